@@ -1,0 +1,90 @@
+// Qv_Growable_Array: an ordered array of plain elements that doubles when
+// full and halves when removals leave it less than a third used.
+//
+// Objects keep the pointers to their own slot records in one; a freed array
+// (null buffer) marks a destroyed object.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+template <typename Element>
+class Qv_Growable_Array {
+  static_assert(std::is_trivially_copyable_v<Element>, "elements are moved as bytes");
+
+ public:
+  Qv_Growable_Array() { Init(); }
+  ~Qv_Growable_Array() { Free(); }
+  Qv_Growable_Array(const Qv_Growable_Array&) = delete;
+  Qv_Growable_Array& operator=(const Qv_Growable_Array&) = delete;
+
+  // Capacity 1, count 0 (any old buffer is released first).
+  void Init() {
+    Free();
+    buffer_ = Allocate(1);
+    capacity_ = 1;
+    count_ = 0;
+  }
+
+  // Copies the element to the end, doubling the capacity first when full.
+  void Append(Element element) {
+    if (count_ == capacity_) Grow();
+    buffer_[count_++] = element;
+  }
+
+  // Removes the element at index, keeping the order of the others; does
+  // nothing when index is not below the count. When the new count falls
+  // below a third of the capacity, the capacity is halved.
+  void Remove(std::size_t index) {
+    if (index >= count_) return;
+    std::size_t old_capacity = capacity_;
+    --count_;
+    std::size_t after = count_ - index;
+    if (count_ < old_capacity / 3) {
+      Element* old = buffer_;
+      buffer_ = Allocate(old_capacity / 2);
+      capacity_ = old_capacity / 2;
+      std::memcpy(buffer_, old, index * sizeof(Element));
+      std::memcpy(buffer_ + index, old + index + 1, after * sizeof(Element));
+      ::operator delete(old);
+    } else {
+      std::memmove(buffer_ + index, buffer_ + index + 1, after * sizeof(Element));
+    }
+  }
+
+  // Releases the buffer; Is_Freed is true afterwards.
+  void Free() {
+    ::operator delete(buffer_);
+    buffer_ = nullptr;
+    capacity_ = 0;
+    count_ = 0;
+  }
+
+  bool Is_Freed() const { return buffer_ == nullptr; }
+  std::size_t Count() const { return count_; }
+  std::size_t Capacity() const { return capacity_; }
+  Element& operator[](std::size_t index) { return buffer_[index]; }
+  const Element& operator[](std::size_t index) const { return buffer_[index]; }
+  Element* begin() { return buffer_; }
+  Element* end() { return buffer_ + count_; }
+  const Element* begin() const { return buffer_; }
+  const Element* end() const { return buffer_ + count_; }
+
+ private:
+  static Element* Allocate(std::size_t capacity) {
+    return static_cast<Element*>(::operator new(capacity * sizeof(Element)));
+  }
+  void Grow() {
+    Element* old = buffer_;
+    buffer_ = Allocate(capacity_ * 2);
+    std::memcpy(buffer_, old, count_ * sizeof(Element));
+    capacity_ *= 2;
+    ::operator delete(old);
+  }
+
+  std::size_t capacity_ = 0;  // elements the buffer holds
+  std::size_t count_ = 0;     // elements in use, at the front of the buffer
+  Element* buffer_ = nullptr;  // general-allocator buffer; null once freed
+};

@@ -1,0 +1,59 @@
+// Qv_Pool: a free-list allocator for records of one fixed size.
+//
+// The object system allocates and frees many small records of a handful of
+// sizes (slot records, list nodes, demon-queue entries, constraint records).
+// Each record kind has one pool. A pool hands out elements from a chain of
+// blocks whose sizes double, and keeps returned elements on a free list that
+// is reused last-returned-first. Elements go back to the general allocator
+// only when the whole pool is released.
+#pragma once
+
+#include <cstddef>
+
+class Qv_Pool {
+ public:
+  // Allocates the first block at once: the smallest power-of-two size that
+  // holds the block link and one element, with a capacity of one element.
+  explicit Qv_Pool(std::size_t element_size);
+  ~Qv_Pool();  // Release()
+  Qv_Pool(const Qv_Pool&) = delete;
+  Qv_Pool& operator=(const Qv_Pool&) = delete;
+
+  // Returns an element with undefined contents: the head of the free list
+  // when there is one, otherwise the next unused element of the newest block
+  // (a new block of twice the previous size is chained in front when it is
+  // full). Constant time.
+  void* Allocate();
+  // Pushes the element on the free list; it is the next one Allocate returns.
+  void Free(void* element);
+  // Frees every block once and empties the pool; a second call does nothing
+  // (an Allocate after a release starts a fresh chain).
+  void Release();
+
+  std::size_t Element_Size() const { return element_size_; }
+  std::size_t Newest_Block_Size() const { return block_size_; }
+  std::size_t Newest_Block_Capacity() const { return block_capacity_; }
+  std::size_t Used_In_Newest_Block() const { return block_used_; }
+  bool Is_Released() const { return released_; }
+
+ private:
+  // A block starts with the link to the previous block; elements follow.
+  struct Block {
+    Block* previous;
+  };
+  // A returned element holds the link to the next returned one.
+  struct Free_Element {
+    Free_Element* next;
+  };
+
+  void Add_Block(std::size_t size);
+  std::byte* Element_In_Newest_Block(std::size_t index) const;
+
+  std::size_t element_size_;    // bytes per element, a multiple of the pointer size
+  std::size_t block_size_ = 0;  // bytes in the newest block, link included
+  std::size_t block_capacity_ = 0;  // elements that fit in the newest block
+  std::size_t block_used_ = 0;      // elements of the newest block handed out so far
+  Block* newest_block_ = nullptr;   // head of the block chain (newest first)
+  Free_Element* free_list_ = nullptr;  // last returned element first
+  bool released_ = false;              // set once Release has freed the blocks
+};
