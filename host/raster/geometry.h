@@ -1,0 +1,39 @@
+// Coordinate helpers shared by the raster's files: clamping logical
+// coordinates and turning them into device coordinates of the target.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "host/raster/context.h"
+#include "host/types.h"
+
+// Clamps into [-Qv_Host_Coordinate_Limit, Qv_Host_Coordinate_Limit]. A
+// clamped coordinate plus a clamped origin always fits an int.
+constexpr int Qv_Host_Clamp_Coordinate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, -Qv_Host_Coordinate_Limit, Qv_Host_Coordinate_Limit));
+}
+
+constexpr Qv_Host_Point Qv_Host_Device_Point(int x, int y, Qv_Host_Point origin) {
+  return {Qv_Host_Clamp_Coordinate(x) + origin.x, Qv_Host_Clamp_Coordinate(y) + origin.y};
+}
+
+// A logical rectangle in device coordinates, each side clamped first.
+constexpr Qv_Host_Rect Qv_Host_Device_Rect(const Qv_Host_Rect& logical, Qv_Host_Point origin) {
+  return {Qv_Host_Clamp_Coordinate(logical.left) + origin.x, Qv_Host_Clamp_Coordinate(logical.top) + origin.y,
+          Qv_Host_Clamp_Coordinate(logical.right) + origin.x, Qv_Host_Clamp_Coordinate(logical.bottom) + origin.y};
+}
+
+// The smallest rectangle holding every rectangle of the list (all zero for
+// an empty list).
+inline Qv_Host_Rect Qv_Host_Bounds_Of(const std::vector<Qv_Host_Rect>& rects) {
+  if (rects.empty()) return {};
+  Qv_Host_Rect bounds = rects.front();
+  for (const Qv_Host_Rect& r : rects) {
+    bounds.left = std::min(bounds.left, r.left);
+    bounds.top = std::min(bounds.top, r.top);
+    bounds.right = std::max(bounds.right, r.right);
+    bounds.bottom = std::max(bounds.bottom, r.bottom);
+  }
+  return bounds;
+}
