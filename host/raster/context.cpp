@@ -109,6 +109,6 @@ Qv_Host_Colour Qv_Host_Context::Pixel(int x, int y) const {
 
 Qv_Host_Point Qv_Host_Context::Move_To(int x, int y) {
   Qv_Host_Point previous = position_;
-  position_ = {Qv_Host_Clamp_Coordinate(x), Qv_Host_Clamp_Coordinate(y)};
+  position_ = {x, y};
   return previous;
 }

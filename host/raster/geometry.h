@@ -37,3 +37,11 @@ inline Qv_Host_Rect Qv_Host_Bounds_Of(const std::vector<Qv_Host_Rect>& rects) {
   }
   return bounds;
 }
+
+// A logical box (two corners in any order) in device coordinates, sides
+// put in order.
+constexpr Qv_Host_Rect Qv_Host_Device_Box(int left, int top, int right, int bottom, Qv_Host_Point origin) {
+  const Qv_Host_Rect r = Qv_Host_Device_Rect({left, top, right, bottom}, origin);
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}

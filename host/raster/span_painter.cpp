@@ -1,0 +1,88 @@
+#include "host/raster/span_painter.h"
+
+namespace {
+
+// Applies one mix with a fixed colour over a run; the common codes get
+// loops the compiler can vectorise.
+void Mix_Run(int mix, std::uint32_t colour, std::uint32_t* pixels, int count) {
+  switch (mix) {
+    case Qv_Host_Mix::Copy:
+      std::fill_n(pixels, count, colour);
+      return;
+    case Qv_Host_Mix::Black:
+      std::fill_n(pixels, count, Qv_Host_Black);
+      return;
+    case Qv_Host_Mix::White:
+      std::fill_n(pixels, count, Qv_Host_White);
+      return;
+    case Qv_Host_Mix::Dest:
+      return;
+    case Qv_Host_Mix::Xor:
+      for (int i = 0; i < count; ++i) pixels[i] ^= colour;
+      return;
+    case Qv_Host_Mix::Not_Dest:
+      for (int i = 0; i < count; ++i) pixels[i] ^= Qv_Host_Colour_Bits;
+      return;
+    case Qv_Host_Mix::And:
+      for (int i = 0; i < count; ++i) pixels[i] &= colour;
+      return;
+    case Qv_Host_Mix::Or:
+      for (int i = 0; i < count; ++i) pixels[i] |= colour;
+      return;
+    default:
+      for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_Apply_Mix(mix, colour, pixels[i]);
+      return;
+  }
+}
+
+}  // namespace
+
+Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Colour(const Qv_Host_Context& context, Qv_Host_Colour colour,
+                                                      int mix) {
+  Qv_Host_Span_Painter painter;
+  painter.target_ = context.target_;
+  painter.clip_ = &context.clip_;
+  painter.origin_ = context.origin_;
+  painter.mix_ = mix;
+  painter.active_ = context.target_ != nullptr && !context.clip_.empty();
+  if (painter.active_) {
+    painter.bounds_ = Qv_Host_Bounds_Of(context.clip_);
+    painter.colour_ = context.target_->Stored(colour);
+  }
+  return painter;
+}
+
+Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Pen(const Qv_Host_Context& context) {
+  Qv_Host_Span_Painter painter = For_Colour(context, context.pen_.Colour(), context.mix_);
+  if (context.pen_.Is_None()) painter.active_ = false;
+  return painter;
+}
+
+Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Brush(const Qv_Host_Context& context) {
+  const Qv_Host_Brush& brush = context.brush_;
+  Qv_Host_Span_Painter painter = For_Colour(context, brush.Colour(), context.mix_);
+  if (brush.Is_None()) painter.active_ = false;
+  if (painter.active_ && brush.Brush_Style() == Qv_Host_Brush::Style::Pattern) {
+    painter.pattern_ = true;
+    for (int y = 0; y < 8; ++y) painter.pattern_rows_[y] = brush.Pattern_Row(y);
+    painter.text_ = context.target_->Stored(context.text_colour_);
+    painter.back_ = context.target_->Stored(context.back_colour_);
+  }
+  return painter;
+}
+
+void Qv_Host_Span_Painter::Solid_Run(std::uint32_t* pixels, int count) const { Mix_Run(mix_, colour_, pixels, count); }
+
+void Qv_Host_Span_Painter::Pattern_Run(std::uint32_t* row, int y, int x0, int x1) const {
+  const std::uint8_t bits = pattern_rows_[static_cast<unsigned>(y - origin_.y) & 7];
+  std::uint32_t colours[8];
+  for (int k = 0; k < 8; ++k) colours[k] = ((bits >> k) & 1) ? back_ : text_;
+  const unsigned phase = static_cast<unsigned>(-origin_.x) & 7;
+  if (mix_ == Qv_Host_Mix::Copy) {
+    for (int x = x0; x < x1; ++x) row[x] = colours[(static_cast<unsigned>(x) + phase) & 7];
+    return;
+  }
+  for (int x = x0; x < x1; ++x) {
+    row[x] = Qv_Host_Apply_Mix(mix_, colours[(static_cast<unsigned>(x) + phase) & 7], row[x]);
+  }
+}

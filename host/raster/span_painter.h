@@ -1,0 +1,87 @@
+// Qv_Host_Span_Painter: writes horizontal runs of pixels of a pen or brush
+// into a context's target, through its clip and mix mode. Every figure of
+// the raster comes down to runs of this painter, in device coordinates.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "host/raster/context.h"
+#include "host/raster/geometry.h"
+
+class Qv_Host_Span_Painter {
+ public:
+  // Paints with the context's pen colour, or with its brush (a solid colour
+  // or the pattern in text and back colour); `mix` is the mix code to
+  // apply (the context's, or Copy where the mix does not apply).
+  static Qv_Host_Span_Painter For_Pen(const Qv_Host_Context& context);
+  static Qv_Host_Span_Painter For_Brush(const Qv_Host_Context& context);
+  static Qv_Host_Span_Painter For_Colour(const Qv_Host_Context& context, Qv_Host_Colour colour, int mix);
+
+  // False when nothing can be drawn: no target, an empty clip, the null pen
+  // or brush.
+  bool Is_Active() const { return active_; }
+  // The smallest device rectangle holding the clip.
+  const Qv_Host_Rect& Clip_Bounds() const { return bounds_; }
+  const std::vector<Qv_Host_Rect>& Clip() const { return *clip_; }
+
+  // Paints device pixels [x0, x1) of row y, cut to the clip.
+  void Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    if (!active_ || x0 >= x1 || y < bounds_.top || y >= bounds_.bottom) return;
+    for (const Qv_Host_Rect& rect : *clip_) {
+      if (y < rect.top || y >= rect.bottom) continue;
+      const std::int64_t a = std::max<std::int64_t>(x0, rect.left);
+      const std::int64_t b = std::min<std::int64_t>(x1, rect.right);
+      if (a < b) Run(static_cast<int>(y), static_cast<int>(a), static_cast<int>(b));
+    }
+  }
+  // Paints a run already known to lie inside one clip rectangle.
+  void Run(int y, int x0, int x1) {
+    std::uint32_t* row = target_->Row(y);
+    if (pattern_) {
+      Pattern_Run(row, y, x0, x1);
+    } else {
+      Solid_Run(row + x0, x1 - x0);
+    }
+  }
+  // Paints one pixel already known to lie inside the clip.
+  void Put(int x, int y) {
+    std::uint32_t* pixel = target_->Row(y) + x;
+    const std::uint32_t colour = pattern_ ? Pattern_Colour(x, y) : colour_;
+    *pixel = Qv_Host_Apply_Mix(mix_, colour, *pixel);
+  }
+  // Paints a column of pixels x, rows [y0, y1), already inside the clip.
+  void Column(int x, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) Put(x, y);
+  }
+
+ private:
+  Qv_Host_Span_Painter() = default;
+  void Solid_Run(std::uint32_t* pixels, int count) const;
+  void Pattern_Run(std::uint32_t* row, int y, int x0, int x1) const;
+  std::uint32_t Pattern_Colour(int x, int y) const {
+    const bool set = (pattern_rows_[static_cast<unsigned>(y - origin_.y) & 7] >> ((x - origin_.x) & 7)) & 1;
+    return set ? back_ : text_;
+  }
+
+  bool active_ = false;
+  Qv_Host_Bitmap* target_ = nullptr;
+  const std::vector<Qv_Host_Rect>* clip_ = nullptr;
+  Qv_Host_Rect bounds_;
+  Qv_Host_Point origin_;  // where pattern pixel (0, 0) lies
+  int mix_ = Qv_Host_Mix::Copy;
+  std::uint32_t colour_ = 0;  // solid colour, as stored in the target
+  bool pattern_ = false;
+  std::array<std::uint8_t, 8> pattern_rows_{};
+  std::uint32_t text_ = 0;  // colour of clear pattern bits, as stored
+  std::uint32_t back_ = 0;  // colour of set pattern bits, as stored
+};
+
+// Row spans of a figure, one list of device runs [x0, x1) per row: what
+// figures build before their outline and interior are painted.
+struct Qv_Host_Run {
+  std::int64_t x0;
+  std::int64_t x1;
+};
