@@ -1,0 +1,70 @@
+#include "values_objects/hash_table.h"
+
+#include <cstring>
+
+namespace {
+
+// Characters count as signed 8-bit numbers whatever the platform's char is.
+int32_t Signed_Char(const char* text, size_t index) {
+  return static_cast<signed char>(text[index]);
+}
+
+}  // namespace
+
+uint32_t Qv_Registry_Hash(const char* text, uint32_t bucket_count) {
+  const size_t length = text != nullptr ? std::strlen(text) : 0;
+  uint32_t hash = 0;
+  switch (length) {
+    case 0:
+      break;
+    case 1:
+      hash = static_cast<uint32_t>(Signed_Char(text, 0)) * 256u;
+      break;
+    case 2:
+      hash = static_cast<uint32_t>(Signed_Char(text, 0) + Signed_Char(text, 1)) * 128u;
+      break;
+    case 3:
+      hash = static_cast<uint32_t>(Signed_Char(text, 0) + Signed_Char(text, 1) +
+                                   2 * Signed_Char(text, 2)) *
+             64u;
+      break;
+    default:
+      hash = static_cast<uint32_t>(Signed_Char(text, length - 4) + Signed_Char(text, length - 3) +
+                                   Signed_Char(text, length - 2) + Signed_Char(text, length - 1)) *
+             64u;
+      break;
+  }
+  return hash % bucket_count;
+}
+
+uint32_t Qv_Name_Hash(const char* text, uint32_t bucket_count) {
+  const size_t length = text != nullptr ? std::strlen(text) : 0;
+  if (length == 0) return 0;
+  if (length == 1) return static_cast<uint32_t>(Signed_Char(text, 0)) * 256u % bucket_count;
+  const int32_t sum = Signed_Char(text, length - 2) + Signed_Char(text, length - 1) +
+                      Signed_Char(text, 1) + Signed_Char(text, 0);
+  return (static_cast<uint32_t>(sum) << 6) % bucket_count;
+}
+
+uint32_t Qv_Pointer_Hash(const void* pointer, uint32_t bucket_count) {
+  return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(pointer) / 4) % bucket_count);
+}
+
+uint32_t Qv_Int_Hash(int32_t key, uint32_t bucket_count) {
+  const int64_t remainder = static_cast<int64_t>(key) % static_cast<int64_t>(bucket_count);
+  return static_cast<uint32_t>(remainder < 0 ? -remainder : remainder);
+}
+
+bool Qv_Name_Keys::Matches(const char* stored, const char* wanted) {
+  return stored != nullptr && wanted != nullptr && std::strcmp(stored, wanted) == 0;
+}
+
+const char* Qv_Name_Int_Table::Find_Name(int32_t value) const {
+  const char* found = nullptr;
+  Visit_Entries([&](const char* name, int32_t entry_value) {
+    if (entry_value != value) return false;
+    found = name;
+    return true;
+  });
+  return found;
+}

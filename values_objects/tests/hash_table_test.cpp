@@ -1,0 +1,201 @@
+#include "values_objects/hash_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "values_objects/copy_string.h"
+#include "values_objects/item_registry.h"
+
+namespace {
+
+struct Hash_Case {
+  const char* label;
+  uint32_t (*hash)(const char*, uint32_t);
+  const char* text;
+  uint32_t bucket_count;
+  uint32_t expected;
+};
+
+class Text_Hash_Test : public testing::TestWithParam<Hash_Case> {};
+
+TEST_P(Text_Hash_Test, GivesTheBucket) {
+  const Hash_Case& c = GetParam();
+  EXPECT_EQ(c.hash(c.text, c.bucket_count), c.expected);
+}
+
+// "\xe9" is -23 as a signed 8-bit character; negative sums wrap as unsigned
+// 32-bit numbers before the remainder is taken.
+INSTANTIATE_TEST_SUITE_P(
+    Hashes, Text_Hash_Test,
+    testing::Values(
+        Hash_Case{"registry_null", Qv_Registry_Hash, nullptr, 2000, 0},
+        Hash_Case{"registry_empty", Qv_Registry_Hash, "", 2000, 0},
+        Hash_Case{"registry_one", Qv_Registry_Hash, "A", 2000, 65 * 256 % 2000},
+        Hash_Case{"registry_two", Qv_Registry_Hash, "OK", 2000, 1712},
+        Hash_Case{"registry_three", Qv_Registry_Hash, "abc", 2000, (97 + 98 + 2 * 99) * 64 % 2000},
+        Hash_Case{"registry_last_four", Qv_Registry_Hash, "xyzabcd", 2000,
+                  (97 + 98 + 99 + 100) * 64 % 2000},
+        Hash_Case{"registry_signed", Qv_Registry_Hash, "a\xe9", 2000,
+                  static_cast<uint32_t>((97 - 23) * 128) % 2000},
+        Hash_Case{"registry_negative", Qv_Registry_Hash, "\xe9\xe9", 2000,
+                  static_cast<uint32_t>(-46 * 128) % 2000},
+        Hash_Case{"name_null", Qv_Name_Hash, nullptr, 500, 0},
+        Hash_Case{"name_one", Qv_Name_Hash, "A", 500, 65 * 256 % 500},
+        Hash_Case{"name_two_counts_twice", Qv_Name_Hash, "ab", 500, 460},
+        Hash_Case{"name_first_two_and_last_two", Qv_Name_Hash, "LEFT", 500,
+                  (76 + 69 + 70 + 84) * 64 % 500},
+        Hash_Case{"name_negative", Qv_Name_Hash, "\xe9x", 500,
+                  (static_cast<uint32_t>(-23 + 120 + 120 - 23) << 6) % 500},
+        Hash_Case{"name_wraps", Qv_Name_Hash, "\xe9\xe9\xe9", 500,
+                  (static_cast<uint32_t>(-92) << 6) % 500}),
+    [](const testing::TestParamInfo<Hash_Case>& info) { return std::string(info.param.label); });
+
+TEST(Int_Hash, KeysAndTheirNegativesShareABucket) {
+  EXPECT_EQ(Qv_Int_Hash(5, 53), 5u);
+  EXPECT_EQ(Qv_Int_Hash(-5, 53), 5u);
+  EXPECT_EQ(Qv_Int_Hash(-58, 53), 5u);
+  EXPECT_EQ(Qv_Int_Hash(INT32_MIN, 53), static_cast<uint32_t>(-(INT32_MIN % 53)));
+}
+
+TEST(Int_Table, SetReplacesInPlaceAndNegativeKeysStayDistinct) {
+  Qv_Int_Int_Table table(53);
+  table.Set(5, 50);
+  table.Set(-5, -50);
+  table.Set(5, 55);
+  EXPECT_EQ(table.Entry_Count(), 2u);
+  EXPECT_EQ(table.Get(5), 55);
+  EXPECT_EQ(table.Get(-5), -50);
+  EXPECT_EQ(table.Get(6), 0);
+
+  table.Remove(5);
+  table.Remove(7);
+  EXPECT_EQ(table.Entry_Count(), 1u);
+  EXPECT_EQ(table.Get(5), 0);
+  EXPECT_EQ(table.Get(-5), -50);
+}
+
+TEST(Int_Table, GetOrAddMakesAnEntryWhoseReferenceStaysValid) {
+  Qv_Int_Int_Table table(3);
+  int32_t& counter = table.Get_Or_Add(4);
+  EXPECT_EQ(counter, 0);
+  for (int key = 10; key < 40; ++key) table.Set(key, key);
+  counter += 7;
+  EXPECT_EQ(table.Get(4), 7);
+  EXPECT_EQ(&table.Get_Or_Add(4), &counter);
+  EXPECT_EQ(table.Entry_Count(), 31u);
+}
+
+TEST(Int_Ptr_Table, MissingKeysGiveNull) {
+  int item = 0;
+  Qv_Int_Ptr_Table table(53);
+  table.Set(0xA001, &item);
+  EXPECT_EQ(table.Get(0xA001), &item);
+  EXPECT_EQ(table.Get(0xA002), nullptr);
+}
+
+TEST(Name_Int_Table, MissingNamesGiveMinusOneAndGetOrAddStoresIt) {
+  Qv_Name_Int_Table table(500);
+  EXPECT_EQ(table.Get("LEFT"), -1);
+  EXPECT_EQ(table.Entry_Count(), 0u);
+  EXPECT_EQ(table.Get_Or_Add("LEFT"), -1);
+  EXPECT_EQ(table.Entry_Count(), 1u);
+  table.Set("LEFT", 100);
+  EXPECT_EQ(table.Get("LEFT"), 100);
+  EXPECT_EQ(table.Get("left"), -1);
+  EXPECT_EQ(table.Get(nullptr), -1);
+}
+
+TEST(Name_Int_Table, SetKeepsTheNewCallersPointer) {
+  Qv_Name_Int_Table table(500);
+  std::string first = "TOP";
+  std::string second = "TOP";
+  table.Set(first.c_str(), 1);
+  table.Set(second.c_str(), 2);
+  EXPECT_EQ(table.Find_Name(2), second.c_str());
+}
+
+TEST(Name_Int_Table, FindNameTakesTheLowestBucketThenTheNewestEntry) {
+  // With 500 buckets: "ab" and "ba" both hash to 460, "c" to 99 * 256 % 500 = 344.
+  Qv_Name_Int_Table table(500);
+  table.Set("ab", 7);
+  table.Set("ba", 7);
+  EXPECT_STREQ(table.Find_Name(7), "ba");
+  table.Set("c", 7);
+  EXPECT_STREQ(table.Find_Name(7), "c");
+  EXPECT_EQ(table.Find_Name(8), nullptr);
+}
+
+TEST(Chained_Table, ReleasesEveryValueThatLeaves) {
+  static std::vector<int> released;
+  struct Counting_Values : Qv_Int_Keys<int32_t, 0> {
+    static void Release(int32_t& value) { released.push_back(value); }
+  };
+  released.clear();
+  {
+    Qv_Chained_Table<int32_t, int32_t, Counting_Values> table(2);
+    table.Set(1, 10);
+    table.Set(1, 11);  // replaced
+    table.Set(2, 20);
+    table.Set(3, 30);
+    table.Set(4, 40);
+    table.Remove(4);  // removed
+    EXPECT_EQ(released, (std::vector<int>{10, 40}));
+    Qv_Table_Clear(table);  // bucket 0 holds 2; bucket 1 holds 3, then 1
+    EXPECT_EQ(table.Entry_Count(), 0u);
+    EXPECT_EQ(released, (std::vector<int>{10, 40, 20, 30, 11}));
+    table.Set(5, 50);
+  }
+  EXPECT_EQ(released.back(), 50);  // destruction clears
+}
+
+struct Item {
+  int number;
+};
+
+TEST(Item_Registry, LaterPairingsLeaveStaleNamesBehind) {
+  Item item_1{1};
+  Item item_2{2};
+  Qv_Register_Item_Name(&item_1, "shared_name_for_test");
+  Qv_Register_Item_Name(&item_2, "shared_name_for_test");
+  EXPECT_EQ(Qv_Find_Named_Item("shared_name_for_test"), &item_2);
+  EXPECT_STREQ(Qv_Find_Item_Name(&item_1), "shared_name_for_test");
+
+  Qv_Unregister_Item(&item_1);
+  EXPECT_EQ(Qv_Find_Item_Name(&item_1), nullptr);
+  EXPECT_EQ(Qv_Find_Named_Item("shared_name_for_test"), &item_2);
+
+  Qv_Unregister_Item(&item_2);
+  EXPECT_EQ(Qv_Find_Named_Item("shared_name_for_test"), nullptr);
+}
+
+TEST(Item_Registry, AnItemsOlderNameStillFindsIt) {
+  Item item{3};
+  Qv_Register_Item_Name(&item, "old_name_for_test");
+  Qv_Register_Item_Name(&item, "new_name_for_test");
+  EXPECT_STREQ(Qv_Find_Item_Name(&item), "new_name_for_test");
+  EXPECT_EQ(Qv_Find_Named_Item("old_name_for_test"), &item);
+  Qv_Unregister_Item(&item);
+  EXPECT_EQ(Qv_Find_Named_Item("new_name_for_test"), nullptr);
+  EXPECT_EQ(Qv_Find_Named_Item("old_name_for_test"), &item);
+  Qv_Register_Item_Name(&item, nullptr);
+  EXPECT_EQ(Qv_Find_Item_Name(&item), nullptr);
+}
+
+TEST(Item_Registry, NullNamesAndItemsFindNothing) {
+  EXPECT_EQ(Qv_Find_Named_Item(nullptr), nullptr);
+  EXPECT_EQ(Qv_Find_Item_Name(nullptr), nullptr);
+  Qv_Unregister_Item(nullptr);
+}
+
+TEST(Copy_String, CopiesIntoNewStorage) {
+  const char* text = "Goodbye World!";
+  char* copy = Qv_Copy_String(text);
+  EXPECT_NE(copy, text);
+  EXPECT_STREQ(copy, text);
+  delete[] copy;
+  EXPECT_EQ(Qv_Copy_String(nullptr), nullptr);
+}
+
+}  // namespace
