@@ -10,6 +10,7 @@ packages=(
   libpng-dev zlib1g-dev libx11-dev
   libcairo2-dev
   xvfb xdotool x11-apps
+  clang libclang-rt-14-dev
 )
 
 missing=()
