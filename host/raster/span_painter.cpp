@@ -59,9 +59,14 @@ Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Pen(const Qv_Host_Context& contex
 }
 
 Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Brush(const Qv_Host_Context& context) {
+  Qv_Host_Span_Painter painter = For_Brush_Mixed(context, context.mix_);
+  if (context.brush_.Is_None()) painter.active_ = false;
+  return painter;
+}
+
+Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Brush_Mixed(const Qv_Host_Context& context, int mix) {
   const Qv_Host_Brush& brush = context.brush_;
-  Qv_Host_Span_Painter painter = For_Colour(context, brush.Colour(), context.mix_);
-  if (brush.Is_None()) painter.active_ = false;
+  Qv_Host_Span_Painter painter = For_Colour(context, brush.Is_None() ? Qv_Host_Black : brush.Colour(), mix);
   if (painter.active_ && brush.Brush_Style() == Qv_Host_Brush::Style::Pattern) {
     painter.pattern_ = true;
     for (int y = 0; y < 8; ++y) painter.pattern_rows_[y] = brush.Pattern_Row(y);

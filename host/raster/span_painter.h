@@ -18,6 +18,9 @@ class Qv_Host_Span_Painter {
   // apply (the context's, or Copy where the mix does not apply).
   static Qv_Host_Span_Painter For_Pen(const Qv_Host_Context& context);
   static Qv_Host_Span_Painter For_Brush(const Qv_Host_Context& context);
+  // The brush with the given mix code instead of the context's; the null
+  // brush paints black here.
+  static Qv_Host_Span_Painter For_Brush_Mixed(const Qv_Host_Context& context, int mix);
   static Qv_Host_Span_Painter For_Colour(const Qv_Host_Context& context, Qv_Host_Colour colour, int mix);
 
   // False when nothing can be drawn: no target, an empty clip, the null pen
@@ -46,6 +49,8 @@ class Qv_Host_Span_Painter {
       Solid_Run(row + x0, x1 - x0);
     }
   }
+  // The colour this painter gives device pixel (x, y), before the mix.
+  std::uint32_t Colour_At(int x, int y) const { return pattern_ ? Pattern_Colour(x, y) : colour_; }
   // Paints one pixel already known to lie inside the clip.
   void Put(int x, int y) {
     std::uint32_t* pixel = target_->Row(y) + x;
