@@ -1,5 +1,7 @@
 #include "windows_layer/clip_region.h"
 
+#include "host/types.h"
+
 Qv_Clip_Region::Qv_Clip_Region(int left, int top, int width, int height)
     : rectangle_(Qv_Rect::From_Size(left, top, width, height)) {}
 
@@ -69,4 +71,8 @@ bool Qv_Clip_Region::Meets_Region(const Qv_Clip_Region& other, bool* wholly_insi
 bool Qv_Clip_Region::Meets_Rect(int left, int top, int width, int height,
                                 bool* wholly_inside) const {
   return Meets(Qv_Rect::From_Size(left, top, width, height), wholly_inside);
+}
+
+Qv_Host_Rect Qv_Clip_Region::Region_Handle() const {
+  return {rectangle_.left, rectangle_.top, rectangle_.right, rectangle_.bottom};
 }

@@ -7,6 +7,8 @@
 
 #include "windows_layer/rectangle.h"
 
+struct Qv_Host_Rect;
+
 class Qv_Clip_Region {
  public:
   // The rectangle (left, top, width, height), nothing saved.
@@ -44,6 +46,9 @@ class Qv_Clip_Region {
   bool Meets_Rect(int left, int top, int width, int height, bool* wholly_inside) const;
   // Right and bottom edges are outside.
   bool Has_Point(int x, int y) const { return rectangle_.Has_Point(x, y); }
+
+  // The current rectangle in the form a host drawing context clips to.
+  Qv_Host_Rect Region_Handle() const;
 
  private:
   void Push(const Qv_Rect& pushed);

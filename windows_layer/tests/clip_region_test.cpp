@@ -1,8 +1,12 @@
 #include "windows_layer/clip_region.h"
 
 #include <climits>
+#include <string>
 
 #include <gtest/gtest.h>
+
+#include "host/raster/context.h"
+#include "host/types.h"
 
 namespace {
 
@@ -139,6 +143,45 @@ TEST(Clip_Region, MeetsReportsWhetherTheOtherLiesWhollyInside) {
     EXPECT_EQ(clip.Meets_Region(other, &inside), c.meets) << c.what;
     EXPECT_EQ(inside, c.inside) << c.what;
   }
+}
+
+// The pixels a filled rectangle over the whole 8 by 8 bitmap lights when the
+// context clips to the region's rectangle, as rows of '#' and '.'.
+std::string Drawn_Through(const Qv_Clip_Region& clip) {
+  auto bitmap = Qv_Host_Bitmap::Make({8, 8}, Qv_Host_Bitmap_Kind::Colour);
+  Qv_Host_Context context = Qv_Host_Context::For_Bitmap(*bitmap);
+  const Qv_Host_Rect region = clip.Region_Handle();
+  context.Set_Clip(&region);
+  context.Rectangle(-1, -1, 9, 9);
+  std::string rows;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) rows += context.Pixel(x, y) == Qv_Host_Black ? '.' : '#';
+    rows += '\n';
+  }
+  return rows;
+}
+
+TEST(Clip_Region, DrawingFollowsTheCurrentRectangle) {
+  Qv_Clip_Region clip(1, 1, 6, 3);
+  EXPECT_EQ(Drawn_Through(clip),
+            "........\n"
+            ".######.\n"
+            ".######.\n"
+            ".######.\n"
+            "........\n"
+            "........\n"
+            "........\n"
+            "........\n");
+  clip.Push_Rect(4, 2, 10, 10);
+  EXPECT_EQ(Drawn_Through(clip),
+            "........\n"
+            "........\n"
+            "....###.\n"
+            "....###.\n"
+            "........\n"
+            "........\n"
+            "........\n"
+            "........\n");
 }
 
 }  // namespace
