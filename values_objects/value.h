@@ -86,7 +86,8 @@ class Qv_Value {
   operator double() const;
   operator char() const;
   // The data with its count raised by one; the caller owns that reference.
-  operator Qv_Wrapper*() const;
+  // Explicit, so that no comparison or call hands out a reference unseen.
+  explicit operator Qv_Wrapper*() const;
   operator Qv_Method_Wrapper*() const;
   // The raw payload, for any id, without a check.
   operator void*() const;
@@ -96,7 +97,9 @@ class Qv_Value {
   // Different ids are unequal; counted data compare by content.
   bool operator!=(const Qv_Value& other) const;
   bool operator==(const Qv_Wrapper* wrapper) const;
+  bool operator==(Qv_Wrapper* wrapper) const { return *this == static_cast<const Qv_Wrapper*>(wrapper); }
   bool operator!=(const Qv_Wrapper* wrapper) const;
+  bool operator!=(Qv_Wrapper* wrapper) const { return *this != static_cast<const Qv_Wrapper*>(wrapper); }
   bool operator==(int number) const;
   bool operator==(bool truth) const;
   bool operator==(float number) const;

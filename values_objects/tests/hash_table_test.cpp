@@ -18,6 +18,8 @@ struct Hash_Case {
   uint32_t expected;
 };
 
+void PrintTo(const Hash_Case& c, std::ostream* out) { *out << c.label; }
+
 class Text_Hash_Test : public testing::TestWithParam<Hash_Case> {};
 
 TEST_P(Text_Hash_Test, GivesTheBucket) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-#include <vector>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "values_objects/fatal_error.h"
 #include "values_objects/type_handler.h"
@@ -18,6 +18,8 @@ struct Fixed_Name_Case {
   Qv_ID_Tag id;
   const char* name;
 };
+
+void PrintTo(const Fixed_Name_Case& c, std::ostream* out) { *out << c.name; }
 
 class Fixed_Type_Name_Test : public testing::TestWithParam<Fixed_Name_Case> {};
 
@@ -136,6 +138,8 @@ struct Enum_Split_Case {
   const char* names;
   std::vector<std::string> expected;
 };
+
+void PrintTo(const Enum_Split_Case& c, std::ostream* out) { *out << c.label; }
 
 class Enum_Split_Test : public testing::TestWithParam<Enum_Split_Case> {};
 
