@@ -63,6 +63,13 @@ TEST(Unique_ID, ClassesShareOneCounterAndFixedIdsLeaveItAlone) {
   EXPECT_EQ(Qv_Find_Type_Name(enumeration), nullptr);
 }
 
+// No id is taken from the counter during static initialisation, so the first
+// request of a run gets the counter's first number whatever the link order.
+TEST(Unique_ID, TheFirstRequestOfARunGetsNumber500) {
+  EXPECT_EXIT(std::exit(Qv_Get_Unique_ID_Tag(nullptr, Qv_COUNTED_WRAPPER) == (0xA000 | 500) ? 0 : 1),
+              testing::ExitedWithCode(0), "");
+}
+
 TEST(Unique_ID, ExhaustingTheTwelveBitNumbersIsFatal) {
   Qv_Error_Hook = nullptr;
   EXPECT_EXIT(
