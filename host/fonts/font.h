@@ -17,8 +17,9 @@
 #include "host/types.h"
 
 struct Qv_Host_Font_Request {
-  // Negative: the em (character) height in pixels; positive: the cell
-  // height (ascent + descent) in pixels; 0: the default of 13 pixels em.
+  // Negative: the em (character) height in pixels, at most 1024; positive:
+  // the cell height (ascent + descent), met by the largest em whose cell
+  // fits; 0: the default of 13 pixels em.
   int height = 0;
   int weight = 400;               // 700 and above is bold
   bool italic = false;
@@ -35,7 +36,7 @@ struct Qv_Host_Text_Metrics {
   int descent = 0;           // baseline to the bottom of the cell
   int internal_leading = 0;  // height minus the em height
   int external_leading = 0;  // extra space the font asks for between lines
-  int average_width = 0;     // average advance of lower-case letters
+  int average_width = 0;     // the average character width the font declares
   int maximum_width = 0;     // largest advance
   int overhang = 0;          // always 0: italic and bold faces are real faces
 };
@@ -88,6 +89,7 @@ class Qv_Host_Font {
  private:
   struct Face;
   Qv_Host_Font();
+  static std::unique_ptr<Qv_Host_Font> Open(const Qv_Host_Font_Request& request);
 
   std::unique_ptr<Face> face_;
   Qv_Host_Text_Metrics metrics_;
