@@ -48,51 +48,16 @@ constinit const Qv_Value_List Qv_No_Value_List;
 
 // List data ------------------------------------------------------------------
 
-Qv_Value_List_Data::~Qv_Value_List_Data() {
-  Qv_Value_List_Node* node = head_;
-  head_ = tail_ = nullptr;
-  length_ = 0;
-  while (node != nullptr) {
-    Qv_Value_List_Node* next = node->next;
-    delete node;
-    node = next;
-  }
-}
-
 Qv_Wrapper* Qv_Value_List_Data::Copy() const {
   auto* copy = new Qv_Value_List_Data;
-  for (const Qv_Value_List_Node* node = head_; node != nullptr; node = node->next) {
+  for (const Node* node = Head(); node != nullptr; node = node->next) {
     copy->Insert_Before(nullptr, node->value);
   }
   return copy;
 }
 
-Qv_Value_List_Node* Qv_Value_List_Data::Node_At(int n) const {
-  Qv_Value_List_Node* node = head_;
-  for (int i = 0; i < n; ++i) node = node->next;
-  return node;
-}
-
-Qv_Value_List_Node* Qv_Value_List_Data::Insert_Before(Qv_Value_List_Node* position,
-                                                      const Qv_Value& value) {
-  auto* node = new Qv_Value_List_Node{value};
-  node->next = position;
-  node->previous = position != nullptr ? position->previous : tail_;
-  (node->previous != nullptr ? node->previous->next : head_) = node;
-  (position != nullptr ? position->previous : tail_) = node;
-  ++length_;
-  return node;
-}
-
-void Qv_Value_List_Data::Remove(Qv_Value_List_Node* node) {
-  (node->previous != nullptr ? node->previous->next : head_) = node->next;
-  (node->next != nullptr ? node->next->previous : tail_) = node->previous;
-  --length_;
-  delete node;
-}
-
 void Qv_Value_List_Data::Print(std::ostream& stream) const {
-  stream << "LIST(" << length_ << ") [";
+  stream << "LIST(" << Length() << ") [";
   std::vector<const Qv_Value_List_Data*>& printing = Lists_Being_Printed();
   for (const Qv_Value_List_Data* list : printing) {
     if (list == this) {
@@ -101,8 +66,8 @@ void Qv_Value_List_Data::Print(std::ostream& stream) const {
     }
   }
   Scoped_Entry guard(printing, this);
-  for (const Qv_Value_List_Node* node = head_; node != nullptr; node = node->next) {
-    if (node != head_) stream << ' ';
+  for (const Node* node = Head(); node != nullptr; node = node->next) {
+    if (node != Head()) stream << ' ';
     stream << node->value;
   }
   stream << "]";
@@ -112,14 +77,14 @@ bool Qv_Value_List_Data::Equals(const Qv_Wrapper& other) const {
   if (&other == this) return true;
   if (other.Type_ID() != Qv_VALUE_LIST_ID) return false;
   const auto& list = static_cast<const Qv_Value_List_Data&>(other);
-  if (list.length_ != length_) return false;
+  if (list.Length() != Length()) return false;
   const List_Pair pair{this, &list};
   std::vector<List_Pair>& comparing = Lists_Being_Compared();
   for (const List_Pair& under_way : comparing) {
     if (under_way == pair) return true;
   }
   Scoped_Entry guard(comparing, pair);
-  for (const Qv_Value_List_Node *mine = head_, *theirs = list.head_; mine != nullptr;
+  for (const Node *mine = Head(), *theirs = list.Head(); mine != nullptr;
        mine = mine->next, theirs = theirs->next) {
     if (!(mine->value == theirs->value)) return false;
   }
@@ -128,39 +93,22 @@ bool Qv_Value_List_Data::Equals(const Qv_Wrapper& other) const {
 
 // Handle: construction and tests ---------------------------------------------
 
-Qv_Value_List::Qv_Value_List(const Qv_Value_List& other) : current_(other.current_) {
-  Qv_Handle_Copy(*this, other);
-}
+Qv_Value_List::Qv_Value_List(const Qv_Value_List& other) : Qv_List_Handle(other) {}
 
 Qv_Value_List::Qv_Value_List(const Qv_Value& value) { *this = value; }
 
-Qv_Value_List::~Qv_Value_List() {
-  const Qv_Wrapper* data = Data();
-  if (data != nullptr && data->Reference_Count() <= 0) Qv_Fatal_Error();
-  Qv_Handle_Release(*this);
-  current_ = nullptr;
-}
-
 Qv_Value_List& Qv_Value_List::operator=(const Qv_Value_List& other) {
-  Qv_Value_List_Node* const current = other.current_;
-  Qv_Handle_Assign(*this, other);
-  current_ = current;
+  Assign(other);
   return *this;
 }
 
 Qv_Value_List& Qv_Value_List::operator=(const Qv_Value& value) {
-  Qv_Wrapper* data = nullptr;
-  if (value.Payload() != 0) {
-    if (value.Type() != Qv_VALUE_LIST_ID) {
-      std::cerr << "** Quarvel_Error: "
-                << "Tried to set a Qv_Value_List with a non list value = " << value << std::endl;
-      Qv_Fatal_Error();
-    }
-    data = value.Counted_Data();
-    data->Add_Reference();
+  if (value.Payload() != 0 && value.Type() != Qv_VALUE_LIST_ID) {
+    std::cerr << "** Quarvel_Error: "
+              << "Tried to set a Qv_Value_List with a non list value = " << value << std::endl;
+    Qv_Fatal_Error();
   }
-  Qv_Handle_Adopt(*this, data);
-  current_ = nullptr;
+  Share(value.Payload() != 0 ? value.Counted_Data() : nullptr);
   return *this;
 }
 
@@ -172,38 +120,7 @@ bool Qv_Value_List::Is_List(const Qv_Value& value) {
   return value.Payload() != 0 && value.Type() == Qv_VALUE_LIST_ID;
 }
 
-int Qv_Value_List::Length() const {
-  const Qv_Value_List_Data* data = List_Data();
-  return data != nullptr ? data->Length() : 0;
-}
-
 // Handle: moving and reading -------------------------------------------------
-
-void Qv_Value_List::Move_First() {
-  const Qv_Value_List_Data* data = List_Data();
-  current_ = data != nullptr ? data->Head() : nullptr;
-}
-
-void Qv_Value_List::Move_Last() {
-  const Qv_Value_List_Data* data = List_Data();
-  current_ = data != nullptr ? data->Tail() : nullptr;
-}
-
-void Qv_Value_List::Move_Next() {
-  if (current_ != nullptr) {
-    current_ = current_->next;
-  } else {
-    Move_First();
-  }
-}
-
-void Qv_Value_List::Move_Prev() {
-  if (current_ != nullptr) {
-    current_ = current_->previous;
-  } else {
-    Move_Last();
-  }
-}
 
 Qv_Value_List_Node* Qv_Value_List::Checked_Node_At(int n, const char* operation) const {
   const Qv_Value_List_Data* data = List_Data();
@@ -270,27 +187,6 @@ bool Qv_Value_List::Find(const Qv_Value& value) {
 }
 
 // Handle: changing -----------------------------------------------------------
-
-Qv_Value_List_Data& Qv_Value_List::Prepare_Change(bool unique) {
-  Qv_Value_List_Data* data = List_Data();
-  if (data == nullptr) {
-    data = new Qv_Value_List_Data;
-    Qv_Handle_Adopt(*this, data);
-    return *data;
-  }
-  if (!unique || data->Reference_Count() <= 1) return *data;
-  int position = 0;
-  for (const Qv_Value_List_Node* node = current_; node != nullptr && node->previous != nullptr;
-       node = node->previous) {
-    ++position;
-  }
-  auto* copy = static_cast<Qv_Value_List_Data*>(data->Make_Unique());
-  // Make_Unique has already given up this handle's reference to the old data.
-  Qv_Handle_Init_Null(*this);
-  Qv_Handle_Adopt(*this, copy);
-  if (current_ != nullptr) current_ = copy->Node_At(position);
-  return *copy;
-}
 
 void Qv_Value_List::Add(const Qv_Value& item, bool at_end, bool unique) {
   Qv_Value_List_Data& data = Prepare_Change(unique);
@@ -362,10 +258,7 @@ void Qv_Value_List::Delete(bool unique) {
   data.Remove(removed);
 }
 
-void Qv_Value_List::Make_Empty() {
-  Qv_Handle_Release(*this);
-  current_ = nullptr;
-}
+void Qv_Value_List::Make_Empty() { Release_Data(); }
 
 void Qv_Value_List::Add_All(const Qv_Value_List& other, bool unique) {
   // Taken before any change: when the other list is this one, the items

@@ -9,33 +9,30 @@
 
 #include "values_objects/handle.h"
 #include "values_objects/id_tag.h"
+#include "values_objects/linked_list.h"
 #include "values_objects/value.h"
 #include "values_objects/wrapper.h"
 
 class Qv_String;
 
 struct Qv_Value_List_Node {
-  Qv_Value value;                       // owns its counted payload as any value does
+  Qv_Value value;                          // owns its counted payload as any value does
   Qv_Value_List_Node* previous = nullptr;  // toward the head; null at the head
   Qv_Value_List_Node* next = nullptr;      // toward the tail; null at the tail
 };
 
 // The shared data of a list (type id 0xA002).
-class Qv_Value_List_Data : public Qv_Wrapper {
+class Qv_Value_List_Data : public Qv_Wrapper, public Qv_Node_Chain<Qv_Value_List_Node> {
  public:
-  Qv_Value_List_Data() = default;
+  using Node = Qv_Value_List_Node;
 
-  int Length() const { return length_; }
-  Qv_Value_List_Node* Head() const { return head_; }
-  Qv_Value_List_Node* Tail() const { return tail_; }
-  // Node n counted from the head (0-based); n must lie below the length.
-  Qv_Value_List_Node* Node_At(int n) const;
+  Qv_Value_List_Data() = default;
 
   // Links a new node holding the value before the given node (at the tail
   // when it is null) and returns it.
-  Qv_Value_List_Node* Insert_Before(Qv_Value_List_Node* position, const Qv_Value& value);
-  // Unlinks and frees the node, releasing its value.
-  void Remove(Qv_Value_List_Node* node);
+  Node* Insert_Before(Node* position, const Qv_Value& value) {
+    return Link_Before(position, new Node{value});
+  }
 
   Qv_ID_Tag Type_ID() const override { return Qv_VALUE_LIST_ID; }
   // "LIST(<length>) [" the items separated by one blank "]". A list met again
@@ -49,14 +46,8 @@ class Qv_Value_List_Data : public Qv_Wrapper {
   bool Equals(const Qv_Wrapper& other) const override;
 
  protected:
-  ~Qv_Value_List_Data() override;
   // Copies every item (raising counts), in order.
   Qv_Wrapper* Copy() const override;
-
- private:
-  int length_ = 0;                       // number of nodes
-  Qv_Value_List_Node* head_ = nullptr;   // first node, or null when empty
-  Qv_Value_List_Node* tail_ = nullptr;   // last node, or null when empty
 };
 
 // Inline numbers that a list stores with their own type ids (bool 4, char 7,
@@ -66,13 +57,13 @@ concept Qv_List_Number = std::is_same_v<T, bool> || std::is_same_v<T, char> ||
                          std::is_same_v<T, long> || std::is_same_v<T, float> ||
                          std::is_same_v<T, double>;
 
-// A handle on list data with its own current item. A handle without data is
-// an empty list; operations that add create the data on first use. Every
+// A handle on list data with its own current item (see Qv_List_Handle for
+// moving); operations that add create the data on first use. Every
 // changing operation takes a unique flag: when it is set and the data is
 // shared, the handle first takes a private copy (keeping its current item at
 // the same position) and changes that; when it is clear, the change is made
 // in place and seen by every holder of the data.
-class Qv_Value_List : public Qv_Handle {
+class Qv_Value_List : public Qv_List_Handle<Qv_Value_List_Data> {
  public:
   constexpr Qv_Value_List() = default;
   // Shares the data and copies the current item.
@@ -80,8 +71,6 @@ class Qv_Value_List : public Qv_Handle {
   // A null payload gives an empty list; a value of another type stops the
   // program. No item is current.
   Qv_Value_List(const Qv_Value& value);
-  // Releases the data; data whose count is already 0 stops the program.
-  ~Qv_Value_List();
 
   // Takes the other's data and current item before releasing the old data.
   Qv_Value_List& operator=(const Qv_Value_List& other);
@@ -95,17 +84,6 @@ class Qv_Value_List : public Qv_Handle {
   static bool Is_List(const Qv_Value& value);
   static constexpr Qv_ID_Tag List_Type_ID() { return Qv_VALUE_LIST_ID; }
 
-  int Length() const;
-  bool Is_Empty() const { return Length() == 0; }
-
-  // Moving the current item. Move_Next from no item gives the head and
-  // Move_Prev from no item the tail; moving past either end leaves no item
-  // current.
-  void Move_First();
-  void Move_Last();
-  void Move_Next();
-  void Move_Prev();
-  bool No_Current_Item() const { return current_ == nullptr; }
   // Node n (0-based) becomes current; a negative n gives the head. Without
   // data, or with n not below the length, the program stops.
   void Move_Nth(int n);
@@ -172,17 +150,10 @@ class Qv_Value_List : public Qv_Handle {
   // the tail; also when the other list shares this list's data.
   void Add_All(const Qv_Value_List& other, bool unique = true);
 
-  Qv_Value_List_Data* List_Data() const { return static_cast<Qv_Value_List_Data*>(Data()); }
-
  private:
-  // Makes the data ready for a change: creates empty data when there is none,
-  // and takes a private copy when unique is set and the data is shared.
-  Qv_Value_List_Data& Prepare_Change(bool unique);
   Qv_Value_List_Node* Checked_Node_At(int n, const char* operation) const;
   Qv_Value_List_Node& Current_Or_Stop(const char* message) const;
   void Insert_Value(const Qv_Value& item, bool after, bool unique);
-
-  Qv_Value_List_Node* current_ = nullptr;  // a node of this handle's data, or null
 };
 
 // "(Qv_Value_List)NULL" for a list without data, otherwise the data's print.
