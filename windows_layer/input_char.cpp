@@ -53,6 +53,54 @@ std::string Code_Name(int code) {
   return "CODE(" + std::to_string(code) + ")";
 }
 
+// The button state and click count a name ends and starts with.
+struct Button_Part {
+  int state = Qv_NO_BUTTON_STATE;
+  int count = Qv_NO_CLICK_COUNT;
+};
+
+// Removes a state suffix ("_DOWN", "_UP", "_CLICK", "_DRAG"; each found
+// anywhere, a later one replacing an earlier) and then the click prefix
+// before the first underscore of what is left. Without a suffix nothing is
+// removed. A suffix without a prefix means one click, or any number of
+// clicks when the name had "ANY_".
+Button_Part Remove_Button_Part(std::string& rest, bool any) {
+  static constexpr struct {
+    std::string_view suffix;
+    int state;
+  } suffixes[] = {{"_DOWN", Qv_BUTTON_DOWN},
+                  {"_UP", Qv_BUTTON_UP},
+                  {"_CLICK", Qv_BUTTON_CLICK},
+                  {"_DRAG", Qv_BUTTON_DRAG}};
+  Button_Part part;
+  for (const auto& entry : suffixes) {
+    if (Remove_First(rest, entry.suffix)) part = {entry.state, 1};
+  }
+  if (part.state == Qv_NO_BUTTON_STATE) return part;
+  const std::size_t underscore = rest.find('_');
+  if (underscore != std::string::npos) {
+    const int count = Qv_Find_Click_Prefix(Upper_Cased(rest.substr(0, underscore + 1)).c_str());
+    if (count >= 0) part.count = count;
+    rest.erase(0, underscore + 1);
+  } else if (any) {
+    part.count = Qv_ANY_CLICK_COUNT;
+  }
+  return part;
+}
+
+// The parse error goes to the standard output, flushed before the program
+// stops.
+[[noreturn]] void Stop_On_Unknown_Name(const std::string& name, const std::string& rest) {
+  std::cout << "** Quarvel Error: `" << name
+            << "' could not be parsed as an Qv_Input_Char because couldn't find `" << rest
+            << "'\n";
+  if (rest.find('-') != std::string::npos) {
+    std::cout << "   Maybe because you used a hyphen `-' instead of underscore `_'?\n";
+  }
+  std::cout.flush();
+  Qv_Fatal_Error();
+}
+
 const char* Click_Prefix_Name(int count) {
   static constexpr const char* names[] = {"",      "",      "DOUBLE_",    "TRIPLE_",
                                           "QUAD_", "FIVE_", "MANYCLICK_", "ANY_"};
@@ -101,56 +149,19 @@ Qv_Input_Char::Qv_Input_Char(const char* name, bool stop_on_error) {
   control_ = Remove_First(rest, "CONTROL_") || Remove_First(rest, "^");
   meta_ = Remove_First(rest, "META_") || Remove_First(rest, "MET-");
   // "ANY_" alone means any modifiers; beside a modifier it means any click count.
-  bool any_count = false;
-  if (Remove_First(rest, "ANY_")) {
-    if (shift_ || control_ || meta_) {
-      any_count = true;
-    } else {
-      any_modifier_ = true;
-    }
-  }
+  const bool any = Remove_First(rest, "ANY_");
+  const bool modified = shift_ || control_ || meta_;
+  any_modifier_ = any && !modified;
 
   int code = Find_Code(rest);
   if (code < 0) {
-    bool has_suffix = false;
-    static constexpr struct {
-      std::string_view suffix;
-      int state;
-    } suffixes[] = {{"_DOWN", Qv_BUTTON_DOWN},
-                    {"_UP", Qv_BUTTON_UP},
-                    {"_CLICK", Qv_BUTTON_CLICK},
-                    {"_DRAG", Qv_BUTTON_DRAG}};
-    for (const auto& entry : suffixes) {
-      if (Remove_First(rest, entry.suffix)) {
-        button_state_ = static_cast<std::uint8_t>(entry.state);
-        click_count_ = 1;
-        has_suffix = true;
-      }
-    }
-    if (has_suffix) {
-      const std::size_t underscore = rest.find('_');
-      if (underscore != std::string::npos) {
-        const int count = Qv_Find_Click_Prefix(Upper_Cased(rest.substr(0, underscore + 1)).c_str());
-        if (count >= 0) click_count_ = static_cast<std::uint8_t>(count);
-        rest.erase(0, underscore + 1);
-      } else if (any_modifier_ || any_count) {
-        click_count_ = Qv_ANY_CLICK_COUNT;
-      }
-    }
+    const Button_Part button = Remove_Button_Part(rest, any);
+    button_state_ = static_cast<std::uint8_t>(button.state);
+    click_count_ = static_cast<std::uint8_t>(button.count);
     code = Find_Code(rest);
   }
-
   if (code < 0) {
-    if (stop_on_error) {
-      std::cout << "** Quarvel Error: `" << full_name
-                << "' could not be parsed as an Qv_Input_Char because couldn't find `" << rest
-                << "'\n";
-      if (rest.find('-') != std::string::npos) {
-        std::cout << "   Maybe because you used a hyphen `-' instead of underscore `_'?\n";
-      }
-      std::cout.flush();
-      Qv_Fatal_Error();
-    }
+    if (stop_on_error) Stop_On_Unknown_Name(full_name, rest);
     *this = Qv_Input_Char();
     return;
   }
