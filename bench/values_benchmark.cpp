@@ -61,7 +61,9 @@ void List_Iterate(benchmark::State& state) {
   for (int i = 0; i < count; ++i) list.Add(i);
   for (auto _ : state) {
     int sum = 0;
-    for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) sum += static_cast<int>(list.Get());
+    for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
+      sum += static_cast<int>(list.Get());
+    }
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * count);
