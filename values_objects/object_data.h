@@ -1,0 +1,167 @@
+// The data behind a Qv_Object handle, and the internal operations of the
+// object system that its sources share (lookup, records, notices, sets and
+// propagation). Only the object system's own sources include this header.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "values_objects/demons.h"
+#include "values_objects/growable_array.h"
+#include "values_objects/object.h"
+#include "values_objects/slot_record.h"
+#include "values_objects/wrapper.h"
+
+class Qv_Object_Data final : public Qv_Wrapper {
+ public:
+  // Bit 15 of queued_demon_bits: the object's demons are active.
+  static constexpr std::uint16_t Demons_Active_Bit = 0x8000;
+
+  // A root-like object: no prototype, its own demon set and queue.
+  Qv_Object_Data();
+  // Instance data made from the prototype (reference taken), at the front
+  // of its instance list, sharing its demon set and queue.
+  Qv_Object_Data(Qv_Object_Data* prototype, const char* name);
+  ~Qv_Object_Data() override;
+
+  Qv_ID_Tag Type_ID() const override { return Qv_OBJECT_ID; }
+  // "<" + registered name + ">", or the data address in hexadecimal.
+  void Print(std::ostream& out) const override;
+  // Called by the last release: destroys the contents first when the object
+  // was not destroyed, then frees the data.
+  void Destroy() override;
+  // Objects keep their identity: the same data is returned.
+  Qv_Wrapper* Make_Unique() override { return this; }
+
+  bool Is_Destroyed() const { return slots.Is_Freed(); }
+  bool Demons_Active() const { return (queued_demon_bits & Demons_Active_Bit) != 0; }
+  Qv_Object_Data* Owner() const;
+  Qv_Slot_Key Part_Key() const { return part_slot_record.key; }
+  const char* Registered_Name() const { return name; }
+  void Rename(const char* new_name);
+
+  Qv_Object_Data* prototype = nullptr;       // one reference; null only for root-like objects
+  Qv_Object_Data* first_instance = nullptr;  // newest direct instance (no reference)
+  Qv_Object_Data* next_instance = nullptr;   // next older sibling in the prototype's list
+  Qv_Object_Data* first_part = nullptr;      // newest part (the owner holds a reference)
+  Qv_Object_Data* next_part = nullptr;       // next sibling in the owner's part list
+  Qv_Slot_Record owner_record;      // key OWNER; value the owner (no reference) or null
+  Qv_Slot_Record part_slot_record;  // value this object; owning object the owner; key the part key
+  Qv_Demon_Set demons;              // shared with the prototype when made
+  Qv_Demon_Queue queue;             // shared with the prototype
+  std::uint16_t default_demon_bits = 1;   // given to every new slot record
+  std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
+  std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
+  Qv_Inherit_Rule default_rule = INHERIT;               // given to every new slot record
+  Qv_Growable_Array<Qv_Slot_Record*> slots;  // own records in creation order; freed when destroyed
+
+ protected:
+  // Objects are never copied as data (Make_Unique keeps the identity).
+  Qv_Wrapper* Copy() const override;
+
+ private:
+  void Init_Built_In_Records();
+  char* name = nullptr;  // registered name, owned
+};
+
+namespace qv_objects {
+
+inline Qv_Object_Data* Data_Of(const Qv_Object& object) {
+  return static_cast<Qv_Object_Data*>(object.Data());
+}
+// Object values in the built-in records hold no reference: they are stored
+// and forgotten without touching the count.
+void Store_Uncounted(Qv_Value& value, Qv_Object_Data* object);
+void Forget_Uncounted(Qv_Value& value);
+// The null object as a value (type 0xA001, payload 0).
+const Qv_Value& Null_Object_Value();
+
+// Hook reason of the slot change under way (Qv_Slot_Change_Reason).
+extern int hook_reason;
+
+// Values every lookup shares.
+const Qv_Value& Missing_Slot_Error();
+const Qv_Value& Null_Object_Error();
+bool Is_Missing(const Qv_Value& value);
+
+// Lookup.
+Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
+std::size_t Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record);
+// OWNER, else the own record, else the nearest ancestor's unless it is LOCAL.
+Qv_Slot_Record* Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
+// The own record, else the nearest ancestor's of any rule.
+Qv_Slot_Record* Nearest_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
+Qv_Slot_Record* Materialise(Qv_Object_Data* object, Qv_Slot_Key key);
+
+// Records.
+Qv_Slot_Record* New_Record(Qv_Object_Data* object, Qv_Slot_Key key);
+void Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_Slot_Key key);
+void Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record);
+void Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record);
+// Tells the hook, drops queued entries, tells dependants and constraints,
+// releases the value and returns the record to its pool.
+void Free_Record(Qv_Slot_Record* record);
+void Remove_All_Dependants(Qv_Slot_Record* record);
+// Frees a record whose freeing waited for its validation; true when freed.
+bool Free_If_Pending(Qv_Slot_Record* record);
+// Puts a node of the constraint at the front of the constraint and invalid lists.
+void Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Unlink_Invalid(Qv_Slot_Record* record, Qv_Constraint_Node* node);
+
+// Notices.
+void Call_Hook(Qv_Slot_Record* record, int reason);
+void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
+                  const Qv_Value& new_value);
+void Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
+void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause);
+void Tell_Slot_Event(Qv_Slot_Record* record, bool inherited);
+// Clears the inherited flag and tells the dependants.
+void Stop_Inheriting(Qv_Slot_Record* record);
+
+// Demons.
+void Queue_Change_Demons(Qv_Slot_Record* record);
+void Queue_Invalidation_Demons(Qv_Slot_Record* record);
+// Runs the object's queue when its demons are active.
+void Run_Queue(Qv_Object_Data* object);
+
+// Sets and validation.
+void Value_Set(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Value& value, int flags);
+void Slot_Set(Qv_Slot_Record* record, const Qv_Value& value, int flags);
+void Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* constraint, int flags);
+// Returns false when the record was freed (its object was destroyed meanwhile).
+bool Validate(Qv_Slot_Record* record);
+void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause);
+void Note_Changed(Qv_Slot_Record* record, Qv_Constraint* cause);
+// Returns the constraint the slot now holds, or null when it declined.
+Qv_Constraint* Add_Constraint(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* node);
+Qv_Dependant_Node* Add_Dependency(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node);
+// Removes the constraints of the record that the constraint overrides.
+void Remove_Overridden(Qv_Slot_Record* record, Qv_Constraint* other);
+// Runs the type check of the record on the value; a message stops.
+void Type_Check(Qv_Slot_Record* record, const Qv_Value& value);
+
+// Propagation to inheriting instances of an object; each returns true when
+// no instance inherits the key any more.
+bool Pass_Change_Down(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* cause,
+                      const Qv_Value& old_value, const Qv_Value& new_value);
+bool Pass_In_Place_Down(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* cause);
+bool Pass_Unshare_Down(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Value& new_value);
+// Passes a change of the record down and clears its propagate flag when no
+// instance inherits any more.
+void Propagate_Change(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
+                      const Qv_Value& new_value);
+void Propagate_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
+// Gives instances of the object that have no record of the key a COPY
+// record holding the value.
+void Give_Copies_To_Instances(Qv_Object_Data* object, const Qv_Slot_Record& source);
+void Give_Constraint_To_Instances(Qv_Object_Data* object, Qv_Slot_Record* record, Qv_Constraint* constraint);
+
+// Parts and destruction.
+void Detach_Part(Qv_Object_Data* part);
+void Destroy_Object(Qv_Object_Data* object, bool other_holders);
+void Destroy_Contents(Qv_Object_Data* object);
+
+}  // namespace qv_objects

@@ -1,0 +1,301 @@
+// Slot records: pools, lookup along the prototype chain, materialising
+// records in instances, freeing records, and the notices sent to a record's
+// dependants.
+#include <algorithm>
+#include <new>
+
+#include "values_objects/constraint.h"
+#include "values_objects/fatal_error.h"
+#include "values_objects/object_data.h"
+#include "values_objects/pool.h"
+
+using namespace qv_objects;
+
+namespace {
+
+// Set on a record whose freeing waits for the end of its validation.
+constexpr std::uint16_t Free_Pending = 0x100;
+
+// The pools live for the whole run: objects held by globals release their
+// records after every static destructor that could free a pool.
+Qv_Pool& Record_Pool() {
+  static Qv_Pool* pool = new Qv_Pool(sizeof(Qv_Slot_Record));
+  return *pool;
+}
+
+Qv_Pool& Node_Pool() {
+  static Qv_Pool* pool = new Qv_Pool(std::max(sizeof(Qv_Constraint_Node), sizeof(Qv_Dependant_Node)));
+  return *pool;
+}
+
+void Release_Record(Qv_Slot_Record* record) {
+  while (record->dependants != nullptr) Remove_Dependency(record, record->dependants);
+  while (record->constraints != nullptr) Remove_Constraint(record, record->constraints);
+  record->~Qv_Slot_Record();
+  Record_Pool().Free(record);
+}
+
+}  // namespace
+
+int qv_objects::hook_reason = Qv_Slot_Was_Set;
+
+const Qv_Value& qv_objects::Missing_Slot_Error() {
+  static const Qv_Value missing = Qv_Value::Empty(Qv_MISSING_SLOT_ERROR_ID);
+  return missing;
+}
+
+const Qv_Value& qv_objects::Null_Object_Error() {
+  static const Qv_Value null_object = Qv_Value::Empty(Qv_GET_ON_NULL_OBJECT_ERROR_ID);
+  return null_object;
+}
+
+bool qv_objects::Is_Missing(const Qv_Value& value) { return value.Type() == Qv_MISSING_SLOT_ERROR_ID; }
+
+// --- Lookup ---------------------------------------------------------------------
+
+Qv_Slot_Record* qv_objects::Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  for (Qv_Slot_Record* record : object->slots) {
+    if (record->key == key) return record;
+  }
+  return nullptr;
+}
+
+std::size_t qv_objects::Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record) {
+  const auto& slots = object->slots;
+  return static_cast<std::size_t>(std::find(slots.begin(), slots.end(), record) - slots.begin());
+}
+
+Qv_Slot_Record* qv_objects::Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  if (key == OWNER) return const_cast<Qv_Slot_Record*>(&object->owner_record);
+  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
+  for (const Qv_Object_Data* ancestor = object->prototype; ancestor != nullptr; ancestor = ancestor->prototype) {
+    if (Qv_Slot_Record* record = Own_Record(ancestor, key)) return record->rule == LOCAL ? nullptr : record;
+  }
+  return nullptr;
+}
+
+Qv_Slot_Record* qv_objects::Nearest_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  for (const Qv_Object_Data* holder = object; holder != nullptr; holder = holder->prototype) {
+    if (Qv_Slot_Record* record = Own_Record(holder, key)) return record;
+  }
+  return nullptr;
+}
+
+Qv_Slot_Record* qv_objects::Materialise(Qv_Object_Data* object, Qv_Slot_Key key) {
+  if (key == OWNER) return &object->owner_record;
+  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
+  Qv_Slot_Record* seen = object->prototype != nullptr ? Visible_Record(object->prototype, key) : nullptr;
+  if (seen != nullptr && seen->rule == STATIC) return seen;
+  Qv_Slot_Record* record = New_Record(object, key);
+  if (seen != nullptr && (seen->flags & Qv_Slot_Part) == 0) {
+    record->flags = seen->flags & Qv_Slot_Copied_Flags;
+    if (seen->rule == INHERIT) {
+      record->flags |= Qv_Slot_Propagate | Qv_Slot_Inherited;
+      // The new record inherits, so later changes of the seen one must come down.
+      seen->flags |= Qv_Slot_Propagate;
+    }
+    record->type_check = seen->type_check;
+    record->demon_bits = seen->demon_bits;
+    record->rule = seen->rule;
+    if (seen->rule != LOCAL) record->value = seen->value;
+  } else {
+    record->flags = Qv_Slot_Propagate | Qv_Slot_Inherited;
+  }
+  Append_Record(object, record);
+  return record;
+}
+
+// --- Records ----------------------------------------------------------------------
+
+void qv_objects::Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_Slot_Key key) {
+  new (&record) Qv_Slot_Record{Missing_Slot_Error(),
+                               object,
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               key,
+                               object != nullptr ? object->default_demon_bits : std::uint16_t{1},
+                               0,
+                               0,
+                               0,
+                               object != nullptr ? object->default_rule : INHERIT};
+}
+
+Qv_Slot_Record* qv_objects::New_Record(Qv_Object_Data* object, Qv_Slot_Key key) {
+  auto* record = static_cast<Qv_Slot_Record*>(Record_Pool().Allocate());
+  Init_Record(*record, object, key);
+  return record;
+}
+
+void qv_objects::Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record) { object->slots.Append(record); }
+
+void qv_objects::Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record) {
+  object->slots.Remove(Own_Record_Index(object, record));
+}
+
+void qv_objects::Free_Record(Qv_Slot_Record* record) {
+  Call_Hook(record, Qv_Slot_Record_Freed);
+  if (record->queued_demon_bits != 0 && record->object != nullptr) {
+    record->object->queue.Delete_Slot_Entries(record);
+  }
+  if ((record->flags & Qv_Slot_Validating) != 0) {
+    // The validation under way frees it when it ends.
+    record->object = nullptr;
+    record->flags |= Free_Pending;
+    return;
+  }
+  Release_Record(record);
+}
+
+bool qv_objects::Free_If_Pending(Qv_Slot_Record* record) {
+  if ((record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending) return false;
+  Release_Record(record);
+  return true;
+}
+
+void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
+  while (record->dependants != nullptr) Remove_Dependency(record, record->dependants);
+}
+
+// --- Constraint and dependant lists -------------------------------------------
+
+void qv_objects::Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  auto* node = static_cast<Qv_Constraint_Node*>(Node_Pool().Allocate());
+  *node = Qv_Constraint_Node{constraint, record->invalid, record->constraints};
+  record->constraints = node;
+  record->invalid = node;
+}
+
+void qv_objects::Unlink_Invalid(Qv_Slot_Record* record, Qv_Constraint_Node* node) {
+  for (Qv_Constraint_Node** link = &record->invalid; *link != nullptr; link = &(*link)->next_invalid) {
+    if (*link == node) {
+      *link = node->next_invalid;
+      node->next_invalid = nullptr;
+      return;
+    }
+  }
+}
+
+void qv_objects::Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* node) {
+  Unlink_Invalid(record, node);
+  for (Qv_Constraint_Node** link = &record->constraints; *link != nullptr; link = &(*link)->next) {
+    if (*link == node) {
+      *link = node->next;
+      break;
+    }
+  }
+  Qv_Constraint* constraint = node->constraint;
+  Node_Pool().Free(node);
+  constraint->Constraint_Removed(Qv_Slot(record));
+}
+
+Qv_Dependant_Node* qv_objects::Add_Dependency(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  if (constraint == nullptr) Qv_Report_Slot_Error("** NULL dependency added to slot.\n", Qv_Slot(record));
+  Qv_Constraint* accepted = constraint->Dependency_Added(Qv_Slot(record));
+  if (accepted == nullptr) return nullptr;
+  auto* node = static_cast<Qv_Dependant_Node*>(Node_Pool().Allocate());
+  *node = Qv_Dependant_Node{accepted, nullptr, record->dependants};
+  if (record->dependants != nullptr) record->dependants->previous = node;
+  record->dependants = node;
+  if ((record->flags & Qv_Slot_Inherited) == 0) accepted->Slot_Event(false, Qv_Slot(record));
+  return node;
+}
+
+void qv_objects::Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
+  if (node->previous != nullptr) {
+    node->previous->next = node->next;
+  } else {
+    record->dependants = node->next;
+  }
+  if (node->next != nullptr) node->next->previous = node->previous;
+  Qv_Constraint* constraint = node->constraint;
+  Node_Pool().Free(node);
+  constraint->Dependency_Removed(Qv_Slot(record));
+}
+
+// --- Notices ----------------------------------------------------------------------
+// A dependant may take itself out of the list while it is told, so the next
+// node is read before each call.
+
+Qv_Slot_Change_Hook_Procedure Qv_Slot_Change_Hook = nullptr;
+
+void qv_objects::Call_Hook(Qv_Slot_Record* record, int reason) {
+  if (Qv_Slot_Change_Hook != nullptr) Qv_Slot_Change_Hook(Qv_Slot(record), reason);
+}
+
+void qv_objects::Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
+                              const Qv_Value& new_value) {
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    node->constraint->Changed(Qv_Slot(record), cause, old_value, new_value);
+    node = next;
+  }
+}
+
+void qv_objects::Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    node->constraint->Changed_In_Place(Qv_Slot(record), cause);
+    node = next;
+  }
+}
+
+void qv_objects::Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    node->constraint->Invalidated(Qv_Slot(record), cause);
+    node = next;
+  }
+}
+
+void qv_objects::Tell_Slot_Event(Qv_Slot_Record* record, bool inherited) {
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    node->constraint->Slot_Event(inherited, Qv_Slot(record));
+    node = next;
+  }
+}
+
+void qv_objects::Stop_Inheriting(Qv_Slot_Record* record) {
+  if ((record->flags & Qv_Slot_Inherited) == 0) return;
+  record->flags &= ~Qv_Slot_Inherited;
+  Tell_Slot_Event(record, false);
+}
+
+// --- Demons -------------------------------------------------------------------------
+
+namespace {
+
+void Queue_Demons(Qv_Slot_Record* record, bool change) {
+  Qv_Object_Data* object = record->object;
+  if (object == nullptr || !object->Demons_Active()) return;
+  const Qv_Demon_Set& demons = object->demons;
+  int count = change ? demons.Change_Demon_Count() : demons.Invalidation_Demon_Count();
+  for (int i = 0; i < count; ++i) {
+    const Qv_Slot_Demon_Entry& entry = change ? demons.Change_Demon(i) : demons.Invalidation_Demon(i);
+    std::uint16_t bit = entry.bit;
+    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) continue;
+    if (entry.once_per_object != 0 && (object->queued_demon_bits & bit) != 0) continue;
+    if (object->queue.Enqueue(entry.procedure, bit, Qv_Slot(record))) {
+      record->queued_demon_bits |= bit;
+      object->queued_demon_bits |= bit;
+    }
+  }
+}
+
+}  // namespace
+
+void qv_objects::Queue_Change_Demons(Qv_Slot_Record* record) { Queue_Demons(record, true); }
+
+void qv_objects::Queue_Invalidation_Demons(Qv_Slot_Record* record) { Queue_Demons(record, false); }
+
+void qv_objects::Run_Queue(Qv_Object_Data* object) {
+  if (object->Demons_Active()) object->queue.Invoke_If_Pending();
+}
+
+void qv_objects::Type_Check(Qv_Slot_Record* record, const Qv_Value& value) {
+  if (record->type_check == 0 || record->object == nullptr) return;
+  Qv_Type_Check check = record->object->demons.Type_Check(record->type_check);
+  if (check == nullptr) return;
+  if (const char* message = check(value)) Qv_Report_Slot_Error(message, Qv_Slot(record));
+}

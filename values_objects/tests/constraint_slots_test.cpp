@@ -1,0 +1,191 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "values_objects/constraint_context.h"
+#include "values_objects/tests/object_test_support.h"
+
+namespace object_tests {
+namespace {
+
+using Constraint_Slots = Object_Test;
+
+Test_Constraint::Compute Gives(int number, int* asked = nullptr) {
+  return [number, asked](Qv_Slot, Qv_Value& value) {
+    if (asked != nullptr) ++*asked;
+    value = number;
+    return true;
+  };
+}
+
+TEST_F(Constraint_Slots, TheLastConstraintToInvalidateSuppliesTheValue) {
+  int first_asked = 0;
+  int second_asked = 0;
+  Test_Constraint first(nullptr, Gives(1, &first_asked));
+  Test_Constraint second(nullptr, Gives(2, &second_asked));
+  first.overridden_by_sets = second.overridden_by_sets = false;
+  prototype.Add(A, 0);
+  Qv_Slot slot = prototype.Get_Slot(A);
+  slot.Set_Demon_Bits(0);  // validated by reads only
+  slot.Add_Constraint(&first);
+  slot.Add_Constraint(&second);
+  prototype.Get(A);
+  first_asked = second_asked = 0;
+  slot.Invalidate(&second);
+  slot.Invalidate(&first);
+  EXPECT_EQ(int(prototype.Get(A)), 1);
+  EXPECT_EQ(first_asked, 1);
+  EXPECT_EQ(second_asked, 1);  // asked too, its value dropped
+  slot.Invalidate(&first);
+  slot.Invalidate(&second);
+  EXPECT_EQ(int(prototype.Get(A)), 2);
+  prototype.Remove_Slot(A);
+}
+
+// Invalidates its own slot again while the slot is being invalidated: the
+// node must not be linked into the invalid list twice.
+class Reinvalidating : public Test_Constraint {
+ public:
+  using Test_Constraint::Test_Constraint;
+  Qv_Slot own;
+  void Invalidated(Qv_Slot, Qv_Constraint*) override { own.Invalidate(this); }
+};
+
+TEST_F(Constraint_Slots, InvalidatingAgainDuringInvalidationKeepsTheListFinite) {
+  int asked = 0;
+  Reinvalidating echo(nullptr, Gives(4, &asked));
+  Test_Constraint other(nullptr, Gives(9));
+  echo.overridden_by_sets = other.overridden_by_sets = false;
+  prototype.Add(A, 0);
+  Qv_Slot slot = prototype.Get_Slot(A);
+  slot.Set_Demon_Bits(0);
+  echo.own = slot;
+  slot.Add_Constraint(&other);
+  slot.Add_Constraint(&echo);
+  slot.Get_Value();
+  prototype.Get(A);
+  slot.Add_Dependency(&echo);  // echo hears its own slot's invalidation
+  asked = 0;
+  slot.Invalidate(&echo);  // echo re-invalidates from inside: it goes second, after itself
+  slot.Invalidate(&other);
+  slot.Invalidate(&echo);
+  EXPECT_EQ(int(prototype.Get(A)), 4);
+  EXPECT_EQ(asked, 1);
+  prototype.Remove_Slot(A);
+}
+
+TEST_F(Constraint_Slots, ExplicitSetNeverEntersAListAndNarrowChecksTheKind) {
+  Explicit_Set set(Qv_Set_Keep_Formulas);
+  prototype.Add(A, 1);
+  Qv_Slot slot = prototype.Get_Slot(A);
+  slot.Add_Constraint(&set);
+  slot.Add_Dependency(&set);
+  Qv_Constraint_Iterator constraints(slot);
+  constraints.Move_Next();
+  EXPECT_EQ(constraints.Get(), nullptr);
+  Qv_Dependency_Iterator dependants(slot);
+  dependants.Move_Next();
+  EXPECT_EQ(dependants.Get(), nullptr);
+  EXPECT_EQ(Explicit_Set::Narrow(&set)->Set_Flags(), Qv_Set_Keep_Formulas);
+  EXPECT_STREQ(set.Get_Name(), "**EXPLICIT SET**");
+  Test_Constraint other;
+  EXPECT_FALSE(Explicit_Set::Test(&other));
+  EXPECT_DEATH(Explicit_Set::Narrow(&other),
+               "\\*\\* Quarvel Error: Constraint narrowed to Explicit_Set type is not an Explicit_Set\\.");
+  EXPECT_DEATH(slot.Add_Constraint(nullptr), "\\*\\* \\*\\* NULL constraint added to slot\\.\n  Object = ");
+  EXPECT_DEATH(slot.Add_Dependency(nullptr), "\\*\\* \\*\\* NULL dependency added to slot\\.\n  Object = ");
+}
+
+TEST_F(Constraint_Slots, SetRemovesConstraintsItOverridesAndKeepsTheOthers) {
+  std::vector<std::string> log;
+  Test_Constraint removable(&log, Gives(1));
+  Test_Constraint lasting(&log, Gives(2));
+  lasting.overridden_by_sets = false;
+  prototype.Add(A, &removable);
+  prototype.Add(B, &lasting);
+  EXPECT_EQ(int(prototype.Get(A)), 1);
+  EXPECT_EQ(int(prototype.Get(B)), 2);
+  prototype.Set(A, 10);
+  prototype.Set(B, 20);
+  EXPECT_TRUE(removable.removed);
+  EXPECT_FALSE(lasting.removed);
+  EXPECT_EQ(int(prototype.Get(A)), 10);
+  prototype.Get_Slot(B).Invalidate(&lasting);
+  EXPECT_EQ(int(prototype.Get(B)), 2);
+  prototype.Remove_Slot(B);
+}
+
+TEST_F(Constraint_Slots, ConstraintPutIntoAPrototypeReachesInheritingInstances) {
+  prototype.Add(A, 1);
+  Qv_Object instance = prototype.Create();
+  Qv_Object own_value = prototype.Create();
+  own_value.Set(A, 99);
+  instance.Get(A);
+  Test_Constraint formula(nullptr, Gives(5));
+  formula.made = &made;
+  prototype.Set(A, &formula);
+  EXPECT_EQ(int(instance.Get(A)), 5);
+  EXPECT_EQ(int(own_value.Get(A)), 99);
+  ASSERT_EQ(made.size(), 1u);
+  Qv_Constraint_Iterator constraints(instance.Get_Slot(A));
+  constraints.Move_Next();
+  EXPECT_EQ(constraints.Get(), made[0]);
+  prototype.Remove_Slot(A);
+}
+
+TEST_F(Constraint_Slots, StoredComputedValueTellsDependantsWithItsCause) {
+  std::vector<std::string> log;
+  Test_Constraint watcher(&log);
+  Test_Constraint writer;
+  prototype.Add(A, 1);
+  Qv_Slot slot = prototype.Get_Slot(A);
+  Qv_Dependant_Node* node = slot.Add_Dependency(&watcher);
+  log.clear();
+  slot.Store_Computed_Value(Qv_Value(6), &writer);
+  EXPECT_EQ(int(prototype.Get(A)), 6);
+  EXPECT_EQ(log, std::vector<std::string>{"Changed A 1->6"});
+  slot.Remove_Dependency(node);
+}
+
+TEST_F(Constraint_Slots, ReadingItsOwnSlotWhileValidatingGivesTheOldValue) {
+  Qv_Object object = prototype.Create();
+  object.Add(A, 1);
+  Test_Constraint incrementer(nullptr, [](Qv_Slot slot, Qv_Value& value) {
+    value = int(slot.Owning_Object().Get(slot.Key())) + 1;
+    return true;
+  });
+  object.Set(A, &incrementer);
+  EXPECT_EQ(int(object.Get(A)), 2);
+  object.Remove_Slot(A);
+}
+
+TEST_F(Constraint_Slots, DestroyingTheObjectWhileItsSlotIsValidated) {
+  static Qv_Object doomed;
+  doomed = prototype.Create();
+  Test_Constraint destroyer(nullptr, [](Qv_Slot, Qv_Value& value) {
+    doomed.Destroy();
+    value = 3;
+    return true;
+  });
+  doomed.Add(A, &destroyer);
+  Qv_Object held = doomed;
+  EXPECT_EQ(held.Get(A, Qv_Get_Errors_As_Values).Type(), Qv_MISSING_SLOT_ERROR_ID);
+  EXPECT_FALSE(held.Valid());
+  EXPECT_TRUE(destroyer.removed);
+}
+
+TEST_F(Constraint_Slots, DefaultContextIsCurrentAndScopesRestore) {
+  EXPECT_EQ(Qv_Current_Context, &Qv_Default_Context);
+  EXPECT_EQ(Qv_Default_Context.ID(), 0);
+  EXPECT_EQ(Qv_Default_Context.Get_Data(), nullptr);
+  {
+    Qv_Default_Constraint_Context other;
+    Qv_Context_Scope scope(other);
+    EXPECT_EQ(Qv_Current_Context, &other);
+  }
+  EXPECT_EQ(Qv_Current_Context, &Qv_Default_Context);
+}
+
+}  // namespace
+}  // namespace object_tests

@@ -1,0 +1,213 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "values_objects/tests/object_test_support.h"
+
+namespace object_tests {
+namespace {
+
+std::vector<std::string> runs;
+
+std::string Run_Name(const char* demon, Qv_Slot slot) {
+  const char* key = Qv_Find_Slot_Name(slot.Key());
+  return std::string(demon) + " " + (key != nullptr ? key : "?");
+}
+
+void Change_Demon(Qv_Slot slot) { runs.push_back(Run_Name("change", slot)); }
+void Once_Demon(Qv_Slot slot) { runs.push_back(Run_Name("once", slot)); }
+
+class Demons : public Object_Test {
+ protected:
+  void SetUp() override {
+    Object_Test::SetUp();
+    runs.clear();
+    demons = prototype.Get_Demons().Duplicate();
+    prototype.Set_Demons(demons);
+    queue = prototype.Get_Queue();
+  }
+  void TearDown() override {
+    queue.Clear();
+    Object_Test::TearDown();
+  }
+
+  Qv_Demon_Set demons;
+  Qv_Demon_Queue queue;
+};
+
+TEST_F(Demons, InstancesShareTheRootQueueAndTheirPrototypesSet) {
+  Qv_Object instance = prototype.Create();
+  EXPECT_TRUE(instance.Get_Queue().Shares_Data_With(Qv_Root_Object.Get_Queue()));
+  EXPECT_TRUE(instance.Get_Demons().Shares_Data_With(demons));
+  EXPECT_FALSE(demons.Shares_Data_With(Qv_Root_Object.Get_Demons()));
+}
+
+TEST_F(Demons, ChangeDemonRunsOncePerSlotPerRun) {
+  demons.Install_Slot_Demon(2, Change_Demon, Qv_Demon_On_Change);
+  Qv_Object object = prototype.Create();
+  object.Add(A, 1);
+  object.Get_Slot(A).Set_Demon_Bits(2);
+  object.Set(A, 2);
+  object.Set(A, 3);
+  queue.Invoke();
+  object.Set(A, 4);
+  queue.Invoke();
+  EXPECT_EQ(runs, (std::vector<std::string>{"change A", "change A"}));
+}
+
+TEST_F(Demons, OncePerObjectDemonRunsWithTheFirstChangedSlot) {
+  demons.Install_Slot_Demon(4, Once_Demon, Qv_Demon_On_Change | Qv_Demon_Once_Per_Object);
+  Qv_Object object = prototype.Create();
+  object.Add(A, 1).Add(B, 1);
+  object.Get_Slot(A).Set_Demon_Bits(4);
+  object.Get_Slot(B).Set_Demon_Bits(4);
+  queue.Invoke();
+  object.Set(B, 2);
+  object.Set(A, 2);
+  queue.Invoke();
+  EXPECT_EQ(runs, std::vector<std::string>{"once B"});
+}
+
+TEST_F(Demons, EntriesAddedByDemonsRunInTheSameInvoke) {
+  static Qv_Object target;
+  target = prototype.Create();
+  demons.Install_Slot_Demon(2, [](Qv_Slot slot) {
+    runs.push_back(Run_Name("change", slot));
+    if (slot.Key() == Key("A")) target.Set(Key("B"), 7);
+  }, Qv_Demon_On_Change);
+  target.Add(A, 1).Add(B, 1);
+  target.Get_Slot(A).Set_Demon_Bits(2);
+  target.Get_Slot(B).Set_Demon_Bits(2);
+  target.Set(A, 2);
+  queue.Invoke();
+  EXPECT_EQ(runs, (std::vector<std::string>{"change A", "change B"}));
+  EXPECT_TRUE(queue.Is_Empty());
+  target = Qv_Object();
+}
+
+TEST_F(Demons, BlockedQueueKeepsItsEntries) {
+  demons.Install_Slot_Demon(2, Change_Demon, Qv_Demon_On_Change);
+  Qv_Object object = prototype.Create();
+  object.Add(A, 1);
+  object.Get_Slot(A).Set_Demon_Bits(2);
+  queue.Block_Invoke();
+  object.Set(A, 2);
+  queue.Invoke();
+  object.Get(A);  // Get runs the queue too, but it is blocked
+  EXPECT_TRUE(runs.empty());
+  EXPECT_FALSE(queue.Is_Empty());
+  queue.Unblock_Invoke();
+  EXPECT_TRUE(runs.empty());
+  object.Get(A);
+  EXPECT_EQ(runs, std::vector<std::string>{"change A"});
+}
+
+TEST_F(Demons, InstallReplacesTheBitAndFlagsSixFillBothTables) {
+  demons.Install_Slot_Demon(2, Change_Demon, Qv_Demon_On_Change | Qv_Demon_On_Invalidation);
+  EXPECT_EQ(demons.Change_Demon_Count(), 1);
+  EXPECT_EQ(demons.Invalidation_Demon_Count(), 2);
+  demons.Install_Slot_Demon(2, Once_Demon, Qv_Demon_On_Change);
+  EXPECT_EQ(demons.Change_Demon_Count(), 1);
+  EXPECT_EQ(demons.Change_Demon(0).procedure, &Once_Demon);
+  EXPECT_EQ(demons.Invalidation_Demon_Count(), 1);
+  EXPECT_EQ(demons.Invalidation_Demon(0).bit, 1);  // the default validation demon stays
+}
+
+TEST_F(Demons, RefusedInstalls) {
+  for (std::uint16_t bit = 1; bit <= 16; bit *= 2) demons.Install_Slot_Demon(bit, Change_Demon, Qv_Demon_On_Change);
+  EXPECT_DEATH(demons.Install_Slot_Demon(32, Change_Demon, Qv_Demon_On_Change),
+               "Install_Slot_Demon: the change demon table already holds 5 demons\\.");
+  EXPECT_DEATH(demons.Install_Slot_Demon(0x8000, Change_Demon, Qv_Demon_On_Change), "bit 0x8000 is reserved");
+  EXPECT_DEATH(demons.Install_Type_Check(0, nullptr), "Install_Type_Check: type-check indices start at 1\\.");
+}
+
+TEST_F(Demons, DefaultInvalidationDemonValidatesEagerly) {
+  std::vector<std::string> log;
+  int computed = 0;
+  Test_Constraint formula(&log, [&](Qv_Slot, Qv_Value& value) {
+    value = ++computed;
+    return true;
+  });
+  formula.overridden_by_sets = false;
+  Qv_Object object = prototype.Create();
+  object.Add(A, &formula);
+  EXPECT_EQ(int(object.Get(A)), 1);
+  // Invalidated again: the queued validation recomputes at the next run.
+  object.Get_Slot(A).Invalidate(&formula);
+  EXPECT_FALSE(queue.Is_Empty());
+  queue.Invoke();
+  EXPECT_EQ(computed, 2);
+  // Without demon bit 1 the slot waits for a read.
+  object.Get_Slot(A).Set_Demon_Bits(0);
+  object.Get_Slot(A).Invalidate(&formula);
+  EXPECT_TRUE(queue.Is_Empty());
+  EXPECT_EQ(computed, 2);
+  EXPECT_EQ(int(object.Get(A)), 3);
+  object.Destroy();
+}
+
+TEST_F(Demons, DemonThatDestroysItsObjectAndQueuesAnotherStillRunsTheNewOne) {
+  static Qv_Object doomed;
+  static Qv_Object other;
+  doomed = prototype.Create();
+  other = prototype.Create();
+  demons.Install_Slot_Demon(2, [](Qv_Slot slot) {
+    runs.push_back(Run_Name("change", slot));
+    if (slot.Key() == Key("A")) {
+      doomed.Destroy();
+      other.Set(Key("B"), 5);
+    }
+  }, Qv_Demon_On_Change);
+  doomed.Add(A, 1);
+  doomed.Get_Slot(A).Set_Demon_Bits(2);
+  other.Add(B, 1);
+  other.Get_Slot(B).Set_Demon_Bits(2);
+  queue.Invoke();
+  runs.clear();
+  doomed.Set(A, 2);
+  queue.Invoke();
+  EXPECT_EQ(runs, (std::vector<std::string>{"change A", "change B"}));
+  other = Qv_Object();
+}
+
+TEST_F(Demons, NoDemonOfADestroyedObjectRuns) {
+  demons.Install_Slot_Demon(2, Change_Demon, Qv_Demon_On_Change);
+  Qv_Object object = prototype.Create();
+  object.Add(A, 1);
+  object.Get_Slot(A).Set_Demon_Bits(2);
+  queue.Invoke();
+  object.Set(A, 2);
+  object.Destroy();
+  queue.Invoke();
+  EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(Demons, DeactivateDropsEntriesWithoutRunningThem) {
+  Qv_Demon_Queue own;
+  demons.Install_Slot_Demon(2, Change_Demon, Qv_Demon_On_Change);
+  Qv_Object object = prototype.Create();
+  object.Add(A, 1);
+  Qv_Slot slot = object.Get_Slot(A);
+  own.Enqueue(Change_Demon, 2, slot);
+  own.Deactivate();
+  EXPECT_TRUE(own.Is_Empty());
+  EXPECT_FALSE(own.Enqueue(Change_Demon, 2, slot));
+  own.Invoke();
+  object.Destroy();  // frees the record the dropped entry named
+  EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(Demons, ObjectDemonsRunForPartsFirst) {
+  demons.Install_Object_Demon(Qv_Create_Demon, [](Qv_Object object) { runs.push_back(std::string("create ") + object.Get_Name()); });
+  Qv_Object owner = prototype.Create("Owner");
+  owner.Add_Part(prototype.Create("Part"));
+  runs.clear();
+  Qv_Object made = owner.Create("Made");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_NE(runs[0].find("create Part_"), std::string::npos);
+  EXPECT_EQ(runs[1], "create Made");
+}
+
+}  // namespace
+}  // namespace object_tests

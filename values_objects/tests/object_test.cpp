@@ -1,0 +1,167 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "values_objects/tests/object_test_support.h"
+
+namespace object_tests {
+namespace {
+
+using Objects = Object_Test;
+
+std::string Printed(const Qv_Object& object) {
+  std::ostringstream out;
+  out << object;
+  return out.str();
+}
+
+std::vector<std::string> Part_Names(const Qv_Object& owner) {
+  std::vector<std::string> names;
+  Qv_Part_Iterator parts(owner);
+  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) names.push_back(parts.Get().Get_Name());
+  return names;
+}
+
+TEST_F(Objects, RootAndGeneratedNames) {
+  EXPECT_EQ(Printed(Qv_Root_Object), "<ROOT_0>");
+  Qv_Object unnamed = Qv_Root_Object.Create();
+  std::string name = unnamed.Get_Name();
+  EXPECT_EQ(name.rfind("ROOT_0_", 0), 0u);
+  Qv_Object named = prototype.Create("Given");
+  EXPECT_STREQ(named.Get_Name(), "Given");
+  EXPECT_EQ(Printed(Qv_Object()), "NULL Object");
+  EXPECT_EQ(named.Lookup_Name("Given").Counted_Data(), named.Data());
+  named.Set_Name("Renamed");
+  EXPECT_EQ(Printed(named), "<Renamed>");
+  EXPECT_FALSE(named.Lookup_Name("Given").Has_Value());
+  unnamed.Destroy();
+}
+
+TEST_F(Objects, InstancesAreListedNewestFirst) {
+  Qv_Object first = prototype.Create("First");
+  Qv_Object second = prototype.Create("Second");
+  Qv_Object third = prototype.Create("Third");
+  std::vector<std::string> names;
+  Qv_Instance_Iterator instances(prototype);
+  for (instances.Move_Next(); !instances.Past_End(); instances.Move_Next()) {
+    names.push_back(instances.Get().Get_Name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Third", "Second", "First"}));
+}
+
+TEST_F(Objects, StructuralQueries) {
+  Qv_Object instance = prototype.Create();
+  Qv_Object owner = prototype.Create();
+  Qv_Object part = instance.Create();
+  owner.Add_Part(part);
+  EXPECT_EQ(instance.Get_Prototype(), prototype);
+  EXPECT_TRUE(part.Derives_From(prototype));
+  EXPECT_TRUE(part.Derives_From(part));
+  EXPECT_FALSE(prototype.Derives_From(part));
+  EXPECT_TRUE(part.Contained_In(owner));
+  EXPECT_FALSE(owner.Contained_In(part));
+  EXPECT_EQ(part.Get_Owner_Object(), owner);
+  EXPECT_EQ(owner.Get_Owner_Object(), Qv_Object());
+}
+
+TEST_F(Objects, InstancesGetPartsInTheReverseOfThePrototypesOrder) {
+  prototype.Add_Part(Qv_Root_Object.Create("A_Part"));
+  prototype.Add_Part(Qv_Root_Object.Create("B_Part"));
+  prototype.Add_Part(Qv_Root_Object.Create("Not_Inherited"), false);
+  EXPECT_EQ(Part_Names(prototype), (std::vector<std::string>{"Not_Inherited", "B_Part", "A_Part"}));
+  Qv_Object instance = prototype.Create();
+  std::vector<std::string> names = Part_Names(instance);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].rfind("A_Part_", 0), 0u);
+  EXPECT_EQ(names[1].rfind("B_Part_", 0), 0u);
+  Qv_Part_Iterator parts(instance);
+  EXPECT_EQ(parts.Length(), 2);
+}
+
+TEST_F(Objects, CopyIsASiblingWithoutLocalSlotsAndCopyValuesKeepsThem) {
+  prototype.Add(A, 1);
+  Qv_Object original = prototype.Create("Original");
+  original.Add(B, 2).Add(C, 3);
+  original.Set_Inherit_Rule(C, LOCAL);
+  Qv_Object copy = original.Copy();
+  EXPECT_EQ(copy.Get_Prototype(), prototype);
+  EXPECT_EQ(copy.Get_Slot_Object(SOURCE_OF_COPY), original);
+  EXPECT_EQ(int(copy.Get(B)), 2);
+  EXPECT_EQ(int(copy.Get(A)), 1);
+  EXPECT_EQ(copy.Get(C, Qv_Get_Errors_As_Values).Type(), Qv_MISSING_SLOT_ERROR_ID);
+  Qv_Object values = original.Copy_Values();
+  EXPECT_EQ(int(values.Get(C)), 3);
+  EXPECT_EQ(values.Get_Slot_Object(SOURCE_OF_COPY), original);
+  EXPECT_EQ(Qv_Object().Copy(), Qv_Root_Object);
+}
+
+TEST_F(Objects, CopiedPartsKnowTheirSources) {
+  Qv_Object owner = prototype.Create();
+  Qv_Object part = prototype.Create();
+  owner.Add_Part(B, part);
+  Qv_Object copy = owner.Copy();
+  Qv_Object part_copy = copy.Get_Slot_Object(B);
+  EXPECT_NE(part_copy, part);
+  EXPECT_EQ(part_copy.Get_Owner_Object(), copy);
+  EXPECT_EQ(part_copy.Get_Slot_Object(SOURCE_OF_COPY), part);
+}
+
+TEST_F(Objects, PrototypeConstraintGivesEachInstanceItsOwnInstanceConstraint) {
+  int runs = 0;
+  Test_Constraint formula(nullptr, [&](Qv_Slot slot, Qv_Value& value) {
+    ++runs;
+    value = int(slot.Owning_Object().Get(B)) * 10;
+    return true;
+  });
+  formula.made = &made;
+  prototype.Add(B, 1);
+  prototype.Add(A, &formula);
+  Qv_Object instance = prototype.Create();
+  instance.Set(B, 4);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->prototype, &formula);
+  EXPECT_EQ(int(prototype.Get(A)), 10);
+  EXPECT_EQ(int(instance.Get(A)), 10);
+  instance.Get_Slot(A).Invalidate(made[0]);  // the instance constraint computes for the instance
+  EXPECT_EQ(int(instance.Get(A)), 40);
+  EXPECT_EQ(int(prototype.Get(A)), 10);
+  EXPECT_TRUE(instance.Slot_Is_Inherited(A));
+  instance.Destroy();
+  EXPECT_TRUE(made[0]->removed);
+  prototype.Remove_Slot(A);
+  EXPECT_TRUE(formula.removed);
+}
+
+TEST_F(Objects, HandleChecksOfValues) {
+  Qv_Object object = Qv_Object(Qv_Zero_Value);
+  EXPECT_FALSE(object.Valid());
+  EXPECT_TRUE(Qv_Object::Value_Is_Object(Qv_Value(prototype)));
+  EXPECT_FALSE(Qv_Object::Value_Is_Object(Qv_Value::Empty(Qv_OBJECT_ID)));
+  EXPECT_DEATH(Qv_Object bad(Qv_Value(5)),
+               "\\*\\* Quarvel_Error: \\*\\* Tried to set Qv_Object with a non Qv_Object value 5\n");
+  EXPECT_DEATH(object = Qv_Value(5),
+               "\\*\\* Quarvel_Error: \\*\\* Tried to assign Qv_Object NULL Object with a non Qv_Object value 5\n");
+  object = prototype;
+  object = Qv_Zero_Value;
+  EXPECT_EQ(object, Qv_Object());
+}
+
+TEST_F(Objects, NullHandleErrors) {
+  Qv_Object null_object;
+  EXPECT_DEATH(null_object.Create(), "\\*\\* Quarvel Error: \\*\\* Create called on a NULL object\\.");
+  EXPECT_DEATH(null_object.Get_Prototype(), "\\*\\* Get_Prototype called on a NULL object\\.");
+  EXPECT_DEATH(null_object.Get_Slot(A), "\\*\\* Quarvel Error: \\*\\* Get_Slot called on a NULL object");
+  EXPECT_DEATH(null_object.Get_Demons(), "\\*\\* Get_Demons called on a NULL object\\.");
+}
+
+TEST_F(Objects, PrintWithAddressAddsTheDataAddress) {
+  std::ostringstream out;
+  Qv_Print_Object_With_Address(out, prototype);
+  EXPECT_EQ(out.str().rfind("<Test_Prototype> (", 0), 0u);
+  EXPECT_EQ(out.str().back(), ')');
+}
+
+}  // namespace
+}  // namespace object_tests

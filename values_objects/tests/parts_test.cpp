@@ -1,0 +1,161 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "values_objects/tests/object_test_support.h"
+
+namespace object_tests {
+namespace {
+
+std::vector<std::string> events;
+
+std::string Name_Of(const Qv_Object& object) { return object.Valid() ? object.Get_Name() : "null"; }
+
+void Parts_Changed(Qv_Object owner, Qv_Object old_part, Qv_Object new_part) {
+  events.push_back("parts " + Name_Of(owner) + " " + Name_Of(old_part) + " " + Name_Of(new_part));
+}
+
+void Owner_Changed(Qv_Object part, Qv_Object old_owner, Qv_Object new_owner) {
+  events.push_back("owner " + Name_Of(part) + " " + Name_Of(old_owner) + " " + Name_Of(new_owner));
+}
+
+void Destroyed(Qv_Object object) { events.push_back("destroy " + Name_Of(object)); }
+
+class Parts : public Object_Test {
+ protected:
+  void SetUp() override {
+    Object_Test::SetUp();
+    events.clear();
+    Qv_Demon_Set demons = prototype.Get_Demons().Duplicate();
+    demons.Install_Part_Demon(Qv_Parts_Changed_Demon, Parts_Changed);
+    demons.Install_Part_Demon(Qv_Owner_Changed_Demon, Owner_Changed);
+    demons.Install_Object_Demon(Qv_Destroy_Demon, Destroyed);
+    prototype.Set_Demons(demons);
+    owner = prototype.Create("O");
+  }
+
+  Qv_Object owner;
+};
+
+TEST_F(Parts, KeyedPartIsTheOwnersSlot) {
+  Qv_Object part = prototype.Create("P");
+  owner.Add_Part(A, part);
+  EXPECT_EQ(owner.Get_Slot_Object(A), part);
+  EXPECT_EQ(part.Get_Key(), A);
+  EXPECT_TRUE(owner.Is_Part_Slot(A));
+  EXPECT_EQ(events, (std::vector<std::string>{"parts O null P", "owner P null O"}));
+  events.clear();
+  owner.Remove_Part(A);
+  EXPECT_EQ(events, (std::vector<std::string>{"owner P O null", "parts O P null"}));
+  EXPECT_EQ(part.Get_Key(), 0);
+  EXPECT_EQ(owner.Get(A, Qv_Get_Errors_As_Values).Type(), Qv_MISSING_SLOT_ERROR_ID);
+  EXPECT_EQ(part.Get_Owner_Object(), Qv_Object());
+}
+
+TEST_F(Parts, SetPartReplacesAndDestroysTheOldPart) {
+  Qv_Object old_part = prototype.Create("P");
+  Qv_Object new_part = prototype.Create("Q");
+  owner.Add_Part(A, old_part);
+  events.clear();
+  owner.Set_Part(A, new_part);
+  EXPECT_EQ(owner.Get_Slot_Object(A), new_part);
+  EXPECT_FALSE(old_part.Valid());
+  EXPECT_EQ(events, (std::vector<std::string>{"parts O null Q", "owner Q null O", "owner P O null", "parts O P null",
+                                              "destroy P"}));
+}
+
+TEST_F(Parts, SetPartOverAPlainValueAndOnAMissingKey) {
+  owner.Add(A, 5);
+  Qv_Object part = prototype.Create("P");
+  owner.Set_Part(A, part);
+  EXPECT_EQ(owner.Get_Slot_Object(A), part);
+  EXPECT_DEATH(owner.Set_Part(B, prototype.Create()),
+               "\\*\\* Set_Part called on slot which is not there\\.  Use Add_Part instead  Object = <O>");
+}
+
+TEST_F(Parts, AddingAnOwnedPartStopsUntilItIsRemoved) {
+  Qv_Object other = prototype.Create("Other");
+  Qv_Object part = prototype.Create("P");
+  owner.Add_Part(part);
+  EXPECT_DEATH(other.Add_Part(part), "\\*\\* Attempted to add object, <P>, to another owner <Other>\\.\n"
+                                     "\\*\\* Object's owner is <O>\\.\n");
+  EXPECT_DEATH(other.Add_Part(B, part),
+               "\\*\\* Attempted to add object, <P>, to object, <Other>, when it already has owner, [0-9a-f]+\\.\n");
+  owner.Remove_Part(part);
+  other.Add_Part(part);
+  EXPECT_EQ(part.Get_Owner_Object(), other);
+}
+
+TEST_F(Parts, KeyedAddRefusesKeysThatAreThere) {
+  owner.Add(A, 1);
+  owner.Add_Part(B, prototype.Create("P"));
+  EXPECT_DEATH(owner.Add_Part(A, prototype.Create()),
+               "\\*\\* Add_Part can only be called with slots that are not already in the object\\.  But Object <O> "
+               "already has slot <A\\[[0-9]+\\]>\\.\n");
+  EXPECT_DEATH(owner.Add_Part(B, prototype.Create()),
+               "\\*\\* Add_Part called on part slot which is already there\\.  Use Set_Part instead  Object = <O>");
+  EXPECT_DEATH(Qv_Object().Add_Part(prototype), "\\*\\* Quarvel Error: Add_Part called on a NULL object");
+}
+
+TEST_F(Parts, DestroyingAPrototypeDestroysInstancesNewestFirstThenItsParts) {
+  Qv_Object older = owner.Create("Older");
+  Qv_Object newer = owner.Create("Newer");
+  owner.Add_Part(prototype.Create("Part"));
+  events.clear();
+  owner.Destroy();
+  EXPECT_FALSE(older.Valid());
+  EXPECT_FALSE(newer.Valid());
+  EXPECT_EQ(events, (std::vector<std::string>{"destroy Newer", "destroy Older", "destroy O", "destroy Part"}));
+  EXPECT_EQ(owner, Qv_Object());
+}
+
+TEST_F(Parts, SecondDestroyThroughAnotherHandleOnlyReleases) {
+  Qv_Object part = prototype.Create("P");
+  owner.Add_Part(part);
+  Qv_Object same = part;
+  part.Destroy();
+  EXPECT_FALSE(same.Valid());
+  EXPECT_EQ(Qv_Part_Iterator(owner).Length(), 0);
+  events.clear();
+  same.Destroy();
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(same, Qv_Object());
+}
+
+TEST_F(Parts, ReleasingTheLastHandleDestroysAnObjectWithItsParts) {
+  Qv_Object part = prototype.Create("P");
+  {
+    Qv_Object transient = prototype.Create("T");
+    transient.Add_Part(part);
+  }
+  EXPECT_FALSE(part.Valid());
+  EXPECT_EQ(part.Get_Owner_Object(Qv_Get_Errors_As_Values), Qv_Object());
+}
+
+TEST_F(Parts, OwnerDependantsHearTheChangesOfOwnership) {
+  std::vector<std::string> log;
+  Test_Constraint watcher(&log);
+  Qv_Object part = prototype.Create("P");
+  part.Get_Slot(OWNER).Add_Dependency(&watcher);
+  log.clear();
+  owner.Add_Part(part);
+  owner.Remove_Part(part);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].rfind("Changed 10 ", 0), 0u);  // OWNER has no registered name here
+  EXPECT_NE(log[0].find("-><O>"), std::string::npos);
+  EXPECT_NE(log[1].find("<O>->"), std::string::npos);
+  part.Destroy();
+  EXPECT_EQ(watcher.dependency_removals, 1);
+}
+
+TEST_F(Parts, SettingAPartSlotToAValueDetachesAndDestroysThePart) {
+  Qv_Object part = prototype.Create("P");
+  owner.Add_Part(A, part);
+  owner.Set(A, 3);
+  EXPECT_FALSE(part.Valid());
+  EXPECT_EQ(int(owner.Get(A)), 3);
+}
+
+}  // namespace
+}  // namespace object_tests
