@@ -203,6 +203,15 @@ struct Qv_Host_Font::Face {
       std::memcpy(glyph.bits.data() + static_cast<std::size_t>(row) * glyph.pitch, source,
                   static_cast<std::size_t>(glyph.pitch));
     }
+    for (int row = 0; row < glyph.rows; ++row) {
+      int x = 0;
+      while (x < glyph.width) {
+        while (x < glyph.width && !glyph.Bit(x, row)) ++x;
+        const int start = x;
+        while (x < glyph.width && glyph.Bit(x, row)) ++x;
+        if (x > start) glyph.runs.push_back({row, start, x});
+      }
+    }
     return glyph;
   }
 };

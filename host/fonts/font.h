@@ -51,6 +51,11 @@ struct Qv_Host_Glyph {
   int rows = 0;
   int pitch = 0;
   std::vector<std::uint8_t> bits;
+  // The set pixels as horizontal runs: pixels [x0, x1) of image row `row`.
+  struct Run {
+    int row, x0, x1;
+  };
+  std::vector<Run> runs;
   bool Bit(int x, int y) const { return (bits[static_cast<std::size_t>(y) * pitch + (x >> 3)] >> (7 - (x & 7))) & 1; }
 };
 

@@ -117,9 +117,7 @@ void Combine_Row(std::uint32_t rop, const Qv_Host_Span_Painter& pattern, int y, 
 void Qv_Host_Context::Pattern_Blit(int x, int y, int width, int height, std::uint32_t rop) {
   const Qv_Host_Rect area = Device_Area(x, y, width, height, origin_);
   Qv_Host_Span_Painter painter = Qv_Host_Span_Painter::For_Brush_Mixed(*this, Mix_Of_Sourceless_Rop(rop));
-  if (!painter.Is_Active()) return;
-  const Qv_Host_Rect visible = area.Intersected(painter.Clip_Bounds());
-  for (int row = visible.top; row < visible.bottom; ++row) painter.Span(row, visible.left, visible.right);
+  if (!area.Is_Empty()) painter.Fill_Rect(area);
 }
 
 void Qv_Host_Context::Blit(int x, int y, int width, int height, const Qv_Host_Context& source, int source_x,

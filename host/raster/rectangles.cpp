@@ -8,9 +8,7 @@
 namespace {
 
 void Fill_Device_Rect(Qv_Host_Span_Painter& painter, const Qv_Host_Rect& rect) {
-  if (!painter.Is_Active() || rect.Is_Empty()) return;
-  const Qv_Host_Rect visible = rect.Intersected(painter.Clip_Bounds());
-  for (int y = visible.top; y < visible.bottom; ++y) painter.Span(y, visible.left, visible.right);
+  if (!rect.Is_Empty()) painter.Fill_Rect(rect);
 }
 
 }  // namespace

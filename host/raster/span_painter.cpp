@@ -2,36 +2,41 @@
 
 namespace {
 
-// Applies one mix with a fixed colour over a run; the common codes get
-// loops the compiler can vectorise.
-void Mix_Run(int mix, std::uint32_t colour, std::uint32_t* pixels, int count) {
-  switch (mix) {
-    case Qv_Host_Mix::Copy:
-      std::fill_n(pixels, count, colour);
-      return;
-    case Qv_Host_Mix::Black:
-      std::fill_n(pixels, count, Qv_Host_Black);
-      return;
-    case Qv_Host_Mix::White:
-      std::fill_n(pixels, count, Qv_Host_White);
-      return;
-    case Qv_Host_Mix::Dest:
-      return;
-    case Qv_Host_Mix::Xor:
-      for (int i = 0; i < count; ++i) pixels[i] ^= colour;
-      return;
-    case Qv_Host_Mix::Not_Dest:
-      for (int i = 0; i < count; ++i) pixels[i] ^= Qv_Host_Colour_Bits;
-      return;
-    case Qv_Host_Mix::And:
-      for (int i = 0; i < count; ++i) pixels[i] &= colour;
-      return;
-    case Qv_Host_Mix::Or:
-      for (int i = 0; i < count; ++i) pixels[i] |= colour;
-      return;
-    default:
-      for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_Apply_Mix(mix, colour, pixels[i]);
-      return;
+// Applies one mix with a fixed colour over `rows` runs of `count` pixels,
+// `stride` words apart; the common codes get loops the compiler can
+// vectorise, in a wider form where the processor has one.
+__attribute__((target_clones("avx2", "default"))) void Mix_Rows(int mix, std::uint32_t colour,
+                                                                 std::uint32_t* pixels, int count, int rows,
+                                                                 std::ptrdiff_t stride) {
+  for (int row = 0; row < rows; ++row, pixels += stride) {
+    switch (mix) {
+      case Qv_Host_Mix::Copy:
+        for (int i = 0; i < count; ++i) pixels[i] = colour;
+        break;
+      case Qv_Host_Mix::Black:
+        for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_Black;
+        break;
+      case Qv_Host_Mix::White:
+        for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_White;
+        break;
+      case Qv_Host_Mix::Dest:
+        return;
+      case Qv_Host_Mix::Xor:
+        for (int i = 0; i < count; ++i) pixels[i] ^= colour;
+        break;
+      case Qv_Host_Mix::Not_Dest:
+        for (int i = 0; i < count; ++i) pixels[i] ^= Qv_Host_Colour_Bits;
+        break;
+      case Qv_Host_Mix::And:
+        for (int i = 0; i < count; ++i) pixels[i] &= colour;
+        break;
+      case Qv_Host_Mix::Or:
+        for (int i = 0; i < count; ++i) pixels[i] |= colour;
+        break;
+      default:
+        for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_Apply_Mix(mix, colour, pixels[i]);
+        break;
+    }
   }
 }
 
@@ -49,6 +54,7 @@ Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Colour(const Qv_Host_Context& con
     painter.bounds_ = Qv_Host_Bounds_Of(context.clip_);
     painter.colour_ = context.target_->Stored(colour);
   }
+  painter.plain_copy_ = mix == Qv_Host_Mix::Copy;
   return painter;
 }
 
@@ -69,6 +75,7 @@ Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Brush_Mixed(const Qv_Host_Context
   Qv_Host_Span_Painter painter = For_Colour(context, brush.Is_None() ? Qv_Host_Black : brush.Colour(), mix);
   if (painter.active_ && brush.Brush_Style() == Qv_Host_Brush::Style::Pattern) {
     painter.pattern_ = true;
+    painter.plain_copy_ = false;
     for (int y = 0; y < 8; ++y) painter.pattern_rows_[y] = brush.Pattern_Row(y);
     painter.text_ = context.target_->Stored(context.text_colour_);
     painter.back_ = context.target_->Stored(context.back_colour_);
@@ -76,7 +83,22 @@ Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Brush_Mixed(const Qv_Host_Context
   return painter;
 }
 
-void Qv_Host_Span_Painter::Solid_Run(std::uint32_t* pixels, int count) const { Mix_Run(mix_, colour_, pixels, count); }
+void Qv_Host_Span_Painter::Solid_Run(std::uint32_t* pixels, int count) const {
+  Mix_Rows(mix_, colour_, pixels, count, 1, 0);
+}
+
+void Qv_Host_Span_Painter::Fill_Rect(const Qv_Host_Rect& rect) {
+  if (!active_) return;
+  for (const Qv_Host_Rect& clip : *clip_) {
+    const Qv_Host_Rect part = rect.Intersected(clip);
+    if (part.Is_Empty()) continue;
+    if (pattern_) {
+      for (int y = part.top; y < part.bottom; ++y) Pattern_Run(target_->Row(y), y, part.left, part.right);
+      continue;
+    }
+    Mix_Rows(mix_, colour_, target_->Row(part.top) + part.left, part.Width(), part.Height(), target_->Width());
+  }
+}
 
 void Qv_Host_Span_Painter::Pattern_Run(std::uint32_t* row, int y, int x0, int x1) const {
   const std::uint8_t bits = pattern_rows_[static_cast<unsigned>(y - origin_.y) & 7];

@@ -40,10 +40,15 @@ class Qv_Host_Span_Painter {
       if (a < b) Run(static_cast<int>(y), static_cast<int>(a), static_cast<int>(b));
     }
   }
+  // Paints a device rectangle, cut to the clip: the whole-row loop of
+  // rectangle fills, with the mix chosen once per clip rectangle.
+  void Fill_Rect(const Qv_Host_Rect& rect);
   // Paints a run already known to lie inside one clip rectangle.
   void Run(int y, int x0, int x1) {
     std::uint32_t* row = target_->Row(y);
-    if (pattern_) {
+    if (plain_copy_) {  // short runs (text, lines) stay inline
+      std::fill(row + x0, row + x1, colour_);
+    } else if (pattern_) {
       Pattern_Run(row, y, x0, x1);
     } else {
       Solid_Run(row + x0, x1 - x0);
@@ -79,6 +84,7 @@ class Qv_Host_Span_Painter {
   int mix_ = Qv_Host_Mix::Copy;
   std::uint32_t colour_ = 0;  // solid colour, as stored in the target
   bool pattern_ = false;
+  bool plain_copy_ = false;  // a solid colour copied as it is
   std::array<std::uint8_t, 8> pattern_rows_{};
   std::uint32_t text_ = 0;  // colour of clear pattern bits, as stored
   std::uint32_t back_ = 0;  // colour of set pattern bits, as stored

@@ -49,17 +49,7 @@ void Qv_Host_Context::Text_Out(int x, int y, const char* bytes, int count) {
     const std::int64_t left = pen_x + glyph.left;
     if (left < clip.right && left + glyph.width > clip.left) {
       const std::int64_t top = baseline - glyph.top;
-      const int first_row = static_cast<int>(std::clamp<std::int64_t>(clip.top - top, 0, glyph.rows));
-      const int end_row = static_cast<int>(std::clamp<std::int64_t>(clip.bottom - top, 0, glyph.rows));
-      for (int row = first_row; row < end_row; ++row) {
-        int column = 0;
-        while (column < glyph.width) {
-          while (column < glyph.width && !glyph.Bit(column, row)) ++column;
-          const int run = column;
-          while (column < glyph.width && glyph.Bit(column, row)) ++column;
-          if (column > run) ink.Span(top + row, left + run, left + column);
-        }
-      }
+      for (const Qv_Host_Glyph::Run& run : glyph.runs) ink.Span(top + run.row, left + run.x0, left + run.x1);
     }
     pen_x += glyph.advance;
   }
