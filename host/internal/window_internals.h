@@ -1,0 +1,38 @@
+// Helpers shared by the window, message and painting files: sending a message
+// to a window's procedure, client geometry of a record, invalid areas and the
+// pixel store.
+// Host-internal: used by host/ itself.
+#pragma once
+
+#include <vector>
+
+#include "host/internal/host_state.h"
+
+// A message of a kind for a window, stamped with the current clock and pointer.
+Qv_Host_Message Qv_Host_New_Message(Qv_Host_Message_Kind kind, Qv_Host_Window window);
+// Calls the window's class procedure (default handling for the desktop) and
+// answers its result; 0 for a dead window.
+long Qv_Host_Send(Qv_Host_Window window, Qv_Host_Message& message);
+
+// Client geometry of a record: size, origin in the parent's client
+// coordinates, origin on the screen.
+Qv_Host_Size Qv_Host_Client_Size_Of(const Qv_Host_Window_Record& record);
+Qv_Host_Point Qv_Host_Client_Origin_Of(const Qv_Host_Window_Record& record);
+Qv_Host_Point Qv_Host_Screen_Client_Origin_Of(const Qv_Host_Window_Record& record);
+// Visible and not minimised, and so are its ancestors.
+bool Qv_Host_Record_On_Screen(const Qv_Host_Window_Record& record);
+
+// Invalid areas: lists of non-overlapping rectangles.
+void Qv_Host_Add_Area(std::vector<Qv_Host_Rect>& area, const Qv_Host_Rect& rect);
+void Qv_Host_Remove_Area(std::vector<Qv_Host_Rect>& area, const Qv_Host_Rect& rect);
+Qv_Host_Rect Qv_Host_Area_Bounds(const std::vector<Qv_Host_Rect>& area);
+
+// Makes the pixel store fit the client size, keeping the pixels that stay
+// inside; the new strips are white.
+void Qv_Host_Fit_Store(Qv_Host_Window_Record& record);
+// The first window (in creation order) with a pending paint, among those
+// `filter` selects (0: all); 0 when none.
+Qv_Host_Window Qv_Host_Paint_Candidate(Qv_Host_Window filter);
+
+// Tells the presenter a window changed.
+void Qv_Host_Window_Changed(Qv_Host_Window window);
