@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/internal/window_internals.h"
 #include "host/system/clock.h"
 
 namespace {
@@ -39,16 +40,25 @@ Qv_Host_State::Qv_Host_State(const Qv_Host_Test::Config& settings)
 // can post into a state that is being torn down.
 Qv_Host_State::~Qv_Host_State() = default;
 
-Qv_Host_State& Qv_Host() {
+namespace {
+
+// Makes the state; the desktop's pixels need the state in place first.
+void make_state(const Qv_Host_Test::Config& config) {
   std::unique_ptr<Qv_Host_State>& state = state_slot();
-  if (!state) state = std::make_unique<Qv_Host_State>(program_config());
-  return *state;
+  state = std::make_unique<Qv_Host_State>(config);
+  Qv_Host_Fit_Store(*state->windows.at(state->desktop));
+}
+
+}  // namespace
+
+Qv_Host_State& Qv_Host() {
+  if (!state_slot()) make_state(program_config());
+  return *state_slot();
 }
 
 void Qv_Host_Replace_State(const Qv_Host_Test::Config& config) {
-  std::unique_ptr<Qv_Host_State>& state = state_slot();
-  state.reset();
-  state = std::make_unique<Qv_Host_State>(config);
+  state_slot().reset();
+  make_state(config);
 }
 
 Qv_Host_Window_Record* Qv_Host_Record(Qv_Host_Window window) {
