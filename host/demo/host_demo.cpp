@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/fonts/font.h"
 #include "host/messages/messages.h"
 #include "host/painting/painting.h"
 #include "host/testing/host_test.h"
@@ -96,6 +97,20 @@ void draw_primitives(Qv_Host_Context& context) {
   context.Set_Fill_Winding(true);
   context.Polygon(star, 5);
 
+  Qv_Host_Font_Request request;
+  request.height = -13;
+  request.pitch_and_family = 0x22;
+  const std::unique_ptr<Qv_Host_Font> font = Qv_Host_Font::Make(request);
+  context.Select_Font(font.get());
+  context.Set_Text_Colour(Qv_Host_Rgb(0, 100, 0));
+  context.Text_Out(5, 152, "Text, opaque", 12);
+  context.Set_Back_Opaque(false);
+  context.Text_Out(100, 152, "clear", 5);
+  context.Select_Font(nullptr);
+
+  // A blit of a piece of the first cell.
+  context.Blit(5, 175, 50, 20, context, 5, 5);
+
   context.Set_Mix(Qv_Host_Mix::Xor);
   context.Select_Pen(Qv_Host_Pen::None());
   context.Select_Brush(solid(Qv_Host_White));
@@ -131,9 +146,9 @@ int main(int argc, char** argv) {
 
   std::printf("-- opening two windows\n");
   const Qv_Host_Window first = Qv_Host_Create_Window("demo", "First", Qv_Host_Style_Overlapped_Window, 0, {40, 40},
-                                                     {188, 180}, 0, nullptr);
-  const Qv_Host_Window second = Qv_Host_Create_Window("demo", "Second", Qv_Host_Style_Overlapped_Window, 0, {160, 120},
-                                                      {188, 180}, 0, nullptr);
+                                                     {188, 230}, 0, nullptr);
+  const Qv_Host_Window second = Qv_Host_Create_Window("demo", "Second", Qv_Host_Style_Overlapped_Window, 0, {260, 120},
+                                                      {188, 230}, 0, nullptr);
   if (first == 0 || second == 0) return 1;
   Qv_Host_Show_Window(first, Qv_Host_Show::Show);
   Qv_Host_Show_Window(second, Qv_Host_Show::Show);

@@ -46,12 +46,10 @@ long Qv_Host_Default_Handling(Qv_Host_Window window, Qv_Host_Message& message) {
     case Qv_Host_Message_Kind::Erase_Background: {
       if (message.context == nullptr) return 0;
       Qv_Host_Context& context = *message.context;
-      const Qv_Host_Brush brush_before = context.Select_Brush(Qv_Host_Brush::White());
-      const Qv_Host_Pen pen_before = context.Select_Pen(Qv_Host_Pen::None());
+      const Qv_Host_Brush before = context.Select_Brush(Qv_Host_Brush::White());
       const Qv_Host_Rect client = Qv_Host_Client_Rect(window);
-      context.Rectangle(client.left, client.top, client.right + 1, client.bottom + 1);
-      context.Select_Pen(pen_before);
-      context.Select_Brush(brush_before);
+      context.Pattern_Blit(client.left, client.top, client.Width(), client.Height());
+      context.Select_Brush(before);
       return 1;
     }
     case Qv_Host_Message_Kind::Paint:
