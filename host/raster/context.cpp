@@ -112,3 +112,23 @@ Qv_Host_Point Qv_Host_Context::Move_To(int x, int y) {
   position_ = {x, y};
   return previous;
 }
+
+Qv_Host_Context::State Qv_Host_Context::Saved_State() const {
+  return {pen_, brush_, font_, mix_, text_colour_, back_colour_, back_opaque_, fill_winding_, clip_rect_, position_};
+}
+
+void Qv_Host_Context::Restore_State(const State& state) {
+  pen_ = state.pen;
+  brush_ = state.brush;
+  font_ = state.font;
+  mix_ = state.mix;
+  text_colour_ = state.text_colour;
+  back_colour_ = state.back_colour;
+  back_opaque_ = state.back_opaque;
+  fill_winding_ = state.fill_winding;
+  position_ = state.position;
+  if (clip_rect_ != state.clip_rect) {
+    clip_rect_ = state.clip_rect;
+    Recompute_Clip();
+  }
+}

@@ -95,6 +95,21 @@ class Qv_Host_Context {
   // clip rectangle).
   const std::vector<Qv_Host_Rect>& Device_Clip() const { return clip_; }
 
+  // The drawing state a Qv_Host_State_Guard saves and brings back: the
+  // selections, mix, colours, modes, clip rectangle and current position.
+  struct State {
+    Qv_Host_Pen pen = Qv_Host_Pen::None();
+    Qv_Host_Brush brush = Qv_Host_Brush::None();
+    const Qv_Host_Font* font = nullptr;
+    int mix = Qv_Host_Mix::Copy;
+    Qv_Host_Colour text_colour = Qv_Host_Black, back_colour = Qv_Host_White;
+    bool back_opaque = true, fill_winding = false;
+    std::optional<Qv_Host_Rect> clip_rect;
+    Qv_Host_Point position;
+  };
+  State Saved_State() const;
+  void Restore_State(const State& state);
+
   // The pixel at logical (x, y) of the target, black outside it (ignores
   // the clip).
   Qv_Host_Colour Pixel(int x, int y) const;
@@ -206,6 +221,20 @@ class Qv_Host_Context {
   bool back_opaque_ = true;
   bool fill_winding_ = false;
   Qv_Host_Point position_;
+};
+
+// Saves a context's drawing state and restores it when the scope ends, on
+// every path out of it.
+class Qv_Host_State_Guard {
+ public:
+  explicit Qv_Host_State_Guard(Qv_Host_Context& context) : context_(context), saved_(context.Saved_State()) {}
+  ~Qv_Host_State_Guard() { context_.Restore_State(saved_); }
+  Qv_Host_State_Guard(const Qv_Host_State_Guard&) = delete;
+  Qv_Host_State_Guard& operator=(const Qv_Host_State_Guard&) = delete;
+
+ private:
+  Qv_Host_Context& context_;
+  Qv_Host_Context::State saved_;
 };
 
 // Visits the points of the thin line from (x1, y1) to (x2, y2) in order,

@@ -53,4 +53,35 @@ TEST(ContextState, HugeClipAndOriginDoNotOverflow) {
   EXPECT_EQ(context.Device_Clip(), (std::vector<Qv_Host_Rect>{{0, 0, 8, 8}}));
 }
 
+TEST(ContextState, GuardRestoresEveryPieceOfStateOnLeavingTheScope) {
+  auto bitmap = Qv_Host_Bitmap::Make({10, 10}, Qv_Host_Bitmap_Kind::Colour);
+  Qv_Host_Context context = Qv_Host_Context::For_Bitmap(*bitmap);
+  const Qv_Host_Rect outer_clip{1, 1, 9, 9};
+  context.Set_Clip(&outer_clip);
+  context.Move_To(3, 4);
+  {
+    Qv_Host_State_Guard guard(context);
+    const Qv_Host_Rect inner_clip{2, 2, 3, 3};
+    context.Set_Clip(&inner_clip);
+    context.Select_Pen(Qv_Host_Pen::None());
+    context.Select_Brush(Qv_Host_Brush::None());
+    context.Set_Mix(Qv_Host_Mix::Xor);
+    context.Set_Text_Colour(0x123456);
+    context.Set_Back_Colour(0x654321);
+    context.Set_Back_Opaque(false);
+    context.Set_Fill_Winding(true);
+    context.Move_To(7, 7);
+  }
+  EXPECT_EQ(context.Clip_Rectangle(), outer_clip);
+  EXPECT_EQ(context.Device_Clip(), (std::vector<Qv_Host_Rect>{outer_clip}));
+  EXPECT_FALSE(context.Pen().Is_None());
+  EXPECT_FALSE(context.Brush().Is_None());
+  EXPECT_EQ(context.Mix(), Qv_Host_Mix::Copy);
+  EXPECT_EQ(context.Text_Colour(), Qv_Host_Black);
+  EXPECT_EQ(context.Back_Colour(), Qv_Host_White);
+  EXPECT_TRUE(context.Back_Opaque());
+  EXPECT_FALSE(context.Fill_Winding());
+  EXPECT_EQ(context.Position(), (Qv_Host_Point{3, 4}));
+}
+
 }  // namespace

@@ -114,6 +114,31 @@ TEST(Rectangle, PatternBrushPaintsClearBitsInTextColourAndSetBitsInBackColour) {
             "BPBPBPBP\n");
 }
 
+// A pattern drawn in two passes paints its clear bits in one colour and
+// leaves the old pixels under its set bits: first And with clear bits black
+// and set bits white, then Or with clear bits in the colour and set bits
+// black.
+TEST(Rectangle, TwoPassPatternKeepsOldPixelsUnderSetBits) {
+  const std::uint8_t rows[] = {0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F};  // left half clear
+  auto pattern = Qv_Host_Bitmap::From_Packed_Rows({8, 8}, rows, 1);
+  auto bitmap = Paper(8, 2);
+  bitmap->Set_Pixel(6, 0, ink);
+  Qv_Host_Context context = Qv_Host_Context::For_Bitmap(*bitmap);
+  context.Select_Pen(Qv_Host_Pen::None());
+  context.Select_Brush(*Qv_Host_Brush::Make_Pattern(*pattern));
+  context.Set_Text_Colour(Qv_Host_Black);
+  context.Set_Back_Colour(Qv_Host_White);
+  context.Set_Mix(Qv_Host_Mix::And);
+  context.Rectangle(0, 0, 9, 3);
+  context.Set_Text_Colour(fill);
+  context.Set_Back_Colour(Qv_Host_Black);
+  context.Set_Mix(Qv_Host_Mix::Or);
+  context.Rectangle(0, 0, 9, 3);
+  EXPECT_EQ(Picture(*bitmap),
+            "BBBB..P.\n"
+            "BBBB....\n");
+}
+
 TEST(Rectangle, XorRectangleDrawnTwiceLeavesTheBitmapAsItWas) {
   auto bitmap = Paper(12, 10);
   bitmap->Set_Pixel(4, 4, Qv_Host_Rgb(1, 2, 3));
