@@ -3,7 +3,7 @@
 //
 // [library]   the process-wide FreeType library
 // [choice]    request -> candidate families -> face file
-// [decoding]  bytes -> character codes (Windows-1252 or Shift-JIS)
+// [decoding]  bytes -> character codes (code page 1252 or Shift-JIS)
 // [metrics]   ascent, descent, leading, widths, underline
 // [glyphs]    rendering and caching
 #include "host/fonts/font.h"
@@ -126,18 +126,18 @@ std::vector<std::string> Candidate_Families(const Qv_Host_Font_Request& request)
 
 // ---- [decoding] ------------------------------------------------------------
 
-// Windows-1252 characters of the bytes 0x80-0x9F (0 where the code page
+// code page 1252 characters of the bytes 0x80-0x9F (0 where the code page
 // has none).
-constexpr std::array<std::uint16_t, 32> windows_1252_high = {
+constexpr std::array<std::uint16_t, 32> code_page_1252_high = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The character of a Windows-1252 byte; 0 for control bytes and bytes
+// The character of a code page 1252 byte; 0 for control bytes and bytes
 // without a character (they draw the missing glyph).
-std::uint32_t Windows_1252(unsigned char byte) {
+std::uint32_t Code_Page_1252(unsigned char byte) {
   if (byte < 0x20 || byte == 0x7F) return 0;
-  if (byte >= 0x80 && byte < 0xA0) return windows_1252_high[byte - 0x80];
+  if (byte >= 0x80 && byte < 0xA0) return code_page_1252_high[byte - 0x80];
   return byte;
 }
 
@@ -147,7 +147,7 @@ bool Is_Shift_Jis_Lead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9
 // none.
 std::uint32_t Shift_Jis(const char* bytes, int used) {
   static iconv_t converter = iconv_open("UTF-32LE", "CP932");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return used == 1 ? Windows_1252(static_cast<unsigned char>(bytes[0])) : 0;
+  if (converter == reinterpret_cast<iconv_t>(-1)) return used == 1 ? Code_Page_1252(static_cast<unsigned char>(bytes[0])) : 0;
   char in[2] = {bytes[0], used > 1 ? bytes[1] : '\0'};
   unsigned char out[8] = {};
   char* in_pointer = in;
@@ -328,7 +328,7 @@ const Qv_Host_Glyph& Qv_Host_Font::Next_Glyph(const char* bytes, int count, int*
   *used = 1;
   std::unique_ptr<Qv_Host_Glyph>& slot = face_->single_byte[first];
   if (!slot) {
-    const std::uint32_t code = face_->shift_jis ? Shift_Jis(bytes, 1) : Windows_1252(first);
+    const std::uint32_t code = face_->shift_jis ? Shift_Jis(bytes, 1) : Code_Page_1252(first);
     slot = std::make_unique<Qv_Host_Glyph>(face_->Render(code));
   }
   return *slot;

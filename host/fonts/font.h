@@ -24,7 +24,7 @@ struct Qv_Host_Font_Request {
   int weight = 400;               // 700 and above is bold
   bool italic = false;
   bool underline = false;
-  int charset = 0;                // 0 Windows-1252 bytes, 128 Shift-JIS bytes
+  int charset = 0;                // 0 code page 1252 bytes, 128 Shift-JIS bytes
   int output_precision = 0;       // recorded, no effect on the choice
   int pitch_and_family = 0;       // low 2 bits pitch (1 fixed), high nibble family
   std::string face;               // preferred family name, at most 31 bytes used

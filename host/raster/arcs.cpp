@@ -97,7 +97,7 @@ class Arc_Figure {
     return sweep_.Contains(p);
   }
   bool In_Sweep(std::int64_t x, std::int64_t y) const { return sweep_.Contains(Centre_Of(x, y)); }
-  bool In_Inner(std::int64_t x, std::int64_t y) const { return inner_.Contains(x, y); }
+  bool Inner_Row(std::int64_t y, std::int64_t& x0, std::int64_t& x1) const { return inner_.Row(y, x0, x1); }
   bool Is_Wide() const { return wide_; }
   // Whether a region pixel lies within the pen's width of the straight
   // sides (the chord, or the pie's two radii).
@@ -187,22 +187,34 @@ void Draw_Arc_Figure(const Qv_Host_Context& context, Figure figure, int left, in
     std::int64_t above0 = 0, above1 = 0, below0 = 0, below1 = 0;
     if (!outer.Row(y - 1, above0, above1)) above0 = above1 = 0;
     if (!outer.Row(y + 1, below0, below1)) below0 = below1 = 0;
+    // The ellipse's interior on this row, inside the pen's band: for a thin
+    // pen the pixels whose four neighbours lie in the ellipse.
+    std::int64_t i0 = 0, i1 = 0;
+    if (shape.Is_Wide()) {
+      if (!shape.Inner_Row(y, i0, i1)) i0 = i1 = 0;
+    } else {
+      i0 = std::max({above0, below0, x0 + 1});
+      i1 = std::min({above1, below1, x1 - 1});
+    }
+    if (i0 >= i1) i0 = i1 = x1;
     const std::int64_t from = std::max<std::int64_t>(x0, clip.left), to = std::min<std::int64_t>(x1, clip.right);
     Run_Builder pen_runs(pen, y), brush_runs(brush, y);
-    for (std::int64_t x = from; x < to; ++x) {
-      if (figure == Figure::Arc) {
-        // The ellipse's outline band, kept where it lies in the sweep.
-        const bool band = shape.Is_Wide() ? !shape.In_Inner(x, y)
-                                          : !(x > x0 && x + 1 < x1 && x >= above0 && x < above1 && x >= below0 &&
-                                              x < below1);
-        if (band && shape.In_Sweep(x, y)) pen_runs.Add(x);
-        continue;
+    if (figure == Figure::Arc) {
+      // Only the band, kept where it lies in the sweep.
+      for (std::int64_t x = from; x < std::min(to, i0); ++x) {
+        if (shape.In_Sweep(x, y)) pen_runs.Add(x);
       }
+      for (std::int64_t x = std::max(from, i1); x < to; ++x) {
+        if (shape.In_Sweep(x, y)) pen_runs.Add(x);
+      }
+      continue;
+    }
+    for (std::int64_t x = from; x < to; ++x) {
       if (!shape.In_Region(x, y, x0, x1)) continue;
       bool outline = false;
       if (pen.Is_Active()) {
         if (shape.Is_Wide()) {
-          outline = !shape.In_Inner(x, y) || shape.Near_Straight_Sides(x, y);
+          outline = x < i0 || x >= i1 || shape.Near_Straight_Sides(x, y);
         } else {
           outline = !shape.In_Region(x - 1, y, x0, x1) || !shape.In_Region(x + 1, y, x0, x1) ||
                     !shape.In_Region(x, y - 1, above0, above1) || !shape.In_Region(x, y + 1, below0, below1);
