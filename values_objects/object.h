@@ -13,6 +13,8 @@
 
 #include "values_objects/demons.h"
 #include "values_objects/handle.h"
+#include "values_objects/method_wrapper.h"
+#include "values_objects/shared_string.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/slot.h"
 #include "values_objects/slot_key.h"
@@ -78,10 +80,13 @@ class Qv_Object : public Qv_Handle {
   // (Qv_Set_Flag bits widen both); both return this object.
   const Qv_Object& Set(Qv_Slot_Key key, const Qv_Value& value, int flags = 0) const;
   const Qv_Object& Set(Qv_Slot_Key key, int value, int flags = 0) const;
+  const Qv_Object& Set(Qv_Slot_Key key, long value, int flags = 0) const;
   const Qv_Object& Set(Qv_Slot_Key key, bool value, int flags = 0) const;
   const Qv_Object& Set(Qv_Slot_Key key, float value, int flags = 0) const;
   const Qv_Object& Set(Qv_Slot_Key key, double value, int flags = 0) const;
   const Qv_Object& Set(Qv_Slot_Key key, const char* text, int flags = 0) const;
+  const Qv_Object& Set(Qv_Slot_Key key, const Qv_String& text, int flags = 0) const;
+  const Qv_Object& Set(Qv_Slot_Key key, const Qv_Method_Wrapper* method, int flags = 0) const;
   const Qv_Object& Set(Qv_Slot_Key key, void* pointer, int flags = 0) const;
   // Takes over the caller's reference to the wrapper.
   const Qv_Object& Set(Qv_Slot_Key key, Qv_Wrapper* wrapper, int flags = 0) const;
@@ -90,11 +95,14 @@ class Qv_Object : public Qv_Handle {
   const Qv_Object& Set(Qv_Slot_Key key, Qv_Constraint* constraint, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, const Qv_Value& value, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, int value, int flags = 0) const;
+  const Qv_Object& Add(Qv_Slot_Key key, long value, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, bool value, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, float value, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, double value, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, char value, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, const char* text, int flags = 0) const;
+  const Qv_Object& Add(Qv_Slot_Key key, const Qv_String& text, int flags = 0) const;
+  const Qv_Object& Add(Qv_Slot_Key key, const Qv_Method_Wrapper* method, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, void* pointer, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, Qv_Wrapper* wrapper, int flags = 0) const;
   const Qv_Object& Add(Qv_Slot_Key key, const Qv_Object& object, int flags = 0) const;
@@ -125,6 +133,15 @@ class Qv_Object : public Qv_Handle {
   void Destroy();
 
 };
+
+// The method type of registered procedures that take one object; the
+// start-up gives it its id with Qv_Register_Method_Type.
+struct Qv_Object_Method_Type {
+  using Procedure = void(Qv_Object object);
+  static constexpr const char* Name = "Qv_Object_Method";
+  static inline Qv_ID_Tag ID = 0;
+};
+using Qv_Object_Method = Qv_Method_Handle<Qv_Object_Method_Type>;
 
 std::ostream& operator<<(std::ostream& out, const Qv_Object& object);
 void Qv_Print_Object_With_Address(std::ostream& out, const Qv_Object& object);

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "values_objects/demons.h"
 #include "values_objects/growable_array.h"
@@ -54,6 +57,13 @@ class Qv_Object_Data final : public Qv_Wrapper {
   std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
   Qv_Inherit_Rule default_rule = INHERIT;               // given to every new slot record
   Qv_Growable_Array<Qv_Slot_Record*> slots;  // own records in creation order; freed when destroyed
+  // The keys of the records in slots, position for position, so that a
+  // lookup scans small contiguous numbers. Kept by Append_Record and
+  // Remove_From_Slot_Array.
+  Qv_Growable_Array<Qv_Slot_Key> slot_keys;
+  // Bit (key mod 64) is set for every key in slot_keys, so that a lookup
+  // passes over an object without the key after one test.
+  std::uint64_t key_filter = 0;
 
  protected:
   // Objects are never copied as data (Make_Unique keeps the identity).
@@ -84,11 +94,43 @@ const Qv_Value& Missing_Slot_Error();
 const Qv_Value& Null_Object_Error();
 bool Is_Missing(const Qv_Value& value);
 
-// Lookup.
-Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
-std::size_t Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record);
+// Lookup (inline: every Get goes through them).
+constexpr std::uint64_t Key_Filter_Bit(Qv_Slot_Key key) { return std::uint64_t{1} << (key & 63); }
+
+inline Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  if ((object->key_filter & Key_Filter_Bit(key)) == 0) return nullptr;
+  const Qv_Slot_Key* keys = object->slot_keys.begin();
+  std::size_t count = object->slot_keys.Count();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Eight keys per comparison.
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= count; i += 8) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
+    if (int matches = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted))) {
+      return object->slots[i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(matches))) / 2];
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    if (keys[i] == key) return object->slots[i];
+  }
+  return nullptr;
+}
 // OWNER, else the own record, else the nearest ancestor's unless it is LOCAL.
-Qv_Slot_Record* Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
+inline Qv_Slot_Record* Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  if (key == OWNER) return const_cast<Qv_Slot_Record*>(&object->owner_record);
+  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
+  for (const Qv_Object_Data* ancestor = object->prototype; ancestor != nullptr; ancestor = ancestor->prototype) {
+    if (Qv_Slot_Record* record = Own_Record(ancestor, key)) return record->rule == LOCAL ? nullptr : record;
+  }
+  return nullptr;
+}
+std::size_t Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record);
+// The value of the visible record, validated first when a constraint
+// reported it invalid; Missing_Slot_Error when there is none (or the record
+// was freed while it was validated).
+inline const Qv_Value& Read_Visible(const Qv_Object_Data* object, Qv_Slot_Key key);
 // The own record, else the nearest ancestor's of any rule.
 Qv_Slot_Record* Nearest_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
 Qv_Slot_Record* Materialise(Qv_Object_Data* object, Qv_Slot_Key key);
@@ -122,7 +164,9 @@ void Stop_Inheriting(Qv_Slot_Record* record);
 void Queue_Change_Demons(Qv_Slot_Record* record);
 void Queue_Invalidation_Demons(Qv_Slot_Record* record);
 // Runs the object's queue when its demons are active.
-void Run_Queue(Qv_Object_Data* object);
+inline void Run_Queue(Qv_Object_Data* object) {
+  if (object->Demons_Active()) object->queue.Invoke_If_Pending();
+}
 
 // Sets and validation.
 void Value_Set(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Value& value, int flags);
@@ -163,5 +207,14 @@ void Give_Constraint_To_Instances(Qv_Object_Data* object, Qv_Slot_Record* record
 void Detach_Part(Qv_Object_Data* part);
 void Destroy_Object(Qv_Object_Data* object, bool other_holders);
 void Destroy_Contents(Qv_Object_Data* object);
+
+inline const Qv_Value& Read_Visible(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  Qv_Slot_Record* record = Visible_Record(object, key);
+  if (record == nullptr) [[unlikely]] return Missing_Slot_Error();
+  if ((record->flags & Qv_Slot_Invalid) != 0 || record->invalid != nullptr) [[unlikely]] {
+    if (!Validate(record)) return Missing_Slot_Error();
+  }
+  return record->value;
+}
 
 }  // namespace qv_objects

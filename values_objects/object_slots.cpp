@@ -12,15 +12,21 @@ bool Is_Live(const Qv_Object_Data* data) { return data != nullptr && !data->Is_D
 
 }  // namespace
 
+namespace {
+
+[[gnu::noinline]] const Qv_Value& Get_On_Null_Object(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  return Qv_Current_Context->Raise_Error(Null_Object_Error(), object, key, flags, "Get called on NULL object");
+}
+
+}  // namespace
+
 const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
   Qv_Object_Data* data = Data_Of(*this);
-  if (!Is_Live(data)) {
-    return Qv_Current_Context->Raise_Error(Null_Object_Error(), *this, key, flags, "Get called on NULL object");
-  }
+  if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(*this, key, flags);
   Run_Queue(data);
   Qv_Constraint_Context* context = Qv_Current_Context;
-  const Qv_Value& value = context->Get(*this, key, flags);
-  if (!value.Is_Not_Error()) return context->Raise_Error(value, *this, key, flags, nullptr);
+  const Qv_Value& value = context == &Qv_Default_Context ? Read_Visible(data, key) : context->Get(*this, key, flags);
+  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return context->Raise_Error(value, *this, key, flags, nullptr);
   return value;
 }
 
@@ -105,12 +111,15 @@ const Qv_Object& Qv_Object::Add(Qv_Slot_Key key, Qv_Constraint* constraint, int 
     return Add(key, Qv_Value(value), flags);                                               \
   }
 QV_SET_AND_ADD(int)
+QV_SET_AND_ADD(long)
 QV_SET_AND_ADD(bool)
 QV_SET_AND_ADD(float)
 QV_SET_AND_ADD(double)
 QV_SET_AND_ADD(const char*)
 QV_SET_AND_ADD(void*)
 QV_SET_AND_ADD(Qv_Wrapper*)
+QV_SET_AND_ADD(const Qv_String&)
+QV_SET_AND_ADD(const Qv_Method_Wrapper*)
 #undef QV_SET_AND_ADD
 
 const Qv_Object& Qv_Object::Set(Qv_Slot_Key key, const Qv_Object& object, int flags) const {
@@ -157,12 +166,7 @@ void Qv_Object::Unshare_Slot_Value(Qv_Slot_Key key) const {
 // --- The default context --------------------------------------------------------
 
 const Qv_Value& Qv_Default_Constraint_Context::Get(const Qv_Object& object, Qv_Slot_Key key, int) {
-  Qv_Slot_Record* record = Visible_Record(Data_Of(object), key);
-  if (record == nullptr) return Missing_Slot_Error();
-  if (((record->flags & Qv_Slot_Invalid) != 0 || record->invalid != nullptr) && !Validate(record)) {
-    return Missing_Slot_Error();
-  }
-  return record->value;
+  return Read_Visible(Data_Of(object), key);
 }
 
 void Qv_Default_Constraint_Context::Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value,

@@ -238,6 +238,8 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
   // must not see a half-emptied array.
   std::vector<Qv_Slot_Record*> records(object->slots.begin(), object->slots.end());
   object->slots.Free();
+  object->slot_keys.Free();
+  object->key_filter = 0;
   for (Qv_Slot_Record* record : records) {
     if ((record->flags & Qv_Slot_Part) == 0) Free_Record(record);
   }

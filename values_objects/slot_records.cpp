@@ -53,25 +53,9 @@ bool qv_objects::Is_Missing(const Qv_Value& value) { return value.Type() == Qv_M
 
 // --- Lookup ---------------------------------------------------------------------
 
-Qv_Slot_Record* qv_objects::Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
-  for (Qv_Slot_Record* record : object->slots) {
-    if (record->key == key) return record;
-  }
-  return nullptr;
-}
-
 std::size_t qv_objects::Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record) {
   const auto& slots = object->slots;
   return static_cast<std::size_t>(std::find(slots.begin(), slots.end(), record) - slots.begin());
-}
-
-Qv_Slot_Record* qv_objects::Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
-  if (key == OWNER) return const_cast<Qv_Slot_Record*>(&object->owner_record);
-  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
-  for (const Qv_Object_Data* ancestor = object->prototype; ancestor != nullptr; ancestor = ancestor->prototype) {
-    if (Qv_Slot_Record* record = Own_Record(ancestor, key)) return record->rule == LOCAL ? nullptr : record;
-  }
-  return nullptr;
 }
 
 Qv_Slot_Record* qv_objects::Nearest_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
@@ -127,10 +111,18 @@ Qv_Slot_Record* qv_objects::New_Record(Qv_Object_Data* object, Qv_Slot_Key key) 
   return record;
 }
 
-void qv_objects::Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record) { object->slots.Append(record); }
+void qv_objects::Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record) {
+  object->slots.Append(record);
+  object->slot_keys.Append(record->key);
+  object->key_filter |= Key_Filter_Bit(record->key);
+}
 
 void qv_objects::Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record) {
-  object->slots.Remove(Own_Record_Index(object, record));
+  std::size_t index = Own_Record_Index(object, record);
+  object->slots.Remove(index);
+  object->slot_keys.Remove(index);
+  object->key_filter = 0;
+  for (Qv_Slot_Key key : object->slot_keys) object->key_filter |= Key_Filter_Bit(key);
 }
 
 void qv_objects::Free_Record(Qv_Slot_Record* record) {
@@ -289,9 +281,6 @@ void qv_objects::Queue_Change_Demons(Qv_Slot_Record* record) { Queue_Demons(reco
 
 void qv_objects::Queue_Invalidation_Demons(Qv_Slot_Record* record) { Queue_Demons(record, false); }
 
-void qv_objects::Run_Queue(Qv_Object_Data* object) {
-  if (object->Demons_Active()) object->queue.Invoke_If_Pending();
-}
 
 void qv_objects::Type_Check(Qv_Slot_Record* record, const Qv_Value& value) {
   if (record->type_check == 0 || record->object == nullptr) return;

@@ -302,3 +302,37 @@ TEST_F(Slots, SlotIteratorListsEachVisibleKeyOnce) {
 
 }  // namespace
 }  // namespace object_tests
+
+namespace object_tests {
+namespace {
+
+TEST_F(Slots, LookupFindsEveryKeyAmongMany) {
+  std::vector<Qv_Slot_Key> keys;
+  for (int i = 0; i < 21; ++i) keys.push_back(Key(("MANY_" + std::to_string(i)).c_str()));
+  for (int i = 0; i < 21; ++i) prototype.Add(keys[i], i);
+  Qv_Object instance = prototype.Create();
+  for (int i = 20; i >= 0; i -= 2) instance.Set(keys[i], 100 + i);
+  prototype.Remove_Slot(keys[3]);
+  for (int i = 0; i < 21; ++i) {
+    int expected = i == 3 ? -1 : (i % 2 == 0 ? 100 + i : i);
+    const Qv_Value& value = instance.Get(keys[i], Qv_Get_Errors_As_Values);
+    EXPECT_EQ(value.Is_Not_Error() ? int(value) : -1, expected) << "key " << i;
+  }
+}
+
+TEST_F(Slots, OverloadsStoreTheirTypes) {
+  static Qv_Registered_Method<Qv_Object_Method_Type> method([](Qv_Object) {}, "test_object_method");
+  Qv_Register_Method_Type<Qv_Object_Method_Type>();
+  prototype.Add(A, 5L).Add(B, Qv_String("shared")).Add(C, &method);
+  EXPECT_EQ(prototype.Get(A).Type(), Qv_LONG_ID);
+  EXPECT_EQ(prototype.Get(B).Type(), Qv_STRING_ID);
+  EXPECT_EQ(prototype.Get(C).Type(), Qv_Object_Method_Type::ID);
+  Qv_Object_Method held(prototype.Get(C));
+  EXPECT_TRUE(held.Is_Valid());
+  held(prototype);
+  prototype.Add(Key("CHAR"), 'x');
+  EXPECT_EQ(prototype.Get(Key("CHAR")).Type(), Qv_CHAR_ID);
+}
+
+}  // namespace
+}  // namespace object_tests
