@@ -11,9 +11,11 @@
 
 // Reads BMP file bytes: a 14-byte file header ("BM", file size, two reserved
 // fields, pixel offset), an information header of at least 40 bytes, the colour
-// table and the pixel rows. Uncompressed images of 1, 4, 8, 16, 24 and 32 bits
-// are read; a negative height marks rows stored top-down, which are turned the
-// usual way. Pixel indices beyond the colour table are read as index 0.
+// table and the pixel rows. Uncompressed images of 1, 4, 8, 16 (5-5-5), 24 and
+// 32 bits are read, and 16- and 32-bit images with channel masks (bit fields),
+// which become 24-bit DIBs. A negative height marks rows stored top-down,
+// which are turned the usual way. Pixel indices beyond the colour table are
+// read as index 0.
 Qv_Image_File_Read Qv_Read_Bmp(std::span<const uint8_t> file);
 Qv_Image_File_Read Qv_Read_Bmp_File(const char* path);
 

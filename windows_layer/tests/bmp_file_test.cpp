@@ -13,6 +13,9 @@ namespace {
 
 using namespace image_files_test;
 
+// A colour as 0x00BBGGRR.
+constexpr uint32_t Reference(uint32_t red, uint32_t green, uint32_t blue) { return red | green << 8 | blue << 16; }
+
 // A DIB of the given depth whose pixels are a pattern that differs in every
 // row and column, with a colour table of its default size.
 Qv_Dib Patterned(int width, int height, int bit_count) {
@@ -80,6 +83,44 @@ TEST(BmpFile, PixelsAreFoundAfterLargerHeadersAndGaps) {
     EXPECT_EQ(read.dib->Index_At(0, 0), 3);
     EXPECT_EQ(read.dib->Colour(2).red, 2);
   }
+}
+
+TEST(BmpFile, BitFieldPixelsBecomeTwentyFourBits) {
+  // 16 bits in 5-6-5 after a 40-byte header: masks follow the header.
+  Bmp_File rgb565;
+  rgb565.width = 2;
+  rgb565.height = 1;
+  rgb565.bit_count = 16;
+  rgb565.compression = 3;
+  rgb565.colours_used = 0;
+  rgb565.table.clear();
+  Put_32(rgb565.masks, 0xF800);
+  Put_32(rgb565.masks, 0x07E0);
+  Put_32(rgb565.masks, 0x001F);
+  rgb565.pixels = {0x00, 0xF8, 0xE0, 0x07};  // pure red, pure green
+  const Qv_Image_File_Read small = Qv_Read_Bmp(rgb565.Build());
+  ASSERT_TRUE(small.dib) << small.message;
+  EXPECT_EQ(small.dib->Bit_Count(), 24);
+  EXPECT_EQ(small.dib->Colour_At(0, 0), Reference(255, 0, 0));
+  EXPECT_EQ(small.dib->Colour_At(1, 0), Reference(0, 255, 0));
+
+  // 32 bits, masks inside a 124-byte header, rows stored top-down.
+  Bmp_File bgra = rgb565;
+  bgra.header_size = 124;
+  bgra.bit_count = 32;
+  bgra.height = -2;
+  bgra.masks.clear();
+  bgra.pixels = {0x10, 0x20, 0x30, 0xFF, 0x40, 0x50, 0x60, 0xFF,   // top row
+                 0x01, 0x02, 0x03, 0xFF, 0x04, 0x05, 0x06, 0xFF};  // bottom row
+  Bytes file = bgra.Build();
+  const uint32_t masks[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+  for (int m = 0; m < 3; ++m) {
+    for (int i = 0; i < 4; ++i) file[14 + 40 + 4 * m + i] = static_cast<uint8_t>(masks[m] >> (8 * i));
+  }
+  const Qv_Image_File_Read large = Qv_Read_Bmp(file);
+  ASSERT_TRUE(large.dib) << large.message;
+  EXPECT_EQ(large.dib->Colour_At(1, 0), Reference(0x60, 0x50, 0x40));
+  EXPECT_EQ(large.dib->Colour_At(0, 1), Reference(0x03, 0x02, 0x01));
 }
 
 TEST(BmpFile, HeaderFileSizeIsNotTrusted) {
@@ -163,6 +204,22 @@ const Bad_Bmp bad_bmps[] = {
      "BMP: bit count 0 is not 1, 4, 8, 16, 24 or 32"},
     {"RunLengthCompressed", [] { return Changed([](Bmp_File& b) { b.compression = 1; }); },
      "BMP: compression 1 is not supported"},
+    {"BitFieldsOnEightBits", [] { return Changed([](Bmp_File& b) { b.compression = 3; }); },
+     "BMP: bit fields need 16 or 32 bits per pixel, not 8"},
+    {"CutBitFieldMasks",
+     [] {
+       return Changed([](Bmp_File& b) {
+         b.compression = 3;
+         b.bit_count = 32;
+         b.width = 1;
+         b.height = 1;
+         b.colours_used = 0;
+         b.table.clear();
+         b.pixels = {1, 2, 3, 4, 5, 6, 7};  // 4 bytes of pixel and fewer than 12 of masks are missing
+         b.pixel_offset = 54;
+       });
+     },
+     "BMP: bit field masks run past end of file"},
     {"TooManyColoursForEightBits", [] { return Patch_32(46, 257); }, "BMP: colour count 257 is outside 0 to 256"},
     {"TooManyColoursForOneBit",
      [] {

@@ -176,6 +176,7 @@ struct Bmp_File {
   uint32_t compression = 0;
   uint32_t colours_used = 4;
   std::vector<Rgb> table = Test_Colours(2);
+  Bytes masks;    // bytes right after the header: the channel masks of bit fields
   Bytes gap;      // bytes between the colour table and the pixels
   Bytes pixels;   // stored rows; empty: one byte i for pixel i of each 8-bit row
 
@@ -188,7 +189,8 @@ struct Bmp_File {
     }
     Bytes out;
     Put_16(out, signature);
-    const uint32_t offset = 14 + header_size + 4 * static_cast<uint32_t>(table.size()) + static_cast<uint32_t>(gap.size());
+    const uint32_t offset = 14 + header_size + static_cast<uint32_t>(masks.size()) +
+                            4 * static_cast<uint32_t>(table.size()) + static_cast<uint32_t>(gap.size());
     Put_32(out, file_size != 0 ? file_size : offset + static_cast<uint32_t>(rows.size()));
     Put_32(out, 0);
     Put_32(out, pixel_offset != 0 ? pixel_offset : offset);
@@ -204,6 +206,7 @@ struct Bmp_File {
     Put_32(out, colours_used);
     Put_32(out, 0);
     out.resize(14 + header_size, 0);
+    out.insert(out.end(), masks.begin(), masks.end());
     for (const Rgb& c : table) out.insert(out.end(), {c.blue, c.green, c.red, 0});
     out.insert(out.end(), gap.begin(), gap.end());
     out.insert(out.end(), rows.begin(), rows.end());
