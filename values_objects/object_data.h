@@ -205,7 +205,6 @@ void Give_Constraint_To_Instances(Qv_Object_Data* object, Qv_Slot_Record* record
 
 // Parts and destruction.
 void Detach_Part(Qv_Object_Data* part);
-void Destroy_Object(Qv_Object_Data* object, bool other_holders);
 void Destroy_Contents(Qv_Object_Data* object);
 
 inline const Qv_Value& Read_Visible(const Qv_Object_Data* object, Qv_Slot_Key key) {

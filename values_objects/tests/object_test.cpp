@@ -134,6 +134,35 @@ TEST_F(Objects, PrototypeConstraintGivesEachInstanceItsOwnInstanceConstraint) {
   EXPECT_TRUE(formula.removed);
 }
 
+TEST_F(Objects, DemonMaskGivesInstancesTheirOwnInheritedRecords) {
+  prototype.Add(A, 1).Add(B, 2);
+  prototype.Get_Slot(A).Set_Demon_Bits(4);
+  prototype.Set_Demon_Mask(4);
+  Qv_Object instance = prototype.Create();
+  EXPECT_EQ(instance.Get_Slot_Locale(A), instance);
+  EXPECT_EQ(instance.Get_Slot_Locale(B), prototype);
+  EXPECT_TRUE(instance.Slot_Is_Inherited(A));
+  prototype.Set(A, 3);
+  EXPECT_EQ(int(instance.Get(A)), 3);
+}
+
+TEST_F(Objects, CopyAsksEachConstraintForACopy) {
+  Test_Constraint formula(nullptr, [](Qv_Slot, Qv_Value& value) {
+    value = 8;
+    return true;
+  });
+  formula.made = &made;
+  Qv_Object original = prototype.Create();
+  original.Add(A, &formula);
+  Qv_Object copy = original.Copy();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(int(copy.Get(A)), 8);
+  Qv_Object values = original.Copy_Values();
+  EXPECT_EQ(made.size(), 1u);  // no constraints in a copy of the values
+  EXPECT_EQ(int(values.Get(A)), 8);
+  original.Remove_Slot(A);
+}
+
 TEST_F(Objects, HandleChecksOfValues) {
   Qv_Object object = Qv_Object(Qv_Zero_Value);
   EXPECT_FALSE(object.Valid());

@@ -101,11 +101,14 @@ TEST_F(Parts, KeyedAddRefusesKeysThatAreThere) {
 TEST_F(Parts, DestroyingAPrototypeDestroysInstancesNewestFirstThenItsParts) {
   Qv_Object older = owner.Create("Older");
   Qv_Object newer = owner.Create("Newer");
-  owner.Add_Part(prototype.Create("Part"));
+  Qv_Object part = prototype.Create("Part");
+  owner.Add_Part(part);
   events.clear();
   owner.Destroy();
   EXPECT_FALSE(older.Valid());
   EXPECT_FALSE(newer.Valid());
+  EXPECT_FALSE(part.Valid());
+  EXPECT_EQ(part.Data()->Reference_Count(), 1);  // the owner's reference was released once
   EXPECT_EQ(events, (std::vector<std::string>{"destroy Newer", "destroy Older", "destroy O", "destroy Part"}));
   EXPECT_EQ(owner, Qv_Object());
 }

@@ -270,14 +270,17 @@ TEST_F(Slots, NoteChangedTellsDependantsAndInheritingInstances) {
 TEST_F(Slots, UnshareGivesTheSlotItsOwnCopyAndInheritingInstancesFollow) {
   prototype.Add(A, "text");
   Qv_Value shared = prototype.Get(A);
+  EXPECT_FALSE(prototype.Slot_Value_Is_Unshared(A));
   Qv_Object instance = prototype.Create();
   Qv_Slot inherited = instance.Get_Slot(A);
-  EXPECT_FALSE(prototype.Slot_Value_Is_Unshared(A));
   prototype.Unshare_Slot_Value(A);
-  EXPECT_TRUE(prototype.Slot_Value_Is_Unshared(A) || inherited.Get().Counted_Data() == prototype.Get(A).Counted_Data());
-  EXPECT_NE(prototype.Get(A).Counted_Data(), shared.Counted_Data());
-  EXPECT_EQ(inherited.Get().Counted_Data(), prototype.Get(A).Counted_Data());
-  EXPECT_EQ(shared.Counted_Data()->Reference_Count(), 1);
+  Qv_Wrapper* unshared = prototype.Get(A).Counted_Data();
+  EXPECT_NE(unshared, shared.Counted_Data());
+  EXPECT_EQ(shared.Counted_Data()->Reference_Count(), 1);  // only the local copy holds the old text
+  EXPECT_EQ(inherited.Get().Counted_Data(), unshared);
+  instance.Set(A, "own");
+  EXPECT_TRUE(prototype.Slot_Value_Is_Unshared(A));
+  EXPECT_FALSE(instance.Slot_Value_Is_Unshared(B));
 }
 
 TEST_F(Slots, UnsharingAnObjectValueKeepsTheObject) {
