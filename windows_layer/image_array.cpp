@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/system/cursors.h"
+#include "host/windows/windows.h"
 #include "values_objects/type_names.h"
 #include "windows_layer/gray_stipples.h"
 
@@ -62,12 +64,33 @@ std::optional<Qv_Picture::Format> Format_Of(const char* file_name, std::string& 
   return std::nullopt;
 }
 
+// While a file is read, the mouse is captured for the window that has the
+// focus and the wait cursor is shown; afterwards the previous cursor returns
+// and the capture is released.
+class Busy_Reading {
+ public:
+  Busy_Reading() {
+    Qv_Host_Set_Capture(Qv_Host_Focus());
+    previous_cursor_ = Qv_Host_Show_Cursor(Qv_Host_Cursor_Of(Qv_Host_Standard_Cursor::Wait));
+  }
+  Busy_Reading(const Busy_Reading&) = delete;
+  Busy_Reading& operator=(const Busy_Reading&) = delete;
+  ~Busy_Reading() {
+    Qv_Host_Show_Cursor(previous_cursor_);
+    Qv_Host_Release_Capture();
+  }
+
+ private:
+  const Qv_Host_Cursor* previous_cursor_;
+};
+
 Qv_Image_Array_Data* Read_Image(const char* file_name) {
   std::string why;
   std::optional<Qv_Picture::Format> format = file_name != nullptr ? Format_Of(file_name, why) : std::nullopt;
   if (file_name == nullptr) why = "no file name";
   std::unique_ptr<Qv_Picture> picture;
   if (format) {
+    const Busy_Reading busy;
     picture = std::make_unique<Qv_Picture>(*format);
     if (!picture->Read(file_name, why)) picture.reset();
   }

@@ -73,7 +73,10 @@ class Qv_Image_Array : public Qv_Typed_Handle<Qv_Image_Array_Data, Qv_Image_Arra
   Qv_Image_Array() = default;
   // Reads a file chosen by its extension (the text after the last "."; "BMP"
   // or "GIF", letter case ignored). Without a readable file of one of those
-  // kinds the image has no picture, and Read_Failure says why.
+  // kinds the image has no picture, and Read_Failure says why. While the file
+  // is read, the mouse is captured for the window that has the focus and the
+  // wait cursor is shown; then the cursor shown before returns and the
+  // capture is released.
   explicit Qv_Image_Array(const char* file_name);
   // The 8 by 8 gray stipple of a percentage (Qv_Gray_Index_Of_Percent).
   explicit Qv_Image_Array(int percent);

@@ -53,6 +53,7 @@ class Qv_Picture {
   // The device bitmap, made from the DIB when missing (null without either):
   // one bit for an image of one or two colours, else colour.
   const Qv_Host_Bitmap* Device_Bitmap() const;
+  bool Has_Device_Bitmap() const { return record_->device_bitmap != nullptr; }
   void Drop_Device_Bitmap() const;
   // Makes the mask anew and returns it (null without pixels): a one-bit
   // bitmap of the picture's size whose set bits are the pixels of the

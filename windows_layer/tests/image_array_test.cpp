@@ -10,6 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "host/messages/messages.h"
+#include "host/testing/host_test.h"
+#include "host/windows/windows.h"
 #include "windows_layer/bmp_file.h"
 #include "windows_layer/gif_file.h"
 #include "windows_layer/gray_stipples.h"
@@ -118,6 +121,26 @@ TEST_F(ImageArrayFiles, ExtensionChoosesTheReader) {
     EXPECT_EQ(image.Picture() != nullptr, c.picture) << c.name;
     EXPECT_EQ(image.Get_Data()->Read_Failure(), c.failure) << c.name;
   }
+}
+
+long Plain_Window_Procedure(Qv_Host_Window window, Qv_Host_Message& message) {
+  return Qv_Host_Default_Handling(window, message);
+}
+
+TEST_F(ImageArrayFiles, ReadingGivesBackTheCursorAndReleasesTheCapture) {
+  Qv_Host_Test::Reset();
+  ASSERT_TRUE(Qv_Host_Register_Class("image_test", {}, Plain_Window_Procedure));
+  const Qv_Host_Window window = Qv_Host_Create_Window("image_test", "", Qv_Host_Style_Visible, 0, {10, 10},
+                                                      {100, 80}, 0, nullptr);
+  ASSERT_NE(window, 0u);
+  Qv_Host_Set_Focus(window);
+  const Qv_Host_Cursor* arrow = Qv_Host_Cursor_Of(Qv_Host_Standard_Cursor::Arrow);
+  Qv_Host_Show_Cursor(arrow);
+  const Qv_Image_Array image(Save("busy.gif", Four_Colour_Gif().Build()).c_str());
+  EXPECT_TRUE(image.Picture());
+  EXPECT_EQ(Qv_Host_Shown_Cursor(), arrow);
+  EXPECT_EQ(Qv_Host_Capture(), 0u);
+  Qv_Host_Test::Reset();
 }
 
 TEST_F(ImageArrayFiles, UnreadableFilesGiveAnImageWithoutPictureAndTheReason) {
