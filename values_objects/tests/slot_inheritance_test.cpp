@@ -129,6 +129,20 @@ TEST_F(Slots, HookReasonsMarkChangesPassedToInstances) {
                                        Qv_Slot_Changed_In_Place | Qv_Slot_Passed_Down, Qv_Slot_Changed_In_Place}));
 }
 
+TEST_F(Slots, HookHearsValidationsAndFreedRecords) {
+  static std::vector<int> reasons;
+  reasons.clear();
+  Test_Constraint formula(nullptr, [](Qv_Slot, Qv_Value& value) {
+    value = 2;
+    return true;
+  });
+  prototype.Add(A, &formula);
+  Qv_Slot_Change_Hook = [](Qv_Slot, int reason) { reasons.push_back(reason); };
+  prototype.Get(A);
+  prototype.Remove_Slot(A);
+  EXPECT_EQ(reasons, (std::vector<int>{Qv_Slot_Was_Validated, Qv_Slot_Record_Freed}));
+}
+
 struct Flagged_Write {
   const char* name;
   bool exists;
