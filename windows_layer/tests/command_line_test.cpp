@@ -1,5 +1,7 @@
 #include "windows_layer/command_line.h"
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,43 @@ TEST(Command_Line_Split, NullTextGivesOnlyTheProgramName) {
   Qv_Argument_Vector arguments;
   EXPECT_EQ(Qv_Split_Command_Line(program, nullptr, arguments), 1);
   EXPECT_EQ(arguments[1], nullptr);
+}
+
+// Random texts of blanks, tabs, quotes, backslashes and letters, each in a
+// buffer of exactly its size: the words lie in the text in order, each ends
+// at a terminator, and every character outside the words is a separator.
+TEST(Command_Line_Split, RandomTextsSplitIntoTheirWords) {
+  std::mt19937 random(20261221);
+  const char alphabet[] = {' ', '\t', '"', '\\', 'a', 'b'};
+  char program[] = "app";
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = alphabet[random() % sizeof alphabet];
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    Qv_Argument_Vector arguments;
+    const int count = Qv_Split_Command_Line(program, buffer.data(), arguments);
+    ASSERT_GE(count, 1) << text;
+    ASSERT_EQ(arguments[count], nullptr) << text;
+
+    std::vector<bool> in_word(text.size(), false);
+    std::size_t previous_end = 0;
+    for (int i = 1; i < count; ++i) {
+      const std::size_t start = static_cast<std::size_t>(arguments[i] - buffer.data());
+      const std::size_t length = std::strlen(arguments[i]);
+      ASSERT_GE(start, previous_end) << text;
+      ASSERT_GT(length, 0u) << text;
+      ASSERT_LE(start + length, text.size()) << text;
+      EXPECT_EQ(text.substr(start, length), std::string(arguments[i])) << text;
+      for (std::size_t k = start; k < start + length; ++k) in_word[k] = true;
+      previous_end = start + length;
+    }
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      if (!in_word[k]) {
+        EXPECT_TRUE(text[k] == ' ' || text[k] == '\t') << text << " at " << k;
+      }
+    }
+  }
 }
 
 }  // namespace
