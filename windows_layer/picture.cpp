@@ -106,11 +106,15 @@ const Qv_Host_Bitmap* Qv_Picture::Make_Mask() const {
   if (!picture) return nullptr;
   record_->mask = Qv_Host_Bitmap::Make(picture->Size(), Qv_Host_Bitmap_Kind::One_Bit);
   if (!record_->mask) return nullptr;
-  const Qv_Host_Colour transparent = Has_Transparent_Colour() ? Transparent_Colour() : Qv_Host_White;
+  // A transparent colour is looked for in the DIB, where a one-bit picture
+  // still has its table colours; otherwise the white pixels are transparent,
+  // which are the set bits of a one-bit picture.
+  const Qv_Dib* dib = Has_Transparent_Colour() ? Dib() : nullptr;
+  const Qv_Host_Colour transparent = dib != nullptr ? Transparent_Colour() : Qv_Host_White;
   for (int y = 0; y < picture->Height(); ++y) {
     for (int x = 0; x < picture->Width(); ++x) {
-      const bool set = picture->Is_One_Bit() ? picture->Bit(x, y) : picture->Pixel(x, y) == transparent;
-      record_->mask->Set_Pixel(x, y, set ? Qv_Host_White : Qv_Host_Black);
+      const Qv_Host_Colour colour = dib != nullptr ? dib->Colour_At(x, y) : picture->Pixel(x, y);
+      record_->mask->Set_Pixel(x, y, colour == transparent ? Qv_Host_White : Qv_Host_Black);
     }
   }
   return record_->mask.get();

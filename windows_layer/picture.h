@@ -57,8 +57,7 @@ class Qv_Picture {
   void Drop_Device_Bitmap() const;
   // Makes the mask anew and returns it (null without pixels): a one-bit
   // bitmap of the picture's size whose set bits are the pixels of the
-  // transparent colour, or the white pixels when there is none; a one-bit
-  // picture is copied as it is.
+  // transparent colour, or the white pixels when there is none.
   const Qv_Host_Bitmap* Make_Mask() const;
   const Qv_Host_Bitmap* Mask() const { return record_->mask.get(); }
 

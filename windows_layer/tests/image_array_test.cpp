@@ -230,6 +230,16 @@ TEST_F(ImageArrayFiles, MaskSetsTheTransparentColourOrElseWhite) {
   const uint8_t rows[] = {0xA0, 0};
   const Qv_Image_Array one_bit(rows, 3, 1);
   EXPECT_EQ(Drawn(*one_bit.Picture()->Make_Mask()), "#.#\n");
+
+  // A two-colour image is a one-bit bitmap (both test colours are light, so
+  // every bit is set), but its transparent colour still decides the mask.
+  Gif_File two = Four_Colour_Gif();
+  two.global_depth = 1;
+  two.pixels = {0, 1, 1, 0, 0, 1};
+  two.transparent_index = 0;
+  const Qv_Image_Array two_colours(Save("two.gif", two.Build()).c_str());
+  ASSERT_TRUE(two_colours.Picture()->Device_Bitmap()->Is_One_Bit());
+  EXPECT_EQ(Drawn(*two_colours.Picture()->Make_Mask()), "#..\n##.\n");
 }
 
 TEST_F(ImageArrayFiles, MakeUniqueCopiesTheWholePictureAsAnInMemoryImage) {
