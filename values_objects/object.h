@@ -14,8 +14,8 @@
 #include "values_objects/demons.h"
 #include "values_objects/handle.h"
 #include "values_objects/method_wrapper.h"
-#include "values_objects/shared_string.h"
 #include "values_objects/object_forward.h"
+#include "values_objects/shared_string.h"
 #include "values_objects/slot.h"
 #include "values_objects/slot_key.h"
 #include "values_objects/value.h"
@@ -29,7 +29,7 @@ class Qv_Object : public Qv_Handle {
   // Takes over the caller's reference to the data.
   static Qv_Object Adopt(Qv_Object_Data* data);
   // A null payload gives the null object; a value of another type stops.
-  Qv_Object(const Qv_Value& value);  // NOLINT: values convert to objects
+  Qv_Object(const Qv_Value& value);
   Qv_Object(const Qv_Object& other);
   Qv_Object(Qv_Object&& other) noexcept;
   Qv_Object& operator=(const Qv_Object& other);
@@ -41,7 +41,7 @@ class Qv_Object : public Qv_Handle {
   bool operator==(const Qv_Object& other) const { return Data() == other.Data(); }
   bool operator!=(const Qv_Object& other) const { return Data() != other.Data(); }
   // An object value (type 0xA001) holding its own reference.
-  operator Qv_Value() const;  // NOLINT: objects are stored as values
+  operator Qv_Value() const;
 
   Qv_Object_Data* Object_Data() const;
   // Not null and not destroyed.
