@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "host/windows/metrics.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/type_names.h"
 #include "windows_layer/mul_div.h"
@@ -107,6 +108,8 @@ const Qv_Host_Font* Qv_Font_Data::Handle(int pixels_per_inch) {
   if (!handle_) handle_ = Qv_Host_Font::Make(Request(pixels_per_inch));
   return handle_.get();
 }
+
+const Qv_Host_Font* Qv_Font_Data::Display_Handle() { return Handle(Qv_Host_Display_Facts().pixels_per_inch_y); }
 
 void Qv_Font_Data::Print(std::ostream& stream) const {
   if (const char* name = Name()) {

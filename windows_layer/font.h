@@ -46,6 +46,9 @@ class Qv_Font_Data : public Qv_Wrapper {
   // The host font, made on first use and kept; null when the host cannot make
   // it, which is tried again next time.
   const Qv_Host_Font* Handle(int pixels_per_inch);
+  // The same at the display's vertical resolution, which every context of the
+  // host shares.
+  const Qv_Host_Font* Display_Handle();
 
  protected:
   // The same fields and face name, without the host font.

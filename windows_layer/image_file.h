@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "windows_layer/dib.h"
@@ -26,7 +27,8 @@ struct Qv_Image_File_Read {
   }
 };
 
-// Largest image file read: larger files are refused before any allocation.
+// Largest image file read: a longer file is refused as soon as reading passes
+// this many bytes, so no field of a file can make a reader allocate more.
 inline constexpr size_t Qv_Image_File_Limit = size_t{256} << 20;
 
 // Reads a whole file of at most Qv_Image_File_Limit bytes. On failure gives

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/faults.h"
+#include "host/testing/host_test.h"
 #include "values_objects/item_registry.h"
 
 namespace {
@@ -98,6 +99,18 @@ TEST(Font, HostFontIsMadeOnceAndAFailureIsTriedAgain) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(font.Get_Data()->Handle(96), made);
   EXPECT_EQ(made->Metrics().height - made->Metrics().internal_leading, 16) << "the em height of 12 points";
+}
+
+TEST(Font, DisplayHandleUsesTheDisplayResolution) {
+  Qv_Host_Test::Config config;
+  config.pixels_per_inch = 144;
+  Qv_Host_Test::Reset(config);
+  Qv_Font font(Qv_Font::SERIF, false, false, false, Qv_Font::MEDIUM);
+  const Qv_Host_Font* made = font.Get_Data()->Display_Handle();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Metrics().height - made->Metrics().internal_leading, 16) << "8 points at 144 pixels per inch";
+  EXPECT_EQ(font.Get_Data()->Handle(96), made) << "the first resolution stays";
+  Qv_Host_Test::Reset();
 }
 
 TEST(Font, GetAndCopies) {
