@@ -163,4 +163,8 @@ void Qv_Image_Array::Size(int& width, int& height) const {
   if (Get_Data()) Get_Data()->Size(width, height);
 }
 
+void Qv_Image_Array::Set_Size(int width, int height) const {
+  if (Qv_Image_Array_Data* data = Get_Data()) data->Set_Size(width, height);
+}
+
 bool Qv_Image_Array::Write(const char* file_name) const { return Get_Data() ? Get_Data()->Write(file_name) : true; }

@@ -101,6 +101,8 @@ class Qv_Image_Array : public Qv_Typed_Handle<Qv_Image_Array_Data, Qv_Image_Arra
   int Gray_Index() const;
   void Image_Size(int& width, int& height) const;
   void Size(int& width, int& height) const;
+  // Sets the stored size of the data (shared by every handle of it).
+  void Set_Size(int width, int height) const;
   bool Write(const char* file_name) const;
 
  private:

@@ -296,8 +296,8 @@ TEST(ImageArray, ScaledCopiesSampleAndMirror) {
 }
 
 TEST(ImageArray, ScaledCopyScalesTheStoredSizeAndKeepsTheGrayIndex) {
-  Qv_Image_Array stipple(75);
-  stipple.Get_Data()->Set_Size(16, 24);
+  const Qv_Image_Array stipple(75);
+  stipple.Set_Size(16, 24);
   const Qv_Image_Array scaled = Qv_Image_Array::Scaled_Copy(stipple, 4, 16);
   int width = 0, height = 0;
   scaled.Size(width, height);
