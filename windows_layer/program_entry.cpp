@@ -9,6 +9,7 @@
 #include "host/system/system.h"
 #include "values_objects/fatal_error.h"
 #include "windows_layer/command_line.h"
+#include "windows_layer/drawonable.h"
 #include "windows_layer/toolkit_directory.h"
 
 namespace {
@@ -44,6 +45,8 @@ void Qv_Pause_Milliseconds(std::uint32_t count) { Qv_Host_Sleep(count); }
 
 int Qv_Program_Entry(const char* command_line, Qv_Application_Entry application) {
   if (Qv_Needs_Companion_Library(Qv_Host_Version_Word())) return Report_Missing_Companion_Library();
+  // The desktop root also registers the window classes.
+  Qv_Desktop_Drawonable();
 
   Qv_Copy_Module_File_Name(Qv_Host_Program_Path(), module_file_name);
   // The split writes into the text, and the arguments point into it while

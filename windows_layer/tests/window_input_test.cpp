@@ -1,0 +1,152 @@
+// Input end to end: injected mouse and keyboard input reaches a window
+// drawonable's handler as input characters through the wait for messages.
+#include <gtest/gtest.h>
+
+#include "host/messages/keys.h"
+#include "windows_layer/tests/drawonable_fixture.h"
+
+namespace qv_drawonable_testing {
+namespace {
+
+using Input_Test = Drawonable_Test;
+using Lines = std::vector<std::string>;
+
+// Gives the window the keyboard focus and puts the pointer at (3, 4) in it.
+void Focus(Qv_Drawonable* window) {
+  Qv_Host_Set_Focus(window->window);
+  Qv_Host_Test::Move_Pointer_In(window->window, 3, 4);
+}
+
+TEST_F(Input_Test, ADoubleClickIsDownOnceUpDownTwiceUp) {
+  Qv_Drawonable* window = Window();
+  Qv_Host_Test::Double_Click(window->window, 10, 12);
+  Drain();
+  EXPECT_EQ(handler.Take_Input(), (Lines{"LEFT_DOWN 10 12", "LEFT_UP 10 12", "DOUBLE_LEFT_DOWN 10 12",
+                                         "LEFT_UP 10 12"}));
+  EXPECT_EQ(Qv_Current_Input_Event.drawonable, window);
+}
+
+TEST_F(Input_Test, MovesArriveOnlyWhileWanted) {
+  Qv_Drawonable* window = Window();
+  Qv_Host_Test::Move_Pointer_In(window->window, 5, 5);
+  Drain();
+  EXPECT_TRUE(handler.Take_Input().empty());
+  window->Want_Move_Events(true);
+  Qv_Host_Test::Move_Pointer_In(window->window, 7, 8);
+  Drain();
+  EXPECT_EQ(handler.Take_Input(), (Lines{"MOUSE_MOVED 7 8"}));
+}
+
+TEST_F(Input_Test, EachWaitHandlesOneInputMessage) {
+  Qv_Drawonable* window = Window();
+  Focus(window);
+  Drain();
+  Qv_Host_Test::Type("ab");
+  // Each key gives its key-down (no event for a letter) and then its
+  // character, each in a turn of its own.
+  std::vector<Lines> turns;
+  for (int turn = 0; turn < 4; ++turn) {
+    Qv_Wait_And_Process_Events(Qv_Time(0));
+    turns.push_back(handler.Take_Input());
+  }
+  EXPECT_EQ(turns, (std::vector<Lines>{{}, {"a 3 4"}, {}, {"b 3 4"}}));
+}
+
+struct Loop_Stop_Case {
+  const char* name;
+  std::vector<int> held;
+  bool stops;
+};
+
+class Loop_Stop : public Input_Test, public ::testing::WithParamInterface<Loop_Stop_Case> {};
+
+TEST_P(Loop_Stop, OnlyShiftAltF1EndsTheLoopUndelivered) {
+  Qv_Drawonable* window = Window();
+  Focus(window);
+  Drain();
+  for (int key : GetParam().held) Qv_Host_Test::Hold(key);
+  Qv_Host_Test::Tap(Qv_Host_Key_F1);
+  Drain();
+  const Lines inputs = handler.Take_Input();
+  EXPECT_EQ(Qv_Main_Loop_Running, !GetParam().stops);
+  EXPECT_EQ(inputs.empty(), GetParam().stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Loop_Stop,
+    ::testing::Values(Loop_Stop_Case{"shift_alt", {Qv_Host_Key_Shift, Qv_Host_Key_Alt}, true},
+                      Loop_Stop_Case{"plain", {}, false}, Loop_Stop_Case{"shift_only", {Qv_Host_Key_Shift}, false},
+                      Loop_Stop_Case{"alt_only", {Qv_Host_Key_Alt}, false},
+                      Loop_Stop_Case{"control_shift_alt", {Qv_Host_Key_Control, Qv_Host_Key_Shift, Qv_Host_Key_Alt},
+                                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Control_Key_Case {
+  const char* name;
+  int key;
+  Lines expected;
+};
+
+class Control_Keys : public Input_Test, public ::testing::WithParamInterface<Control_Key_Case> {};
+
+TEST_P(Control_Keys, GiveOneEventEach) {
+  Qv_Drawonable* window = Window();
+  Focus(window);
+  Drain();
+  Qv_Host_Test::Hold(Qv_Host_Key_Control);
+  Qv_Host_Test::Tap(GetParam().key);
+  Drain();
+  EXPECT_EQ(handler.Take_Input(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Control_Keys,
+    ::testing::Values(
+        // The control character the key also types (8, backspace) is not a second event.
+        Control_Key_Case{"letter_h", 'H', {"CONTROL_h 3 4"}},
+        Control_Key_Case{"letter_m", 'M', {"CONTROL_m 3 4"}},
+        Control_Key_Case{"digit", '5', {"CONTROL_5 3 4"}},
+        // F1 has the key number of 'p' but is no letter.
+        Control_Key_Case{"function_key", Qv_Host_Key_F1, {"CONTROL_F1 3 4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Input_Test, ShiftKeepsAControlLetterUpperCase) {
+  Qv_Drawonable* window = Window();
+  Focus(window);
+  Drain();
+  Qv_Host_Test::Hold(Qv_Host_Key_Control);
+  Qv_Host_Test::Hold(Qv_Host_Key_Shift);
+  Qv_Host_Test::Tap('A');
+  Drain();
+  EXPECT_EQ(handler.Take_Input(), (Lines{"SHIFT_CONTROL_A 3 4"}));
+}
+
+TEST_F(Input_Test, CloseWithAHandlerIsOnlyReported) {
+  Qv_Drawonable* window = Window();
+  Qv_Host_Test::Request_Close(window->window);
+  Drain();
+  EXPECT_EQ(handler.Take(), (Lines{"close"}));
+  EXPECT_TRUE(Qv_Host_Is_Window(window->window));
+
+  window->Attach_Event_Handler(nullptr);
+  Qv_Host_Test::Request_Close(window->window);
+  Drain();
+  EXPECT_FALSE(Qv_Host_Is_Window(window->window));
+}
+
+TEST_F(Input_Test, ReleasesGoToAnotherWindowThatWantsThemWhileCaptured) {
+  Qv_Drawonable* first = Window(0, 0, 100, 100);
+  Qv_Drawonable* second = Window(300, 0, 100, 100);
+  first->Want_Other_Window_Events(true);
+  second->Want_Other_Window_Events(true);
+  Qv_Host_Test::Move_Pointer_In(first->window, 5, 5);
+  Qv_Host_Test::Press(Qv_Host_Button::Left);
+  Qv_Host_Test::Move_Pointer_In(second->window, 10, 11);
+  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Drain();
+  EXPECT_EQ(handler.Take_Input(), (Lines{"LEFT_DOWN 5 5", "LEFT_UP 10 11"}));
+  EXPECT_EQ(Qv_Current_Input_Event.drawonable, second);
+}
+
+}  // namespace
+}  // namespace qv_drawonable_testing
