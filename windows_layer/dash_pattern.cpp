@@ -40,19 +40,27 @@ bool Qv_Dash_Pattern::Drawn_At(std::int64_t offset) const {
 }
 
 void Qv_Dash_Pattern::Trace(Qv_Host_Context& context, int x1, int y1, int x2, int y2, Qv_Host_Rect within) {
+  // The points counted are those of the line the context traces.
+  const auto held = [](int v) { return std::clamp(v, -Qv_Host_Coordinate_Limit, Qv_Host_Coordinate_Limit); };
+  x1 = held(x1);
+  y1 = held(y1);
+  x2 = held(x2);
+  y2 = held(y2);
   const std::int64_t points =
       std::max(std::llabs(static_cast<long long>(x2) - x1), std::llabs(static_cast<long long>(y2) - y1));
   const std::int64_t start = position_;
+  // The pen stands on the last point visited; the step from a point to the
+  // next is drawn when that point lies in a drawn run.
   std::int64_t previous = -2;
   context.Move_To(x1, y1);
   Qv_Host_Trace_Line(x1, y1, x2, y2, within, [&](int x, int y, std::int64_t index) {
-    if (index != previous + 1 || !Drawn_At(start + index)) {
-      context.Move_To(x, y);
-    } else {
+    if (index == previous + 1 && Drawn_At(start + index - 1)) {
       context.Line_To(x, y);
+    } else {
+      context.Move_To(x, y);
     }
     previous = index;
   });
-  if (previous == points - 1 && Drawn_At(start + points)) context.Line_To(x2, y2);
+  if (points > 0 && previous == points - 1 && Drawn_At(start + points - 1)) context.Line_To(x2, y2);
   position_ = (start + points) % cycle_length_;
 }

@@ -28,15 +28,23 @@ void Replace_Text(char*& field, const char* text) {
 
 bool Qv_Drawonable::Window_Border_Sizes(int& border_left, int& border_top, int& border_right,
                                         int& border_bottom, int& frame_left, int& frame_top) {
-  const bool thick = (style & Qv_Thick_Frame_Style) != 0;
-  const int frame_x = thick ? Qv_Host_Metric_Value(Qv_Host_Metric::Frame_X) : 0;
-  const int frame_y = thick ? Qv_Host_Metric_Value(Qv_Host_Metric::Frame_Y) : 0;
+  int edge_x = 0;
+  int edge_y = 0;
+  if ((style & Qv_Thick_Frame_Style) != 0) {
+    edge_x = Qv_Host_Metric_Value(Qv_Host_Metric::Frame_X);
+    edge_y = Qv_Host_Metric_Value(Qv_Host_Metric::Frame_Y);
+  } else if ((style & Qv_Caption_Style) == Qv_Host_Style_Border) {
+    // A plain border (a child with a title bar, an off-screen child): the
+    // window system puts it around the client area too.
+    edge_x = Qv_Host_Metric_Value(Qv_Host_Metric::Border_X);
+    edge_y = Qv_Host_Metric_Value(Qv_Host_Metric::Border_Y);
+  }
   const int caption =
       (style & Qv_Caption_Style) == Qv_Caption_Style ? Qv_Host_Metric_Value(Qv_Host_Metric::Caption) : 0;
-  border_left = frame_x;
-  border_right = frame_x;
-  border_top = frame_y + caption;
-  border_bottom = frame_y;
+  border_left = edge_x;
+  border_right = edge_x;
+  border_top = edge_y + caption;
+  border_bottom = edge_y;
   frame_left = left;
   frame_top = top;
   return true;

@@ -66,6 +66,18 @@ TEST_F(Drawonable_Test, ATopLevelFrameHoldsTheClientSizeInsideItsBorders) {
   EXPECT_EQ(window->style, Qv_Host_Style(window->window));
 }
 
+TEST_F(Drawonable_Test, AChildWithATitleBarKeepsItsClientSizeInsideItsBorder) {
+  Qv_Drawonable* parent = Window();
+  Qv_Drawonable* child = parent->Make_Child(3, 4, 20, 10, "c", nullptr, true, false, Qv_No_Style, false, 0, 0, 0, 0,
+                                            true, false, false, true, &handler);
+  made.push_back(child);
+  Drain();
+  EXPECT_EQ(Qv_Host_Test::Info(child->window).client, (Qv_Host_Size{20, 10}));
+  EXPECT_EQ((std::vector<int>{child->left, child->top, child->width, child->height}),
+            (std::vector<int>{3, 4, 20, 10}));
+  EXPECT_EQ(handler.Take(), (Lines{"borders 1 1 1 1", "exposed 0 0 20 10"}));  // no geometry change
+}
+
 TEST_F(Drawonable_Test, CreationReportsTheBordersAndAUserMoveAndResize) {
   Qv_Drawonable* window = root->Make_Child(100, 50, 64, 48, "t", nullptr, true, false, Qv_No_Style, false, 0, 0, 0,
                                            0, true, false, false, true, &handler);
