@@ -1,8 +1,8 @@
 // What every image a reader gives must satisfy, checked by the fuzz targets:
 // its shape is within the limits, its block holds exactly the header, the table
 // and the rows, and (for images small enough to check quickly) every index is
-// inside the table and writing it as a BMP file and reading that back gives
-// the same block.
+// inside the table, every pixel has a colour, and writing it as a BMP file and
+// reading that back gives the same block.
 #pragma once
 
 #include <algorithm>
@@ -25,11 +25,10 @@ inline void Check_Read(const Qv_Image_File_Read& read) {
   if (dib.Block().size() != expected) std::abort();
   if (read.transparent && (read.transparent_index < 0 || read.transparent_index >= dib.Colour_Count())) std::abort();
   if (int64_t{dib.Width()} * dib.Height() > Thorough_Check_Pixels) return;
-  if (dib.Bit_Count() <= 8) {
-    for (int y = 0; y < dib.Height(); ++y) {
-      for (int x = 0; x < dib.Width(); ++x) {
-        if (dib.Index_At(x, y) >= dib.Colour_Count()) std::abort();
-      }
+  for (int y = 0; y < dib.Height(); ++y) {
+    for (int x = 0; x < dib.Width(); ++x) {
+      if (dib.Bit_Count() <= 8 && dib.Index_At(x, y) >= dib.Colour_Count()) std::abort();
+      if (dib.Colour_At(x, y) > 0xFFFFFF) std::abort();
     }
   }
   const Qv_Image_File_Read again = Qv_Read_Bmp(Qv_Bmp_File_Bytes(dib));
