@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quarvel and runs every test twice: once in an optimised build with
 # warnings as errors, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and last fuzzes the image-file readers for a
-# bounded time.
+# UndefinedBehaviorSanitizer, and last fuzzes the image-file readers and the
+# load/save loader for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

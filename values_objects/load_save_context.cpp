@@ -214,9 +214,11 @@ Qv_Value Qv_Load_Save_Context::Load(std::istream& stream) {
     case 'P': {
       std::string name;
       if (!Qv_Read_Word(stream, Qv_Max_Record_Word, name)) return Qv_No_Value;
+      // The character after the name: a blank before a number, else the line
+      // end (or the end of input).
       int32_t number = -1;
       const int after = stream.get();
-      if (after == std::char_traits<char>::eof()) return Qv_Fail_Record(stream);
+      stream.clear(stream.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
       if (after == ' ' && !Qv_Read_Integer(stream, number)) return Qv_No_Value;
       Qv_Wrapper* named = data.named_values.Get(Numbered_Name{name.c_str(), number});
       return named != nullptr ? Shared_Value(named) : Qv_Fail_Record(stream);

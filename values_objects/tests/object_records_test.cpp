@@ -148,6 +148,22 @@ TEST_F(Object_Records, ALoadSwapPrototypeInstantiatesItsItemPrototypeWithItsOwnK
   Qv_Load_Object_Swap.Destroy();
 }
 
+TEST_F(Object_Records, RecordsInsideABodyReferToTheNumbersTheyWereWrittenWith) {
+  // The prototype record of object 4 is itself an object (record 5); inside
+  // the body of 4, R4 is the object being read and R5 its prototype.
+  const Qv_Object loaded = Loaded(
+      "D4\nQv_STANDARD_SAVE\n"
+      "D5\nQv_STANDARD_SAVE\nPP1\nD6\nQv_INT\n1\nD7\nQv_INT\n2\n"
+      "R5\nR4\n");
+  ASSERT_TRUE(loaded.Valid());
+  const Qv_Object inner = loaded.Get_Prototype();
+  EXPECT_EQ(inner.Get_Prototype(), prototype);
+  EXPECT_EQ(static_cast<int>(inner.Get(Y)), 2);
+  EXPECT_EQ(Qv_Object(loaded.Get(X)), inner);
+  EXPECT_EQ(Qv_Object(loaded.Get(Y)), loaded);
+  loaded.Set(Y, 0);
+}
+
 // Records that must hold objects but do not, and object bodies that break
 // off, fail without stopping the program and leave no instance behind.
 TEST_F(Object_Records, MalformedObjectRecordsFailAndDestroyWhatTheyBuilt) {
@@ -187,10 +203,10 @@ TEST_F(Object_Records, MalformedObjectRecordsFailAndDestroyWhatTheyBuilt) {
 }
 
 TEST_F(Object_Records, SavingAnObjectThatCannotBeSavedStops) {
-  const Qv_Object unnamed_prototype = Qv_Root_Object.Create("Unregistered_Prototype");
+  Qv_Object unnamed_prototype = Qv_Root_Object.Create("Unregistered_Prototype");
   unnamed_prototype.Add(SAVE_OBJECT_METHOD, Qv_Value(Qv_Standard_Save_Object.Get_Wrapper()));
   const Qv_Object orphan = unnamed_prototype.Create("Orphan");
-  const Qv_Object no_method = Qv_Root_Object.Create("Without_Method");
+  Qv_Object no_method = Qv_Root_Object.Create("Without_Method");
   std::ostringstream out;
   EXPECT_DEATH(context.Save(out, orphan),
                "^\\*\\* Quarvel_Error: Neither object .*Orphan.* or its prototype .*Unregistered_Prototype.* have "
@@ -198,7 +214,15 @@ TEST_F(Object_Records, SavingAnObjectThatCannotBeSavedStops) {
   EXPECT_DEATH(context.Save(out, no_method),
                "^\\*\\* Quarvel_Error: Object .*Without_Method.* does not have a save method in its "
                "Qv_SAVE_OBJECT_METHOD slot\n");
+  Qv_Object wrong_method = Qv_Root_Object.Create("Wrong_Method");
+  wrong_method.Add(SAVE_OBJECT_METHOD, Qv_Value(Qv_Standard_Load_Object.Get_Wrapper()));
+  EXPECT_DEATH(context.Save(out, wrong_method),
+               "^\\*\\* Tried to assign a Qv_Save_Object_Method method with a non Qv_Save_Object_Method "
+               "wrapper: Qv_Standard_Load_Object\n");
   EXPECT_EQ(out.str(), "");
+  unnamed_prototype.Destroy();
+  no_method.Destroy();
+  wrong_method.Destroy();
 }
 
 }  // namespace

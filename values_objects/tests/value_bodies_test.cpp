@@ -152,6 +152,7 @@ TEST_F(Value_Bodies, MalformedRecordsFailCleanly) {
       {"over-long type word", "D0\n" + long_word + "\n5\n"},
       {"over-long name", "P" + long_word + "\n"},
       {"over-long boolean word", "D0\nQv_BOOL\ntruetruetrue\n"},
+      {"record number used twice", "D0\nQv_VALUE_LIST\n1\nD0\nQv_INT\n1\n"},
       {"record number out of range", "D99999999999\nQv_INT\n5\n"},
       {"unreadable int", "D0\nQv_INT\nfive\n"},
       {"int out of range", "D0\nQv_INT\n2147483648\n"},
