@@ -18,7 +18,7 @@ class Qv_Constraint {
  public:
   virtual ~Qv_Constraint() = default;
 
-  // The kind's type id, of the method class.
+  // The kind's type id: a unique id of the method class (base 0x3000).
   virtual Qv_ID_Tag ID() const = 0;
   // The registered name, or null.
   virtual const char* Name() const = 0;
@@ -97,7 +97,3 @@ class Explicit_Set final : public Qv_Constraint {
  private:
   int set_flags_;  // the flags of the set this stands for
 };
-
-// The type id of the constraint class base (the method class base), which
-// the first constraint kind registers under the name "constraint".
-Qv_ID_Tag Qv_Constraint_Base_ID();

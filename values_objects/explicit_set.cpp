@@ -5,13 +5,8 @@
 #include "values_objects/item_registry.h"
 #include "values_objects/type_names.h"
 
-Qv_ID_Tag Qv_Constraint_Base_ID() {
-  static const Qv_ID_Tag base = Qv_Register_Fixed_ID_Tag("constraint", Qv_METHOD_CLASS);
-  return base;
-}
-
 Qv_ID_Tag Explicit_Set::Type_ID() {
-  static const Qv_ID_Tag id = (Qv_Constraint_Base_ID(), Qv_Get_Unique_ID_Tag("Explicit_Set", Qv_METHOD_CLASS));
+  static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Explicit_Set", Qv_METHOD_CLASS);
   return id;
 }
 

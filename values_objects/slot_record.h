@@ -31,7 +31,9 @@ struct Qv_Constraint_Node {
   Qv_Constraint_Node* next;
 };
 
-// A node of a slot's dependant list (doubly linked, newest first).
+// A node of a slot's dependant list (doubly linked, newest first). A node
+// removed while the slot's dependants are being told of a change stays
+// linked with a null constraint until the telling ends.
 struct Qv_Dependant_Node {
   Qv_Constraint* constraint;
   Qv_Dependant_Node* previous;
@@ -49,5 +51,6 @@ struct Qv_Slot_Record {
   std::uint16_t queued_demon_bits;    // bits of this slot's demons now waiting in a queue
   std::uint16_t type_check;           // 1-based index into the demon set's type checks, 0 none
   std::uint16_t flags;                // Qv_Slot_Record_Flag bits
+  std::uint16_t notifying;            // depth of the notices to the dependants under way
   Qv_Inherit_Rule rule;
 };

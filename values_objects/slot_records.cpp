@@ -15,6 +15,8 @@ namespace {
 
 // Set on a record whose freeing waits for the end of its validation.
 constexpr std::uint16_t Free_Pending = 0x100;
+// Set on a record whose dependant list holds nodes removed during a notice.
+constexpr std::uint16_t Dead_Dependants = 0x200;
 
 // The pools live for the whole run: objects held by globals release their
 // records after every static destructor that could free a pool.
@@ -28,8 +30,41 @@ Qv_Pool& Node_Pool() {
   return *pool;
 }
 
+void Unlink_Dependant(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
+  if (node->previous != nullptr) {
+    node->previous->next = node->next;
+  } else {
+    record->dependants = node->next;
+  }
+  if (node->next != nullptr) node->next->previous = node->previous;
+  Node_Pool().Free(node);
+}
+
+// Unlinks the nodes that were removed while the dependants were told.
+void Sweep_Dead_Dependants(Qv_Slot_Record* record) {
+  record->flags &= ~Dead_Dependants;
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    if (node->constraint == nullptr) Unlink_Dependant(record, node);
+    node = next;
+  }
+}
+
+// Tells every dependant of the record; nodes removed meanwhile stay linked
+// (with a null constraint) until the outermost telling ends, so the walk
+// never steps onto a freed node.
+template <typename Notice>
+void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
+  ++record->notifying;
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
+    if (node->constraint != nullptr) notice(node->constraint);
+  }
+  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
+}
+
 void Release_Record(Qv_Slot_Record* record) {
-  while (record->dependants != nullptr) Remove_Dependency(record, record->dependants);
+  Remove_All_Dependants(record);
+  if ((record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
   while (record->constraints != nullptr) Remove_Constraint(record, record->constraints);
   record->~Qv_Slot_Record();
   Record_Pool().Free(record);
@@ -102,6 +137,7 @@ void qv_objects::Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_
                                0,
                                0,
                                0,
+                               0,
                                object != nullptr ? object->default_rule : INHERIT};
 }
 
@@ -146,7 +182,11 @@ bool qv_objects::Free_If_Pending(Qv_Slot_Record* record) {
 }
 
 void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
-  while (record->dependants != nullptr) Remove_Dependency(record, record->dependants);
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    if (node->constraint != nullptr) Remove_Dependency(record, node);
+    node = next;
+  }
 }
 
 // --- Constraint and dependant lists -------------------------------------------
@@ -194,20 +234,17 @@ Qv_Dependant_Node* qv_objects::Add_Dependency(Qv_Slot_Record* record, Qv_Constra
 }
 
 void qv_objects::Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
-  if (node->previous != nullptr) {
-    node->previous->next = node->next;
-  } else {
-    record->dependants = node->next;
-  }
-  if (node->next != nullptr) node->next->previous = node->previous;
   Qv_Constraint* constraint = node->constraint;
-  Node_Pool().Free(node);
+  if (record->notifying > 0) {
+    node->constraint = nullptr;
+    record->flags |= Dead_Dependants;
+  } else {
+    Unlink_Dependant(record, node);
+  }
   constraint->Dependency_Removed(Qv_Slot(record));
 }
 
 // --- Notices ----------------------------------------------------------------------
-// A dependant may take itself out of the list while it is told, so the next
-// node is read before each call.
 
 Qv_Slot_Change_Hook_Procedure Qv_Slot_Change_Hook = nullptr;
 
@@ -217,35 +254,22 @@ void qv_objects::Call_Hook(Qv_Slot_Record* record, int reason) {
 
 void qv_objects::Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
                               const Qv_Value& new_value) {
-  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
-    Qv_Dependant_Node* next = node->next;
-    node->constraint->Changed(Qv_Slot(record), cause, old_value, new_value);
-    node = next;
-  }
+  if (record->dependants == nullptr) return;
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) {
+    dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+  });
 }
 
 void qv_objects::Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause) {
-  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
-    Qv_Dependant_Node* next = node->next;
-    node->constraint->Changed_In_Place(Qv_Slot(record), cause);
-    node = next;
-  }
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Changed_In_Place(Qv_Slot(record), cause); });
 }
 
 void qv_objects::Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
-  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
-    Qv_Dependant_Node* next = node->next;
-    node->constraint->Invalidated(Qv_Slot(record), cause);
-    node = next;
-  }
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Invalidated(Qv_Slot(record), cause); });
 }
 
 void qv_objects::Tell_Slot_Event(Qv_Slot_Record* record, bool inherited) {
-  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
-    Qv_Dependant_Node* next = node->next;
-    node->constraint->Slot_Event(inherited, Qv_Slot(record));
-    node = next;
-  }
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Slot_Event(inherited, Qv_Slot(record)); });
 }
 
 void qv_objects::Stop_Inheriting(Qv_Slot_Record* record) {

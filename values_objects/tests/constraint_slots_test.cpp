@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,48 @@ TEST_F(Constraint_Slots, DefaultContextIsCurrentAndScopesRestore) {
     EXPECT_EQ(Qv_Current_Context, &other);
   }
   EXPECT_EQ(Qv_Current_Context, &Qv_Default_Context);
+}
+
+}  // namespace
+}  // namespace object_tests
+
+namespace object_tests {
+namespace {
+
+// Removes another dependant of the slot when it is told of a change, as a
+// formula that stops reading the slot in a run during the notice would.
+class Removing_Dependant : public Test_Constraint {
+ public:
+  using Test_Constraint::Test_Constraint;
+  Qv_Slot slot;
+  Qv_Dependant_Node* victim = nullptr;
+  void Changed(Qv_Slot changed, Qv_Constraint* cause, const Qv_Value& old_value, const Qv_Value& new_value) override {
+    Test_Constraint::Changed(changed, cause, old_value, new_value);
+    if (victim != nullptr) slot.Remove_Dependency(std::exchange(victim, nullptr));
+  }
+};
+
+TEST_F(Constraint_Slots, DependantRemovedDuringANoticeIsSkippedAndUnlinkedAfterwards) {
+  std::vector<std::string> log;
+  std::vector<std::string> victim_log;
+  prototype.Add(A, 1);
+  Qv_Slot slot = prototype.Get_Slot(A);
+  Test_Constraint victim(&victim_log);
+  Removing_Dependant remover(&log);
+  remover.slot = slot;
+  remover.victim = slot.Add_Dependency(&victim);
+  Qv_Dependant_Node* remover_node = slot.Add_Dependency(&remover);  // first in the list
+  log.clear();
+  victim_log.clear();
+  prototype.Set(A, 2);
+  EXPECT_EQ(log, std::vector<std::string>{"Changed A 1->2 (set)"});
+  EXPECT_EQ(victim_log, std::vector<std::string>{"Dependency_Removed A"});
+  Qv_Dependency_Iterator dependants(slot);
+  dependants.Move_Next();
+  EXPECT_EQ(dependants.Get(), &remover);
+  dependants.Move_Next();
+  EXPECT_EQ(dependants.Get(), nullptr);
+  slot.Remove_Dependency(remover_node);
 }
 
 }  // namespace
