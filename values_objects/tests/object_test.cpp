@@ -39,6 +39,19 @@ TEST_F(Objects, RootAndGeneratedNames) {
   unnamed.Destroy();
 }
 
+TEST_F(Objects, InstanceOfAnUnnamedPrototypeIsNamedWithAWarning) {
+  Qv_Object unnamed = prototype.Create();
+  unnamed.Set_Name(nullptr);
+  testing::internal::CaptureStdout();
+  Qv_Object instance = unnamed.Create();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning: instantiating object without a registered name!\n");
+  EXPECT_EQ(std::string(instance.Get_Name()).rfind("Warning_NULL_", 0), 0u);
+  std::ostringstream out;
+  out << unnamed;
+  EXPECT_EQ(out.str().front(), '<');
+  EXPECT_NE(out.str(), "<>");
+}
+
 TEST_F(Objects, InstancesAreListedNewestFirst) {
   Qv_Object first = prototype.Create("First");
   Qv_Object second = prototype.Create("Second");

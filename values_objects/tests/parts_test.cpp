@@ -152,6 +152,24 @@ TEST_F(Parts, OwnerDependantsHearTheChangesOfOwnership) {
   EXPECT_EQ(watcher.dependency_removals, 1);
 }
 
+TEST_F(Parts, DetachFromOwnerAndCopyDemons) {
+  static std::vector<std::string> copies;
+  copies.clear();
+  Qv_Demon_Set demons = prototype.Get_Demons();
+  demons.Install_Object_Demon(Qv_Copy_Demon, [](Qv_Object object) { copies.push_back(object.Get_Name()); });
+  Qv_Object part = prototype.Create("P");
+  owner.Add_Part(part);
+  Qv_Object copy = owner.Copy("O_Copy");
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0].rfind("Test_Prototype_", 0), 0u);  // a copy is named after its prototype
+  EXPECT_EQ(copies[1], "O_Copy");
+  events.clear();
+  part.Detach_From_Owner();
+  EXPECT_EQ(events, (std::vector<std::string>{"owner P O null", "parts O P null"}));
+  part.Detach_From_Owner();  // no owner: nothing happens
+  EXPECT_EQ(events.size(), 2u);
+}
+
 TEST_F(Parts, SettingAPartSlotToAValueDetachesAndDestroysThePart) {
   Qv_Object part = prototype.Create("P");
   owner.Add_Part(A, part);
