@@ -1,6 +1,7 @@
 // The data behind a Qv_Object handle, and the internal operations of the
 // object system that its sources share (lookup, records, notices, sets and
-// propagation). Only the object system's own sources include this header.
+// propagation). Only the object system's sources, tests and benchmark
+// include this header.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The slot record and the list nodes that hang constraints and dependants
-// on it. Only the object system's own sources include this header; other
-// code reaches records through Qv_Slot.
+// on it. The object system's sources (and its tests and benchmark) look
+// inside records; other code reaches them through Qv_Slot.
 #pragma once
 
 #include <cstdint>
