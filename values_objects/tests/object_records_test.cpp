@@ -200,6 +200,27 @@ TEST_F(Object_Records, MalformedObjectRecordsFailAndDestroyWhatTheyBuilt) {
     EXPECT_EQ(Instance_Count(prototype), instances_before) << c.name;
     EXPECT_EQ(Instance_Count(group_prototype), groups_before) << c.name;
   }
+  EXPECT_EQ(owned_part.Get_Owner_Object(), owner);
+}
+
+const char* Ints_Only(const Qv_Value& value) { return value.Type() == Qv_INT_ID ? nullptr : "Not an int"; }
+
+TEST_F(Object_Records, AValueThatTheSlotsTypeCheckRefusesFailsTheRecord) {
+  Qv_Demon_Set demons = prototype.Get_Demons().Duplicate();
+  demons.Install_Type_Check(1, Ints_Only);
+  prototype.Set_Demons(demons);
+  prototype.Get_Slot(X).Set_Type_Check(1);
+  const int instances_before = Instance_Count(prototype);
+
+  bool failed = false;
+  EXPECT_FALSE(Loaded("D0\nQv_STANDARD_SAVE\nPP1\nD1\nQv_STRING\n1\na\nD2\nQv_INT\n2\n", &failed).Has_Value());
+  EXPECT_TRUE(failed);
+  context.Clear_Records();
+  EXPECT_EQ(Instance_Count(prototype), instances_before);
+
+  const Qv_Object loaded = Loaded("D0\nQv_STANDARD_SAVE\nPP1\nD1\nQv_INT\n1\nD2\nQv_STRING\n1\na\n", &failed);
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(loaded.Get(Y) == Qv_Value("a"));
 }
 
 TEST_F(Object_Records, SavingAnObjectThatCannotBeSavedStops) {
