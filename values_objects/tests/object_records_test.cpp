@@ -246,5 +246,27 @@ TEST_F(Object_Records, SavingAnObjectThatCannotBeSavedStops) {
   wrong_method.Destroy();
 }
 
+// Start-up fills the default context, and shut-down destroys the registered
+// prototypes before the context lets go of them at exit.
+TEST(Default_Load_Save_Context, HoldsTheStandardRegistrationsAndOutlivesItsPrototypes) {
+  Qv_Error_Hook = nullptr;
+  Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
+  Qv_Object prototype = Qv_Root_Object.Create("Default_Context_Prototype");
+  prototype.Add(SAVE_OBJECT_METHOD, Qv_Value(Qv_Standard_Save_Object.Get_Wrapper()));
+  prototype.Add(SLOTS_TO_SAVE, Key_List({X}));
+  prototype.Add(X, 4);
+  Qv_Default_Load_Save_Context.Register_Named_Value("Default_P", prototype);
+
+  Qv_Default_Load_Save_Context.Clear_Records();
+  std::stringstream file;
+  Qv_Default_Load_Save_Context.Save(file, prototype.Create());
+  EXPECT_EQ(file.str(), "D0\nQv_STANDARD_SAVE\nPDefault_P\nD1\nQv_INT\n4\n");
+  Qv_Default_Load_Save_Context.Clear_Records();
+  const Qv_Object loaded = Qv_Default_Load_Save_Context.Load(file);
+  EXPECT_EQ(loaded.Get_Prototype(), prototype);
+  Qv_Default_Load_Save_Context.Clear_Records();
+  prototype.Destroy();
+}
+
 }  // namespace
 }  // namespace load_save_tests
