@@ -190,12 +190,6 @@ void Qv_Drawonable::Recreate_Window(Qv_Drawonable* new_parent) {
 void Qv_Drawonable::Move_To_Parent(Qv_Drawonable* new_parent) {
   if (new_parent == nullptr) new_parent = Qv_Desktop_Drawonable();
   if (new_parent == parent || new_parent == this) return;
-  if (window == 0) {
-    for (Qv_Pointer_List::Node* node = children.Head(); node != nullptr; node = node->next) {
-      static_cast<Qv_Drawonable*>(node->item)->Detach_Window();
-    }
-    return;
-  }
   Recreate_Window(new_parent);
 }
 

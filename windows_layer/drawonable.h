@@ -2,7 +2,7 @@
 // surface: the desktop root, top-level and child windows, and off-screen
 // buffers. It creates and re-creates its host window from its fields, keeps
 // the geometry, titles, stacking, clipping and input interests, draws
-// (drawonable_drawing.cpp and the draw_*.cpp files), and turns the messages
+// (the draw_*.cpp files), and turns the messages
 // of its window into calls of its event handler (window_procedure.cpp).
 //
 // The operations are virtual so that another surface can stand in for a
@@ -284,8 +284,8 @@ class Qv_Drawonable {
   // Creates the window from the fields unless it exists; false on failure.
   bool Create_Window(bool use_save_under);
   void Set_Parent(Qv_Drawonable* new_parent);
-  // Destroys the window and creates it again (under a new parent when one
-  // is given), the children's windows with it.
+  // Destroys the window (when there is one) and creates it again, under a
+  // new parent when one is given, the children's windows with it.
   void Recreate_Window(Qv_Drawonable* new_parent);
   // The style bits for the current parent, title bar and iconified state.
   std::uint32_t Creation_Style() const;

@@ -340,6 +340,73 @@ TEST_F(Image_Drawing, AMaskDrawsOpaquePixelsInTheLineColourAndTransparentOnesInT
   EXPECT_EQ(At(11, 4), Red);
 }
 
+// Every primitive in draw functions 0, 2 and 7 and under a clip.
+struct Primitive {
+  const char* name;
+  void (*draw)(Qv_Drawonable& surface, const Qv_Style& line, const Qv_Style& fill, int draw_function);
+  bool follows_mix;  // text is written without the mix
+};
+
+const Primitive primitives[] = {
+    {"rectangle", [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style& f, int d) { s.Draw_Rect(l, f, 2, 2, 30, 20, d); },
+     true},
+    {"round_rectangle",
+     [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style& f, int d) { s.Draw_Round_Rect(l, f, 2, 2, 30, 20, 5, 4, d); },
+     true},
+    {"pie", [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style& f, int d) { s.Draw_Arc_Shape(l, f, 2, 2, 30, 20, 20, 250, d, 1); },
+     true},
+    {"ellipse",
+     [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style& f, int d) { s.Draw_Arc_Shape(l, f, 2, 2, 30, 20, 0, 360, d, 0); },
+     true},
+    {"triangle",
+     [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style& f, int d) { s.Draw_Polyline_4(l, f, 2, 2, 32, 5, 10, 22, 2, 2, d); },
+     true},
+    {"thick_segment",
+     [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style&, int d) { s.Draw_Segment(l, 2, 12, 34, 14, d); }, true},
+    {"text",
+     [](Qv_Drawonable& s, const Qv_Style& l, const Qv_Style& f, int d) {
+       s.Draw_String(l, "WMW", 3, Qv_Font(Qv_Font::FIXED, true, false, false, Qv_Font::LARGE), 2, 2, d, f, false);
+     },
+     false},
+};
+
+class Draw_Functions : public Drawing_Test, public ::testing::WithParamInterface<Primitive> {
+ protected:
+  void Draw(int draw_function) { GetParam().draw(*surface, Solid("RED", 3), Solid("BLUE"), draw_function); }
+};
+
+TEST_P(Draw_Functions, XorTwiceRestoresTheSurface) {
+  surface->Draw_Rect(Qv_No_Style, Solid("GREEN"), 0, 0, 20, 30, 0);
+  const Qv_Host_Test::Image before = Qv_Host_Test::Window_Image(surface->window);
+  Draw(2);
+  const Qv_Host_Test::Image once = Qv_Host_Test::Window_Image(surface->window);
+  EXPECT_NE(once.pixels, before.pixels);
+  Draw(2);
+  const Qv_Host_Test::Image twice = Qv_Host_Test::Window_Image(surface->window);
+  if (GetParam().follows_mix) {
+    EXPECT_EQ(twice.pixels, before.pixels);
+  } else {
+    EXPECT_EQ(twice.pixels, once.pixels);
+  }
+}
+
+TEST_P(Draw_Functions, MaskDrawingUsesOnlyTheMaskColours) {
+  surface->Change_Background(Solid("BLACK"));
+  Draw(7);
+  EXPECT_GT(Count(White), 0);
+  EXPECT_EQ(Count(White) + Count(Black), 40 * 30);
+}
+
+TEST_P(Draw_Functions, TheClipKeepsTheRestUntouched) {
+  surface->Clip_Set_Rect(0, 0, 16, 30);
+  Draw(0);
+  EXPECT_LT(Count(White), 40 * 30);
+  for (int y = 0; y < 30; ++y) EXPECT_EQ(Row(y, 16, 40, White), std::string(24, '#')) << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Draw_Functions, ::testing::ValuesIn(primitives),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Drawing_Test, TheClipLimitsEveryDrawing) {
   surface->Clip_Set_Rect(5, 5, 10, 10);
   surface->Draw_Rect(Qv_No_Style, Solid("BLACK"), 0, 0, 40, 30, 0);
@@ -366,6 +433,25 @@ TEST_F(Drawing_Test, AnOffscreenBufferKeepsItsPixelsThroughAResize) {
   EXPECT_EQ(Row(2, 0, 20, Blue), "#####...............");
   EXPECT_EQ(Row(2, 0, 20, Red), ".....###############");
   EXPECT_EQ(At(0, 12), White);
+}
+
+TEST_F(Drawing_Test, ShowingAnOffscreenDrawonablePaintsItsBufferAndHidingKeepsTheWindowsPixels) {
+  Qv_Drawonable* offscreen = surface->Make_Offscreen_Child(10, 10, Qv_No_Style);
+  made.push_back(offscreen);
+  offscreen->Draw_Rect(Qv_No_Style, Solid("BLUE"), 0, 0, 4, 4, 0);
+  offscreen->Change_Visible(true);
+  Drain();
+  EXPECT_TRUE(offscreen->visible);
+  EXPECT_FALSE(offscreen->buffered);
+  EXPECT_EQ(offscreen->buffer, nullptr);
+  EXPECT_EQ(Qv_Host_Test::Pixel(offscreen->window, 1, 1), Blue);
+  offscreen->Draw_Rect(Qv_No_Style, Solid("RED"), 4, 0, 4, 4, 0);
+  offscreen->Change_Visible(false);
+  ASSERT_TRUE(offscreen->buffered);
+  ASSERT_NE(offscreen->buffer, nullptr);
+  EXPECT_EQ(offscreen->buffer->Pixel(1, 1), Blue);
+  EXPECT_EQ(offscreen->buffer->Pixel(5, 1), Red);
+  EXPECT_EQ(offscreen->buffer->Pixel(9, 9), White);
 }
 
 TEST_F(Drawing_Test, ChangingTheBackgroundRepaintsTheWindow) {

@@ -91,6 +91,16 @@ TEST_F(Wait_Test, APassedDeadlineLeavesTheNotificationsForTheNextCall) {
   EXPECT_EQ(handler.Take(), (Lines{"exposed 1 2 4 5"}));
 }
 
+TEST_F(Wait_Test, TheTimerThreadWakesARealWait) {
+  Qv_Host_Test::Config real;
+  real.virtual_clock = false;
+  Qv_Host_Test::Reset(real);
+  root = Qv_Desktop_Drawonable();
+  const Qv_Time deadline = Qv_Time::Current() + 20;
+  Qv_Wait_And_Process_Events(deadline);
+  EXPECT_FALSE(Qv_Time::Current() < deadline);
+}
+
 TEST_F(Wait_Test, ATimerThatCannotStartMeansNoSleep) {
   Window();
   Qv_Host_Test::Fail_Next(Qv_Host_Test::Fault::Timer_Start);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "host/messages/keys.h"
+#include "host/system/cursors.h"
+#include "windows_layer/cursor.h"
+#include "windows_layer/image_array.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 
 namespace qv_drawonable_testing {
@@ -146,6 +149,23 @@ TEST_F(Input_Test, ReleasesGoToAnotherWindowThatWantsThemWhileCaptured) {
   Drain();
   EXPECT_EQ(handler.Take_Input(), (Lines{"LEFT_DOWN 5 5", "LEFT_UP 10 11"}));
   EXPECT_EQ(Qv_Current_Input_Event.drawonable, second);
+}
+
+TEST_F(Input_Test, TheWindowsCursorIsShownOverItsClientArea) {
+  Qv_Drawonable* window = Window();
+  const std::uint8_t rows[16] = {};
+  const Qv_Image_Array plane(rows, 8, 8);
+  const Qv_Cursor cursor(new Qv_Cursor_Data(1, 1, plane, plane));
+  window->Change_Cursor(cursor);
+  EXPECT_EQ(window->Cursor().Get_Data(), cursor.Get_Data());
+  Qv_Host_Test::Move_Pointer_In(window->window, 4, 4);
+  Drain();
+  ASSERT_NE(cursor.Cursor_Handle(), nullptr);
+  EXPECT_EQ(Qv_Host_Test::Cursor_Shown(), cursor.Cursor_Handle());
+  window->Cursor() = Qv_No_Cursor;
+  Qv_Host_Test::Move_Pointer_In(window->window, 5, 5);
+  Drain();
+  EXPECT_EQ(Qv_Host_Test::Cursor_Shown(), Qv_Host_Cursor_Of(Qv_Host_Standard_Cursor::Arrow));
 }
 
 }  // namespace
