@@ -1,9 +1,9 @@
 // Qv_Drawonable: the one class through which the toolkit reaches a drawing
 // surface: the desktop root, top-level and child windows, and off-screen
 // buffers. It creates and re-creates its host window from its fields, keeps
-// the geometry, titles, stacking, clipping and input interests, draws
-// (the draw_*.cpp files), and turns the messages
-// of its window into calls of its event handler (window_procedure.cpp).
+// the geometry, titles, stacking, clipping and input interests, draws (the
+// draw_*.cpp files), and turns the messages of its window into calls of its
+// event handler (window_procedure.cpp, message_handlers.cpp).
 //
 // The operations are virtual so that another surface can stand in for a
 // host window with the same interface. Their order is part of that
