@@ -1,0 +1,70 @@
+#include "values_objects/formula.h"
+
+
+Qv_Formula::Qv_Formula(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const char* name)
+    : data_(new Qv_Formula_Data{procedure, result, name}) {}
+
+Qv_Formula::Qv_Formula(Object_Procedure* procedure, const char* name)
+    : Qv_Formula(reinterpret_cast<Qv_Generic_Procedure*>(procedure), Qv_Formula_Object, name) {}
+Qv_Formula::Qv_Formula(Int_Procedure* procedure, const char* name)
+    : Qv_Formula(reinterpret_cast<Qv_Generic_Procedure*>(procedure), Qv_Formula_Int, name) {}
+Qv_Formula::Qv_Formula(Bool_Procedure* procedure, const char* name)
+    : Qv_Formula(reinterpret_cast<Qv_Generic_Procedure*>(procedure), Qv_Formula_Bool, name) {}
+Qv_Formula::Qv_Formula(Float_Procedure* procedure, const char* name)
+    : Qv_Formula(reinterpret_cast<Qv_Generic_Procedure*>(procedure), Qv_Formula_Float, name) {}
+Qv_Formula::Qv_Formula(Value_Procedure* procedure, const char* name)
+    : Qv_Formula(reinterpret_cast<Qv_Generic_Procedure*>(procedure), Qv_Formula_Value, name) {}
+
+Qv_Formula::Qv_Formula(const Qv_Formula& other) : data_(other.data_) { ++data_->reference_count; }
+
+Qv_Formula& Qv_Formula::operator=(const Qv_Formula& other) {
+  ++other.data_->reference_count;
+  this->~Qv_Formula();
+  data_ = other.data_;
+  return *this;
+}
+
+Qv_Formula::~Qv_Formula() {
+  if (--data_->reference_count > 0) return;
+  if (data_->attached != nullptr) data_->attached->Release_Reference();
+  delete data_;
+}
+
+Qv_ID_Tag Qv_Formula::ID() const { return Formula_Constraint::Type_ID(); }
+
+void Qv_Formula::Set_Data(Qv_Wrapper* attached) {
+  Qv_Wrapper* old = data_->attached;
+  data_->attached = attached;
+  if (old != nullptr) old->Release_Reference();
+}
+
+Formula_Constraint* Qv_Formula::Make_Constraint() const { return Formula_Constraint::Make(*data_, 0); }
+
+Formula_Constraint* Qv_Formula::Make_Lasting_Constraint(bool keep_against_same_origin) const {
+  std::uint16_t flags = Formula_Constraint::Lasting;
+  if (keep_against_same_origin) flags |= Formula_Constraint::Keeps_Same_Origin;
+  return Formula_Constraint::Make(*data_, flags);
+}
+
+Qv_Value Qv_Formula::Evaluate_For(const Qv_Object& object) const {
+  return Formula_Constraint::Call(data_->procedure, data_->result, object);
+}
+
+Qv_Value Formula_Constraint::Call(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const Qv_Object& self) {
+  switch (result) {
+    case Qv_Formula_Object:
+      return reinterpret_cast<Qv_Formula::Object_Procedure*>(procedure)(self);
+    case Qv_Formula_Int:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Int_Procedure*>(procedure)(self));
+    case Qv_Formula_Bool:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Bool_Procedure*>(procedure)(self));
+    case Qv_Formula_Float:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Float_Procedure*>(procedure)(self));
+    case Qv_Formula_Value: {
+      Qv_Value value = reinterpret_cast<Qv_Formula::Value_Procedure*>(procedure)(self);
+      if (!value.Is_Not_Error()) return Qv_No_Value;
+      return value;
+    }
+  }
+  return Qv_No_Value;
+}

@@ -1,0 +1,306 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "values_objects/formula.h"
+#include "values_objects/tests/object_test_support.h"
+
+namespace object_tests {
+namespace {
+
+// The keys of these tests, registered at first use (not while the program
+// starts, which would take dynamic keys other tests expect to be free).
+struct Formula_Keys {
+  Qv_Slot_Key X = Key("X");
+  Qv_Slot_Key Y = Key("Y");
+  Qv_Slot_Key SUM = Key("SUM");
+  Qv_Slot_Key USE_X = Key("USE_X");
+  Qv_Slot_Key OTHER = Key("OTHER");
+  Qv_Slot_Key NOWHERE = Key("NOWHERE");
+  Qv_Slot_Key SQUARE = Key("SQUARE");
+};
+
+const Formula_Keys& K() {
+  static const Formula_Keys keys;
+  return keys;
+}
+
+int runs = 0;
+
+int sum_of_x_and_y(const Qv_Object& self) {
+  ++runs;
+  return int(self.Get(K().X)) + int(self.Get(K().Y));
+}
+
+// Reads X only while USE_X is true.
+int x_when_used(const Qv_Object& self) {
+  ++runs;
+  return bool(self.Get(K().USE_X)) ? int(self.Get(K().X)) : -1;
+}
+
+int x_twice(const Qv_Object& self) { return int(self.Get(K().X)) * int(self.Get(K().X)); }
+
+// X of the object in OTHER, then its own Y.
+int other_x_plus_y(const Qv_Object& self) {
+  Qv_Object other = self.Get_Slot_Object(K().OTHER);
+  int x = other.Valid() ? int(other.Get(K().X)) : 100;
+  return x + int(self.Get(K().Y));
+}
+
+int writes_own_slot(const Qv_Object& self) {
+  self.Set(K().SUM, int(self.Get(K().X)) + 1000);
+  return -1;
+}
+
+Qv_Value missing_read(const Qv_Object& self) { return self.Get(K().NOWHERE); }
+
+const Qv_Formula Sum_Formula(sum_of_x_and_y, "sum_of_x_and_y");
+const Qv_Formula Conditional_Formula(x_when_used, "x_when_used");
+const Qv_Formula Twice_Formula(x_twice, "x_twice");
+const Qv_Formula Other_Formula(other_x_plus_y, "other_x_plus_y");
+const Qv_Formula Writing_Formula(writes_own_slot, "writes_own_slot");
+const Qv_Formula Missing_Formula(missing_read, "missing_read");
+
+std::vector<std::string> Dependencies(const Formula_Constraint* formula) {
+  std::vector<std::string> keys;
+  Qv_Formula_Dependency_Iterator it(formula);
+  for (it.Move_First(); !it.Past_End(); it.Move_Next()) keys.push_back(Qv_Find_Slot_Name(it.Get().Key()));
+  return keys;
+}
+
+int Dependant_Count(const Qv_Object& object, Qv_Slot_Key key) {
+  int count = 0;
+  Qv_Dependency_Iterator it(object.Get_Slot(key));
+  for (it.Move_Next(); it.Get() != nullptr; it.Move_Next()) ++count;
+  return count;
+}
+
+class Formulas : public Object_Test {
+ protected:
+  void SetUp() override {
+    Object_Test::SetUp();
+    runs = 0;
+    object = prototype.Create();
+    object.Add(K().X, 1).Add(K().Y, 2).Add(K().USE_X, true);
+  }
+
+  Qv_Object object;
+};
+
+TEST_F(Formulas, ComputesFromTheSlotsItReadsAndFollowsTheirChanges) {
+  object.Add(K().SUM, Sum_Formula.Make_Constraint());
+  EXPECT_EQ(int(object.Get(K().SUM)), 3);
+  object.Set(K().X, 10);
+  EXPECT_EQ(int(object.Get(K().SUM)), 12);
+  object.Set(K().Y, 20);
+  EXPECT_EQ(int(object.Get(K().SUM)), 30);
+  EXPECT_EQ(Sum_Formula.Evaluate_For(object), Qv_Value(30));
+}
+
+// With demon bit 1 (the default) an invalidated formula runs at the next
+// queue run, which any Get starts; without it only a read of its own slot
+// runs it.
+struct Evaluation_Case {
+  const char* name;
+  std::uint16_t demon_bits;
+  int runs_after_unrelated_read;
+};
+
+class Formula_Evaluation : public Formulas, public testing::WithParamInterface<Evaluation_Case> {};
+
+TEST_P(Formula_Evaluation, RunsThroughTheQueueOrAtTheNextRead) {
+  object.Add(K().SUM, Sum_Formula.Make_Constraint());
+  object.Get_Slot(K().SUM).Set_Demon_Bits(GetParam().demon_bits);
+  object.Get(K().SUM);
+  runs = 0;
+  object.Set(K().X, 5);
+  object.Get(K().Y);
+  EXPECT_EQ(runs, GetParam().runs_after_unrelated_read);
+  EXPECT_EQ(int(object.Get(K().SUM)), 7);
+  EXPECT_EQ(runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, Formula_Evaluation,
+                         testing::Values(Evaluation_Case{"Eager", 1, 1}, Evaluation_Case{"Lazy", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Formulas, DependenciesAreFoundAnewOnEveryRun) {
+  Formula_Constraint* formula = Conditional_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  EXPECT_EQ(int(object.Get(K().SUM)), 1);
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"USE_X", "X"}));
+  object.Set(K().USE_X, false);
+  EXPECT_EQ(int(object.Get(K().SUM)), -1);
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"USE_X"}));
+  EXPECT_EQ(Dependant_Count(object, K().X), 0);
+  runs = 0;
+  object.Set(K().X, 50);
+  EXPECT_EQ(int(object.Get(K().SUM)), -1);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Formulas, SameReadsInTheSameOrderKeepTheirRecordsAndReadingTwiceRecordsTwice) {
+  Formula_Constraint* formula = Twice_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  EXPECT_EQ(int(object.Get(K().SUM)), 1);
+  Qv_Formula_Dependency_Iterator first(formula);
+  first.Move_First();
+  Qv_Slot_Record* first_slot = first.Get().Record();
+  for (int value = 2; value < 5; ++value) {
+    object.Set(K().X, value);
+    EXPECT_EQ(int(object.Get(K().SUM)), value * value);
+  }
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"X", "X"}));
+  EXPECT_EQ(Dependant_Count(object, K().X), 2);
+  Qv_Formula_Dependency_Iterator again(formula);
+  again.Move_First();
+  EXPECT_EQ(again.Get().Record(), first_slot);
+}
+
+TEST_F(Formulas, EqualSetDoesNotRunTheFormulaAgain) {
+  object.Add(K().SUM, Sum_Formula.Make_Constraint());
+  object.Get(K().SUM);
+  runs = 0;
+  object.Set(K().X, 1);
+  EXPECT_EQ(int(object.Get(K().SUM)), 3);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Formulas, ReadingAMissingSlotLeavesTheUninitialisedError) {
+  object.Add(K().SUM, Missing_Formula.Make_Constraint());
+  EXPECT_EQ(object.Get(K().SUM, Qv_Get_Errors_As_Values).Type(), Qv_INVALID_FORMULA_ERROR_ID);
+  EXPECT_EQ(object.Get(K().SUM, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero).Type(), Qv_ZERO_ID);
+  EXPECT_DEATH(object.Get(K().SUM), "\\*\\* Formula in slot is uninitialized  Object = <Test_Prototype_[0-9]+>, Slot = ");
+}
+
+// Which sets remove a formula from its slot.
+struct Override_Case {
+  const char* name;
+  bool lasting;
+  int set_flags;
+  bool kept;
+};
+
+class Formula_Override : public Formulas, public testing::WithParamInterface<Override_Case> {};
+
+TEST_P(Formula_Override, SetRemovesOrKeepsTheFormula) {
+  const Override_Case& c = GetParam();
+  Formula_Constraint* formula = c.lasting ? Sum_Formula.Make_Lasting_Constraint() : Sum_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  EXPECT_EQ(int(object.Get(K().SUM)), 3);
+  object.Set(K().SUM, 99, c.set_flags);
+  EXPECT_EQ(int(object.Get(K().SUM)), 99);  // the set value stands until an input changes
+  object.Set(K().X, 7);
+  EXPECT_EQ(int(object.Get(K().SUM)), c.kept ? 9 : 99);
+  Qv_Constraint_Iterator constraints(object.Get_Slot(K().SUM));
+  constraints.Move_Next();
+  EXPECT_EQ(constraints.Get() != nullptr, c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, Formula_Override,
+                         testing::Values(Override_Case{"Plain", false, 0, false},
+                                         Override_Case{"Lasting", true, 0, true},
+                                         Override_Case{"KeepFormulas", false, Qv_Set_Keep_Formulas, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Formulas, FormulaThatWritesItsOwnSlotGivesNoValueFromItsRun) {
+  object.Add(K().SUM, Writing_Formula.Make_Constraint());
+  EXPECT_EQ(int(object.Get(K().SUM)), 1001);
+  object.Set(K().X, 5);
+  EXPECT_EQ(int(object.Get(K().SUM)), 1005);
+}
+
+TEST_F(Formulas, InstancesGetTheirOwnFormulasMadeFromThePrototypes) {
+  const Qv_Slot_Key SQUARE = K().SQUARE;
+  object.Add(SQUARE, 0);
+  Formula_Constraint* formula = Sum_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  Qv_Object follower = object.Create();
+  Qv_Object own_x = object.Create();
+  own_x.Set(K().X, 100);
+  EXPECT_EQ(int(follower.Get(K().SUM)), 3);
+  EXPECT_EQ(int(own_x.Get(K().SUM)), 102);
+  object.Set(K().Y, 10);
+  EXPECT_EQ(int(object.Get(K().SUM)), 11);
+  EXPECT_EQ(int(follower.Get(K().SUM)), 11);
+  EXPECT_EQ(int(own_x.Get(K().SUM)), 110);
+  Qv_Constraint_Iterator constraints(follower.Get_Slot(K().SUM));
+  constraints.Move_Next();
+  ASSERT_TRUE(Formula_Constraint::Test(constraints.Get()));
+  EXPECT_EQ(constraints.Get()->Get_Prototype(), formula);
+  EXPECT_TRUE(constraints.Get()->Is_Instance_Of(formula));
+  // A formula put later into a prototype slot that instances inherit
+  // reaches them as instance formulas.
+  EXPECT_EQ(int(own_x.Get(SQUARE)), 0);
+  object.Set(SQUARE, Twice_Formula.Make_Constraint());
+  EXPECT_EQ(int(object.Get(SQUARE)), 1);
+  EXPECT_EQ(int(own_x.Get(SQUARE)), 10000);
+}
+
+TEST_F(Formulas, LastingFormulaGivesWayToOneOfTheSameOriginAndHandsOverItsInstances) {
+  for (bool keeps_same_origin : {false, true}) {
+    SCOPED_TRACE(keeps_same_origin);
+    Formula_Constraint* lasting = Sum_Formula.Make_Lasting_Constraint(keeps_same_origin);
+    object.Add(K().SUM, lasting, Qv_Set_May_Exist);
+    Qv_Object instance = object.Create();
+    Qv_Constraint_Iterator instance_constraints(instance.Get_Slot(K().SUM));
+    instance_constraints.Move_Next();
+    Qv_Constraint* instance_formula = instance_constraints.Get();
+    Formula_Constraint* successor = Twice_Formula.Make_Constraint();
+    object.Set(K().SUM, successor);
+    int constraints = 0;
+    Qv_Constraint_Iterator it(object.Get_Slot(K().SUM));
+    for (it.Move_Next(); it.Get() != nullptr; it.Move_Next()) ++constraints;
+    EXPECT_EQ(constraints, keeps_same_origin ? 2 : 1);
+    EXPECT_EQ(instance_formula->Get_Prototype(), keeps_same_origin ? lasting : successor);
+    instance.Destroy();
+    object.Remove_Slot(K().SUM);
+  }
+}
+
+TEST_F(Formulas, NarrowChecksTheKind) {
+  Formula_Constraint* formula = Sum_Formula.Make_Constraint();
+  EXPECT_EQ(Formula_Constraint::Narrow(formula), formula);
+  EXPECT_STREQ(formula->Get_Name(), "sum_of_x_and_y");
+  Explicit_Set set(0);
+  EXPECT_FALSE(Formula_Constraint::Test(&set));
+  EXPECT_DEATH(Formula_Constraint::Narrow(&set),
+               "\\*\\* Quarvel Error: Constraint narrowed to Formula type is not a Formula\\.");
+  formula->Destroy();
+}
+
+// A formula whose first dependency is a slot of an object destroyed since
+// its last run re-points that record at its next run.
+TEST_F(Formulas, RecordWhoseSlotWentAwayIsReusedWithoutUnlinking) {
+  Qv_Object other = prototype.Create();
+  other.Add(K().X, 40);
+  object.Add(K().OTHER, other);
+  Formula_Constraint* formula = Other_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  EXPECT_EQ(int(object.Get(K().SUM)), 42);
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"OTHER", "X", "Y"}));
+  object.Set(K().OTHER, Qv_Object(), 0);
+  other.Destroy();
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"OTHER", "Y"}));
+  EXPECT_EQ(int(object.Get(K().SUM)), 102);
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"OTHER", "Y"}));
+  object.Set(K().Y, 3);
+  EXPECT_EQ(int(object.Get(K().SUM)), 103);
+}
+
+TEST_F(Formulas, DestroyingTheFormulasObjectLeavesItsInputsClean) {
+  Qv_Object source = prototype.Create();
+  source.Add(K().X, 1);
+  object.Add(K().OTHER, source);
+  object.Add(K().SUM, Other_Formula.Make_Constraint());
+  EXPECT_EQ(int(object.Get(K().SUM)), 3);
+  EXPECT_EQ(Dependant_Count(source, K().X), 1);
+  object.Destroy();
+  EXPECT_EQ(Dependant_Count(source, K().X), 0);
+  source.Set(K().X, 2);
+  EXPECT_EQ(int(source.Get(K().X)), 2);
+}
+
+}  // namespace
+}  // namespace object_tests
