@@ -94,12 +94,6 @@ Qv_Type_Check Qv_Demon_Set::Type_Check(std::uint16_t index) const {
   return data_->type_checks[index - 1];
 }
 
-int Qv_Demon_Set::Change_Demon_Count() const { return data_->change_count; }
-int Qv_Demon_Set::Invalidation_Demon_Count() const { return data_->invalidation_count; }
-const Qv_Slot_Demon_Entry& Qv_Demon_Set::Change_Demon(int index) const { return data_->change[index]; }
-const Qv_Slot_Demon_Entry& Qv_Demon_Set::Invalidation_Demon(int index) const {
-  return data_->invalidation[index];
-}
 int Qv_Demon_Set::Type_Check_Count() const { return static_cast<int>(data_->type_checks.size()); }
 
 // --- Object accessors ---------------------------------------------------------------

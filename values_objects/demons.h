@@ -65,10 +65,11 @@ class Qv_Demon_Set {
   // The check at a 1-based index, or null when the entry is empty or absent.
   Qv_Type_Check Type_Check(std::uint16_t index) const;
 
-  int Change_Demon_Count() const;
-  int Invalidation_Demon_Count() const;
-  const Qv_Slot_Demon_Entry& Change_Demon(int index) const;
-  const Qv_Slot_Demon_Entry& Invalidation_Demon(int index) const;
+  // Inline: every slot change and invalidation reads them.
+  int Change_Demon_Count() const { return data_->change_count; }
+  int Invalidation_Demon_Count() const { return data_->invalidation_count; }
+  const Qv_Slot_Demon_Entry& Change_Demon(int index) const { return data_->change[index]; }
+  const Qv_Slot_Demon_Entry& Invalidation_Demon(int index) const { return data_->invalidation[index]; }
   int Type_Check_Count() const;
   bool Shares_Data_With(const Qv_Demon_Set& other) const { return data_ == other.data_; }
 
@@ -120,9 +121,11 @@ class Qv_Demon_Queue {
   void Delete_Slot_Entries(const Qv_Slot_Record* slot);
   bool Shares_Data_With(const Qv_Demon_Queue& other) const { return data_ == other.data_; }
 
-  // Runs the queue when it has entries; the inline test keeps Get cheap.
+  // Runs the queue when it has entries and is not blocked; the inline test
+  // keeps Get cheap, also for the reads of demons and formulas that the
+  // queue itself runs.
   void Invoke_If_Pending() {
-    if (data_->first != nullptr) Invoke();
+    if (data_->first != nullptr && data_->block_count == 0) Invoke();
   }
 
  private:

@@ -152,21 +152,28 @@ class Formula_Constraint final : public Qv_Constraint {
   Formula_Constraint* Make_Related(Formula_Constraint* prototype) const;
   void Join_Instances_Of(Formula_Constraint* prototype);
   void Leave_Prototype();
+  // A record for a new dependency: the built-in one when it is free.
+  Qv_Formula_Dependency* New_Record();
   // Takes the record out of its slot's dependant list (when it has a slot)
   // and returns it to its pool.
   void Drop_Record(Qv_Formula_Dependency* record);
   void Invalidate_Own_Slot();
 
+  // The fields of the hot path (validation and recording reads) come first.
   Qv_Formula_Result result_;
-  bool removing_ = false;  // set while the formula takes its records out of dependant lists
+  bool removing_ = false;            // set while the formula takes its records out of dependant lists
+  bool first_record_in_use_ = false;  // first_record_ is on the dependency list
   std::uint16_t flags_;
   Qv_Slot_Record* own_slot_ = nullptr;
   Qv_Generic_Procedure* procedure_;
   Qv_Formula_Dependency* dependencies_ = nullptr;  // in the order of the last run's reads
   Qv_Wrapper* attached_;                           // one reference, or null
-  Formula_Constraint* prototype_ = nullptr;        // the formula this one was made from
-  Formula_Constraint* first_instance_ = nullptr;   // formulas made from this one, newest first
-  Formula_Constraint* next_instance_ = nullptr;    // next in the prototype's instance list
+  // A formula usually reads few slots: the first record it makes lives here
+  // rather than in the record pool.
+  Qv_Formula_Dependency first_record_{};
+  Formula_Constraint* prototype_ = nullptr;       // the formula this one was made from
+  Formula_Constraint* first_instance_ = nullptr;  // formulas made from this one, newest first
+  Formula_Constraint* next_instance_ = nullptr;   // next in the prototype's instance list
   const char* name_;
 };
 

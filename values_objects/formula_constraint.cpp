@@ -65,10 +65,22 @@ void Formula_Constraint::Leave_Prototype() {
   next_instance_ = nullptr;
 }
 
+Qv_Formula_Dependency* Formula_Constraint::New_Record() {
+  if (!first_record_in_use_) {
+    first_record_in_use_ = true;
+    return &first_record_;
+  }
+  return static_cast<Qv_Formula_Dependency*>(qv_formulas::Dependency_Pool().Allocate());
+}
+
 void Formula_Constraint::Drop_Record(Qv_Formula_Dependency* record) {
   // A record whose slot went away is no longer in any dependant list.
   if (record->slot != nullptr) Remove_Dependency(record->slot, record->node);
-  qv_formulas::Dependency_Pool().Free(record);
+  if (record == &first_record_) {
+    first_record_in_use_ = false;
+  } else {
+    qv_formulas::Dependency_Pool().Free(record);
+  }
 }
 
 void Formula_Constraint::Destroy() {
@@ -97,7 +109,15 @@ void Formula_Constraint::Print(std::ostream& out) const { out << "<Formula " << 
 // --- Notices ------------------------------------------------------------------
 
 void Formula_Constraint::Invalidate_Own_Slot() {
-  if ((flags_ & Ignores_Invalidation) == 0 && own_slot_ != nullptr) Invalidate(own_slot_, this);
+  if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return;
+  // Invalidating again a slot that is invalid with this formula first in
+  // its invalid list changes nothing; in a chain every formula hears both
+  // the invalidation and the change of the slot before it.
+  if ((own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
+      own_slot_->invalid->constraint == this) {
+    return;
+  }
+  Invalidate(own_slot_, this);
 }
 
 void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }

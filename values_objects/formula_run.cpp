@@ -133,7 +133,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
       record->node = Add_Dependency(slot, formula_);
       ahead_ = record->next;
     } else {
-      record = static_cast<Qv_Formula_Dependency*>(qv_formulas::Dependency_Pool().Allocate());
+      record = formula_->New_Record();
       *record = Qv_Formula_Dependency{slot, nullptr, nullptr};
       Qv_Formula_Dependency*& link = cursor_ != nullptr ? cursor_->next : formula_->dependencies_;
       link = record;
@@ -152,12 +152,31 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   bool has_value_ = true;  // false once the formula wrote its own slot
 };
 
+namespace {
+
+// A handle on an object that takes no reference: the slot being validated
+// belongs to the object, so it outlives the formula's run, and leaving its
+// count alone spares the run a write to the object.
+class Borrowed_Object {
+ public:
+  explicit Borrowed_Object(Qv_Object_Data* data) : handle_(Qv_Object::Adopt(data)) {}
+  ~Borrowed_Object() { Qv_Handle_Init_Null(handle_); }
+  Borrowed_Object(const Borrowed_Object&) = delete;
+  Borrowed_Object& operator=(const Borrowed_Object&) = delete;
+  const Qv_Object& Get() const { return handle_; }
+
+ private:
+  Qv_Object handle_;
+};
+
+}  // namespace
+
 bool Formula_Constraint::Get(Qv_Slot slot, Qv_Value& value, bool& changed_in_place) {
   Qv_Formula_Context context(this, slot.Record());
   {
-    Qv_Object self(slot.Record()->object);
+    Borrowed_Object self(slot.Record()->object);
     Qv_Context_Scope scope(context);
-    value = Call(procedure_, result_, self);
+    value = Call(procedure_, result_, self.Get());
   }
   context.Drop_Records_Ahead();
   changed_in_place = context.changed_in_place();

@@ -39,6 +39,12 @@ int x_when_used(const Qv_Object& self) {
   return bool(self.Get(K().USE_X)) ? int(self.Get(K().X)) : -1;
 }
 
+// Reads USE_X without recording it, and X while USE_X is true.
+int gated_x(const Qv_Object& self) {
+  ++runs;
+  return bool(self.Get(K().USE_X, Qv_Get_Bypass_Context)) ? int(self.Get(K().X)) : -1;
+}
+
 int x_twice(const Qv_Object& self) { return int(self.Get(K().X)) * int(self.Get(K().X)); }
 
 // X of the object in OTHER, then its own Y.
@@ -57,6 +63,7 @@ Qv_Value missing_read(const Qv_Object& self) { return self.Get(K().NOWHERE); }
 
 const Qv_Formula Sum_Formula(sum_of_x_and_y, "sum_of_x_and_y");
 const Qv_Formula Conditional_Formula(x_when_used, "x_when_used");
+const Qv_Formula Gated_Formula(gated_x, "gated_x");
 const Qv_Formula Twice_Formula(x_twice, "x_twice");
 const Qv_Formula Other_Formula(other_x_plus_y, "other_x_plus_y");
 const Qv_Formula Writing_Formula(writes_own_slot, "writes_own_slot");
@@ -137,6 +144,21 @@ TEST_F(Formulas, DependenciesAreFoundAnewOnEveryRun) {
   runs = 0;
   object.Set(K().X, 50);
   EXPECT_EQ(int(object.Get(K().SUM)), -1);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Formulas, ReadsThatBypassTheContextAreNotRecorded) {
+  Formula_Constraint* formula = Gated_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  EXPECT_EQ(int(object.Get(K().SUM)), 1);
+  EXPECT_EQ(Dependencies(formula), (std::vector<std::string>{"X"}));
+  object.Set(K().USE_X, false);
+  object.Set(K().X, 2);
+  EXPECT_EQ(int(object.Get(K().SUM)), -1);
+  EXPECT_TRUE(Dependencies(formula).empty());
+  runs = 0;
+  object.Set(K().X, 3);
+  object.Get(K().SUM);
   EXPECT_EQ(runs, 0);
 }
 
