@@ -100,10 +100,8 @@ void Propagate(benchmark::State& state, Shape shape) {
   Graph graph(shape, Follow);
   int value = 0;
   for (auto _ : state) benchmark::DoNotOptimize(graph.Change_And_Read(++value));
-  // Seconds per formula, scaled to nanoseconds.
-  state.counters["ns_per_formula"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * Formula_Count / 1e9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Re-evaluated formulas per second (the time per formula is its inverse).
+  state.SetItemsProcessed(state.iterations() * Formula_Count);
 }
 
 void BM_Chain_Propagation(benchmark::State& state) { Propagate(state, Shape::Chain); }
