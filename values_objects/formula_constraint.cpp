@@ -12,8 +12,7 @@
 using namespace qv_objects;
 
 Qv_ID_Tag Formula_Constraint::Type_ID() {
-  static const Qv_ID_Tag id =
-      (Qv_Constraint_Base_ID(), Qv_Get_Unique_ID_Tag("Formula_Constraint", Qv_METHOD_CLASS));
+  static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Formula_Constraint", Qv_METHOD_CLASS);
   return id;
 }
 

@@ -161,7 +161,7 @@ const Qv_Value& Qv_Web_Events::Get_Prev_Value() const {
 // --- The web --------------------------------------------------------------------------
 
 Qv_ID_Tag Web_Constraint::Type_ID() {
-  static const Qv_ID_Tag id = (Qv_Constraint_Base_ID(), Qv_Get_Unique_ID_Tag("Web_Constraint", Qv_METHOD_CLASS));
+  static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Web_Constraint", Qv_METHOD_CLASS);
   return id;
 }
 
