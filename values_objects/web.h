@@ -102,7 +102,8 @@ struct Qv_Web_Input {
   Qv_Web_Input* next_pending;   // next input reported invalid and not yet validated
   Qv_Web_Input* next_event;     // the inputs changed since the last validation, in order
   Qv_Web_Input* previous_event;
-  Qv_Web_Output* output;        // the output of the same slot, when the slot is also one
+  Qv_Web_Output* output;        // the output of the same slot, when the slot is also one;
+                                // cleared when that output is freed
   bool pending;
   bool has_event;
   Qv_Value previous_value;      // before the recorded change; the no value for in-place changes
@@ -159,8 +160,8 @@ class Web_Constraint final : public Qv_Constraint {
   void Unlink_Input(Qv_Web_Input* input);
   void Free_Input(Qv_Web_Input* input);
   void Free_Output(Qv_Web_Output* output);
-  // Every output other than the cause's slot is invalidated.
-  void Invalidate_Outputs(const Qv_Slot_Record* cause);
+  // Every output other than the input's own slot is invalidated.
+  void Invalidate_Outputs(const Qv_Web_Input* cause);
   // Runs the web for the slot being computed (null when none is): pending
   // inputs, then the validate procedure over the events; or the initialise
   // procedure on the first run.

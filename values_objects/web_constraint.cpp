@@ -306,10 +306,10 @@ void Web_Constraint::Free_Output(Qv_Web_Output* output) {
   Output_Pool().Free(output);
 }
 
-void Web_Constraint::Invalidate_Outputs(const Qv_Slot_Record* cause) {
+void Web_Constraint::Invalidate_Outputs(const Qv_Web_Input* cause) {
   for (Qv_Web_Output* output = outputs_; output != nullptr;) {
     Qv_Web_Output* next = output->next;
-    if (output->slot != cause) Invalidate(output->slot, this);
+    if (output != cause->output) Invalidate(output->slot, this);
     output = next;
   }
   valid_ = false;
@@ -324,7 +324,7 @@ void Web_Constraint::Invalidated(Qv_Slot slot, Qv_Constraint* cause) {
   input->pending = true;
   input->next_pending = pending_;
   pending_ = input;
-  Invalidate_Outputs(slot.Record());
+  Invalidate_Outputs(input);
 }
 
 void Web_Constraint::Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value& old_value,
@@ -342,7 +342,7 @@ void Web_Constraint::Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value&
     Validate_For(nullptr, dropped, changed_in_place);
   }
   Record_Event(input, old_value);
-  Invalidate_Outputs(slot.Record());
+  Invalidate_Outputs(input);
 }
 
 void Web_Constraint::Changed_In_Place(Qv_Slot slot, Qv_Constraint* cause) {
@@ -356,7 +356,7 @@ void Web_Constraint::Changed_In_Place(Qv_Slot slot, Qv_Constraint* cause) {
     Validate_For(nullptr, dropped, changed_in_place);
   }
   Record_Event(input, Qv_No_Value);
-  Invalidate_Outputs(slot.Record());
+  Invalidate_Outputs(input);
 }
 
 void Web_Constraint::Slot_Event(const bool& inherited, Qv_Slot slot) {
