@@ -19,15 +19,17 @@ Qv_Formula::Qv_Formula(const Qv_Formula& other) : data_(other.data_) { ++data_->
 
 Qv_Formula& Qv_Formula::operator=(const Qv_Formula& other) {
   ++other.data_->reference_count;
-  this->~Qv_Formula();
+  Release(data_);
   data_ = other.data_;
   return *this;
 }
 
-Qv_Formula::~Qv_Formula() {
-  if (--data_->reference_count > 0) return;
-  if (data_->attached != nullptr) data_->attached->Release_Reference();
-  delete data_;
+Qv_Formula::~Qv_Formula() { Release(data_); }
+
+void Qv_Formula::Release(Qv_Formula_Data* data) {
+  if (--data->reference_count > 0) return;
+  if (data->attached != nullptr) data->attached->Release_Reference();
+  delete data;
 }
 
 Qv_ID_Tag Qv_Formula::ID() const { return Formula_Constraint::Type_ID(); }

@@ -83,6 +83,7 @@ class Qv_Formula {
 
  private:
   Qv_Formula(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const char* name);
+  static void Release(Qv_Formula_Data* data);
   Qv_Formula_Data* data_;
 };
 

@@ -76,6 +76,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     return formula_->attached_;
   }
 
+  // Takes over the caller's reference.
   void Set_Data(Qv_Wrapper* data) override {
     Qv_Wrapper* old = formula_->attached_;
     formula_->attached_ = data;
