@@ -126,7 +126,7 @@ std::vector<std::string> Candidate_Families(const Qv_Host_Font_Request& request)
 
 // ---- [decoding] ------------------------------------------------------------
 
-// Characters of the code page 1252 bytes 0x80-0x9F (0 where the code page
+// code page 1252 characters of the bytes 0x80-0x9F (0 where the code page
 // has none).
 constexpr std::array<std::uint16_t, 32> code_page_1252_high = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,

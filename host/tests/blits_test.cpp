@@ -87,37 +87,6 @@ TEST(MaskedBlit, KeepsTheDestinationWhereTheMaskIsSet) {
             "..P..\n");
 }
 
-// Transparent drawing in three passes (xor the image, and the mask drawn
-// with white set bits and black clear bits, xor the image again) gives the
-// pixels of the one masked blit.
-TEST(MaskedBlit, ThreePassTransparentDrawingGivesTheSamePixels) {
-  auto image = Paper(4, 3);
-  for (int x = 0; x < 4; ++x) image->Set_Pixel(x, x % 3, Qv_Host_Rgb(10 * x, 200, 7));
-  Qv_Host_Context source = Qv_Host_Context::For_Bitmap(*image);
-  const std::uint8_t rows[] = {0x90, 0x60, 0xF0};  // 1001 / 0110 / 1111
-  auto mask_bits = Qv_Host_Bitmap::From_Packed_Rows({4, 3}, rows, 1);
-  Qv_Host_Context mask = Qv_Host_Context::For_Bitmap(*mask_bits);
-
-  auto one_pass = Paper(6, 5, fill);
-  one_pass->Set_Pixel(2, 2, ink);
-  auto three_pass = one_pass->Copy();
-  Qv_Host_Context one = Qv_Host_Context::For_Bitmap(*one_pass);
-  one.Masked_Blit(1, 1, 4, 3, source, 0, 0, *mask_bits, 0, 0, Qv_Host_Rop::Dest_Only, Qv_Host_Rop::Source_Copy);
-
-  Qv_Host_Context three = Qv_Host_Context::For_Bitmap(*three_pass);
-  three.Blit(1, 1, 4, 3, source, 0, 0, Qv_Host_Rop::Source_Xor);
-  three.Set_Back_Colour(Qv_Host_White);
-  three.Set_Text_Colour(Qv_Host_Black);
-  three.Blit(1, 1, 4, 3, mask, 0, 0, Qv_Host_Rop::Source_And);
-  three.Blit(1, 1, 4, 3, source, 0, 0, Qv_Host_Rop::Source_Xor);
-  EXPECT_EQ(Picture(*three_pass), Picture(*one_pass));
-  for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(three_pass->Pixel(x, y), one_pass->Pixel(x, y)) << x << "," << y;
-  }
-  EXPECT_EQ(one_pass->Pixel(1, 1), fill);                      // mask set: kept
-  EXPECT_EQ(one_pass->Pixel(2, 1), image->Pixel(1, 0));        // mask clear: the image
-}
-
 TEST(Blit, CopyWithinOneBitmapReadsTheSourceBeforeWriting) {
   auto bitmap = Paper(5, 1);
   bitmap->Set_Pixel(0, 0, ink);

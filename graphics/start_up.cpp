@@ -1,0 +1,94 @@
+#include "graphics/start_up.h"
+
+#include "graphics/core_prototypes.h"
+#include "graphics/graphics_slot_keys.h"
+#include "graphics/method_types.h"
+#include "graphics/standard_styles.h"
+#include "graphics/timers.h"
+#include "graphics/window_update.h"
+#include "values_objects/load_save_context.h"
+#include "values_objects/object.h"
+#include "values_objects/object_records.h"
+#include "values_objects/slot.h"
+#include "values_objects/slot_key.h"
+#include "values_objects/standard_load_save.h"
+#include "values_objects/type_registration.h"
+#include "values_objects/value_list.h"
+#include "windows_layer/type_registration.h"
+
+bool Qv_Shutting_Down = false;
+
+namespace {
+
+void Make_Load_Object_Swap() {
+  Qv_Load_Object_Swap = Qv_Root_Object.Create("Qv_Load_Object_Swap");
+  Qv_Load_Object_Swap.Add(ITEM_PROTOTYPE, Qv_Object());
+  Qv_Load_Object_Swap.Add(SLOTS_TO_SAVE, Qv_No_Value_List);
+}
+
+void Register_Style_Names() {
+  const struct {
+    const char* name;
+    const Qv_Style& style;
+  } named_styles[] = {
+      {"Qv_Red", Qv_Red},
+      {"Qv_Green", Qv_Green},
+      {"Qv_Blue", Qv_Blue},
+      {"Qv_Yellow", Qv_Yellow},
+      {"Qv_Purple", Qv_Purple},
+      {"Qv_Cyan", Qv_Cyan},
+      {"Qv_Orange", Qv_Orange},
+      {"Qv_Black", Qv_Black},
+      {"Qv_White", Qv_White},
+      {"Qv_Quarvel_Purple", Qv_Quarvel_Purple},
+      {"Qv_Motif_Gray", Qv_Motif_Gray},
+      {"Qv_Motif_Light_Gray", Qv_Motif_Light_Gray},
+      {"Qv_Motif_Blue", Qv_Motif_Blue},
+      {"Qv_Motif_Light_Blue", Qv_Motif_Light_Blue},
+      {"Qv_Motif_Green", Qv_Motif_Green},
+      {"Qv_Motif_Light_Green", Qv_Motif_Light_Green},
+      {"Qv_Motif_Orange", Qv_Motif_Orange},
+      {"Qv_Motif_Light_Orange", Qv_Motif_Light_Orange},
+      {"Qv_Line_2", Qv_Line_2},
+      {"Qv_Line_4", Qv_Line_4},
+      {"Qv_Line_8", Qv_Line_8},
+      {"Qv_Dotted_Line", Qv_Dotted_Line},
+      {"Qv_Dashed_Line", Qv_Dashed_Line},
+      {"Qv_Gray_Stipple", Qv_Gray_Stipple},
+      {"Qv_Opaque_Gray_Stipple", Qv_Opaque_Gray_Stipple},
+      {"Qv_Light_Gray_Stipple", Qv_Light_Gray_Stipple},
+      {"Qv_Dark_Gray_Stipple", Qv_Dark_Gray_Stipple},
+      {"Qv_Diamond_Stipple", Qv_Diamond_Stipple},
+      {"Qv_Opaque_Diamond_Stipple", Qv_Opaque_Diamond_Stipple},
+  };
+  for (const auto& entry : named_styles) {
+    Qv_Default_Load_Save_Context.Register_Named_Value(entry.name, entry.style);
+  }
+}
+
+}  // namespace
+
+void Qv_Start_Up() {
+  Qv_Register_Values_Objects_Types();
+  Qv_Register_Windows_Layer_Types();
+  Qv_Register_Graphics_Types();
+  Qv_Register_Slot_Key_Support();
+  Qv_Make_Standard_Styles();
+  Qv_Register_Graphics_Slot_Names();
+  Qv_Create_Core_Prototypes();
+  Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
+  Make_Load_Object_Swap();
+  Register_Style_Names();
+  Qv_Graphics_Demon_Queue.Invoke();
+}
+
+void Qv_Shut_Down() {
+  Qv_Graphics_Demon_Queue.Deactivate();
+  Qv_Shutting_Down = true;
+  Qv_Slot_Change_Hook = nullptr;
+  Qv_Clear_Timers();
+  Qv_Window.Destroy();
+  Qv_Screen.Destroy();
+  Qv_Graphical_Object.Destroy();
+  Qv_Root_Object.Destroy();
+}

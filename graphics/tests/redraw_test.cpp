@@ -1,0 +1,194 @@
+// Redraw on the pixels of headless windows: canary pixels painted straight
+// onto a window's surface show which pixels an update repainted.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "graphics/drawn_state.h"
+#include "graphics/standard_styles.h"
+#include "graphics/window_events.h"
+#include "graphics/window_update.h"
+#include "values_objects/value_list.h"
+#include "scene.h"
+
+namespace {
+
+using scene::Pixel;
+
+class Redraw : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = scene::Window("canvas", 20, 20, 120, 100);
+    scene::Settle();
+    scene::Draw_Log().clear();
+  }
+  void TearDown() override { window_.Destroy(); }
+
+  Qv_Window_Update_Record& Record() { return *Qv_Update_Record_Of(window_); }
+
+  Qv_Object window_;
+};
+
+TEST_F(Redraw, AMoveRepaintsTheBoundingBoxOfTheOldAndNewExtentsOnly) {
+  Qv_Object box = scene::Box("mover", 10, 10, 10, 10);
+  window_.Add_Part(box);
+  scene::Settle();
+  ASSERT_EQ(Pixel(window_, 15, 15), scene::Red);
+
+  // Inside the box from (10,10) to (60,60) but outside both extents; and outside it.
+  scene::Paint_Canaries(window_, {{35, 35}, {12, 55}, {5, 5}, {61, 61}, {100, 20}});
+  box.Set(LEFT, 50).Set(TOP, 50);
+  Qv_Update_Display();
+
+  EXPECT_EQ(Pixel(window_, 15, 15), scene::White);
+  EXPECT_EQ(Pixel(window_, 55, 55), scene::Red);
+  EXPECT_EQ(Pixel(window_, 35, 35), scene::White);
+  EXPECT_EQ(Pixel(window_, 12, 55), scene::White);
+  EXPECT_EQ(Pixel(window_, 5, 5), scene::Green);
+  EXPECT_EQ(Pixel(window_, 61, 61), scene::Green);
+  EXPECT_EQ(Pixel(window_, 100, 20), scene::Green);
+  box.Destroy();
+}
+
+TEST_F(Redraw, AnAppearanceChangeRepaintsOnlyTheCurrentExtent) {
+  Qv_Object box = scene::Box("tinted", 30, 30, 20, 20);
+  Qv_Object other = scene::Box("far", 80, 60, 10, 10);
+  window_.Add_Part(box);
+  window_.Add_Part(other);
+  scene::Settle();
+  scene::Paint_Canaries(window_, {{29, 29}, {50, 50}, {85, 65}});
+  scene::Draw_Log().clear();
+
+  box.Set(FILL_STYLE, Qv_Blue);
+  Qv_Update_Display();
+
+  EXPECT_EQ(Pixel(window_, 30, 30), scene::Blue);
+  EXPECT_EQ(Pixel(window_, 49, 49), scene::Blue);
+  EXPECT_EQ(Pixel(window_, 29, 29), scene::Green);
+  EXPECT_EQ(Pixel(window_, 50, 50), scene::Green);
+  EXPECT_EQ(Pixel(window_, 85, 65), scene::Green);
+  EXPECT_THAT(scene::Draw_Log(), ::testing::ElementsAre("tinted"));  // the far box misses the clip
+  box.Destroy();
+  other.Destroy();
+}
+
+TEST_F(Redraw, PartsAreDrawnBottomToTopAndOnlyWhereTheyMeetTheArea) {
+  Qv_Object bottom = scene::Box("bottom", 10, 10, 40, 40);
+  Qv_Object top = scene::Box("top", 30, 30, 40, 40);
+  top.Set(FILL_STYLE, Qv_Blue);
+  window_.Add_Part(bottom);
+  window_.Add_Part(top);
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 40, 40), scene::Blue);
+  EXPECT_EQ(Pixel(window_, 20, 20), scene::Red);
+
+  scene::Draw_Log().clear();
+  Qv_Invalidate_Area(window_, Qv_Object(), 35, 35, 5, 5);
+  Qv_Update_Display();
+  EXPECT_THAT(scene::Draw_Log(), ::testing::ElementsAre("bottom", "top"));
+  bottom.Destroy();
+  top.Destroy();
+}
+
+// Direct drawing and the shared off-screen buffer give the same pixels.
+TEST_F(Redraw, DoubleBufferedAndDirectDrawingAgree) {
+  Qv_Object direct = scene::Window("direct", 200, 20, 120, 100);
+  direct.Set(DOUBLE_BUFFER, 0);
+  for (const Qv_Object& window : {window_, direct}) {
+    window.Add_Part(scene::Box("a", 10, 10, 50, 30));
+    Qv_Object b = scene::Box("b", 40, 20, 30, 60);
+    b.Set(FILL_STYLE, Qv_Blue);
+    window.Add_Part(b);
+  }
+  scene::Settle();
+  const auto buffered = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window_));
+  const auto plain = Qv_Host_Test::Window_Image(scene::Host_Window_Of(direct));
+  EXPECT_EQ(buffered.pixels, plain.pixels);
+  EXPECT_EQ(buffered.At(20, 20), scene::Red);
+  EXPECT_EQ(buffered.At(50, 50), scene::Blue);
+  direct.Destroy();
+}
+
+struct Invalid_Case {
+  const char* name;
+  int left, top, width, height;
+  int expected_left, expected_width;  // width 0: nothing pending
+};
+
+class Window_Invalid : public Redraw, public ::testing::WithParamInterface<Invalid_Case> {};
+
+TEST_P(Window_Invalid, ClipsOnlyNegativeLeftAndTop) {
+  const Invalid_Case& c = GetParam();
+  Qv_Invalidate_Area(window_, Qv_Object(), c.left, c.top, c.width, c.height);
+  EXPECT_EQ(Record().width, c.expected_width);
+  if (c.expected_width != 0) {
+    EXPECT_EQ(Record().left, c.expected_left);
+  }
+  Qv_Update_Display();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, Window_Invalid,
+                         ::testing::Values(Invalid_Case{"NegativeLeftShrinksTheWidth", -5, 0, 20, 10, 0, 15},
+                                           Invalid_Case{"WhollyLeftOfTheWindowIsDropped", -5, 0, 3, 10, 0, 0},
+                                           Invalid_Case{"PastTheRightEdgeIsKept", 100, 0, 200, 10, 100, 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Redraw, AHiddenWindowCollectsNoArea) {
+  window_.Set(VISIBLE, false);
+  scene::Settle();
+  Qv_Invalidate_Area(window_, Qv_Object(), 0, 0, 10, 10);
+  EXPECT_EQ(Record().width, 0);
+}
+
+TEST_F(Redraw, AnExposureEntersThePendingAreaUnclipped) {
+  Qv_Window_Event_Handler.Area_Exposed(Qv_Window_Drawonable(window_), -5, -5, 20, 20);
+  EXPECT_EQ(Record().left, -5);
+  EXPECT_EQ(Record().width, 20);
+  EXPECT_NE(Record().flags & Qv_Update_Repaint, 0u);
+  Qv_Update_Display();
+}
+
+TEST_F(Redraw, ChangesOnlyAddBitsToAQueuedRecordAndAMissingDrawnStateIsNotDrawn) {
+  Qv_Object plain = Qv_Root_Object.Create("not_graphical");
+  Qv_Object box = scene::Box("listed", 0, 0, 10, 10);
+  window_.Add_Part(box);
+  scene::Settle();
+  // An entry without a drawn state in the parts list is skipped, not drawn.
+  Qv_Value_List parts(window_.Get(GRAPHICAL_PARTS));
+  parts.Add(Qv_Value(plain), true, false);
+  window_.Note_Changed(GRAPHICAL_PARTS);
+  scene::Draw_Log().clear();
+  Qv_Invalidate_Area(window_, Qv_Object(), 0, 0, 50, 50);
+  Qv_Update_Display();
+  EXPECT_THAT(scene::Draw_Log(), ::testing::ElementsAre("listed"));
+  parts.Move_First();
+  parts.Find(Qv_Value(plain));
+  parts.Delete(false);
+  plain.Destroy();
+  box.Destroy();
+}
+
+using Redraw_Death = Redraw;
+
+TEST_F(Redraw_Death, APartOfAPlainGraphicalObjectStopsAtTheNextUpdate) {
+  Qv_Object box = scene::Box("holder", 0, 0, 10, 10);
+  window_.Add_Part(box);
+  scene::Settle();
+  EXPECT_DEATH(
+      {
+        box.Add_Part(scene::Box("inner", 0, 0, 5, 5));
+        Qv_Update_Display();
+      },
+      "\\*\\* Quarvel_Error: Apparently added a part .*inner.* to a non-group-type object .*holder");
+}
+
+TEST_F(Redraw_Death, ADrawMethodOfAnotherTypeStops) {
+  static Qv_Registered_Method<Qv_Timer_Method_Type> ticking([](Qv_Object, Qv_Time) {}, "ticking");
+  Qv_Object box = scene::Box("mistyped", 0, 0, 10, 10);
+  box.Set(INTERNAL_DRAW_METHOD, &ticking);
+  window_.Add_Part(box);
+  EXPECT_DEATH(scene::Settle(),
+               "\\*\\* Tried to assign a Qv_Draw_Method method with a non Qv_Draw_Method wrapper: ticking");
+  box.Destroy();
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Windows get, change and lose their drawonables at display updates.
+#include <gtest/gtest.h>
+
+#include "graphics/core_prototypes.h"
+#include "graphics/window_update.h"
+#include "scene.h"
+#include "values_objects/shared_string.h"
+#include "windows_layer/drawonable.h"
+
+namespace {
+
+using Qv_Host_Test::Info;
+
+TEST(Window_Lifecycle, AWindowAndItsSubWindowGetDrawonablesParentFirst) {
+  Qv_Object top = Qv_Window.Create("top");
+  Qv_Object child = scene::Window("child", 5, 5, 30, 30, top);
+  Qv_Screen.Add_Part(top);
+  EXPECT_EQ(Qv_Window_Drawonable(top), nullptr);
+  Qv_Update_Display();
+  ASSERT_NE(Qv_Window_Drawonable(top), nullptr);
+  ASSERT_NE(Qv_Window_Drawonable(child), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(child)->parent, Qv_Window_Drawonable(top));
+  EXPECT_EQ(Qv_Window_Of_Drawonable(Qv_Window_Drawonable(child)), child);
+  EXPECT_TRUE(Qv_Window_Drawonable(top)->title_bar);
+  EXPECT_FALSE(Qv_Window_Drawonable(child)->title_bar);
+  top.Destroy();
+}
+
+TEST(Window_Lifecycle, SlotChangesReachTheDrawonableAtTheNextUpdate) {
+  Qv_Object window = scene::Window("changing", 10, 10, 80, 60);
+  scene::Settle();
+  window.Set(WIDTH, 90).Set(LEFT, 30);
+  const Qv_Host_Window host = scene::Host_Window_Of(window);
+  EXPECT_EQ(Info(host).client.width, 80);
+  Qv_Update_Display();
+  EXPECT_EQ(Info(host).client.width, 90);
+  EXPECT_EQ(Qv_Window_Drawonable(window)->left, 30);
+  window.Set(VISIBLE, false);
+  Qv_Update_Display();
+  EXPECT_FALSE(Info(host).visible);
+  window.Destroy();
+}
+
+TEST(Window_Lifecycle, RemovingAWindowFromTheScreenDeletesItsDrawonablesChildrenFirst) {
+  Qv_Object top = scene::Window("leaving", 0, 0, 60, 60);
+  Qv_Object child = scene::Window("leaving_child", 5, 5, 20, 20, top);
+  scene::Settle();
+  const std::size_t windows_before = Qv_Host_Test::Windows().size();
+  Qv_Screen.Remove_Part(top);
+  Qv_Update_Display();
+  EXPECT_EQ(Qv_Window_Drawonable(top), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(child), nullptr);
+  EXPECT_EQ(Qv_Host_Test::Windows().size(), windows_before - 2);
+  top.Destroy();
+}
+
+// A window given another owner within one turn is made again under it.
+TEST(Window_Lifecycle, AWindowMovedToAnotherOwnerInOneTurnGetsANewDrawonable) {
+  Qv_Object moving = scene::Window("moving", 0, 0, 40, 40);
+  Qv_Object host = scene::Window("new_home", 100, 100, 80, 80);
+  scene::Settle();
+  Qv_Screen.Remove_Part(moving);
+  host.Add_Part(moving);
+  Qv_Update_Display();
+  ASSERT_NE(Qv_Window_Drawonable(moving), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(moving)->parent, Qv_Window_Drawonable(host));
+  host.Destroy();
+}
+
+TEST(Window_Lifecycle, ShutDownLeavesNoDrawonablesOfDestroyedWindows) {
+  Qv_Object window = scene::Window("destroyed", 0, 0, 40, 40);
+  scene::Settle();
+  const Qv_Host_Window host = scene::Host_Window_Of(window);
+  window.Destroy();
+  for (const auto& info : Qv_Host_Test::Windows()) EXPECT_NE(info.id, host);
+  Qv_Update_Display();
+}
+
+TEST(Window_Lifecycle_Death, AWindowCannotBeAPartOfAPlainObject) {
+  Qv_Object window = Qv_Window.Create("misplaced");
+  Qv_Object plain = Qv_Root_Object.Create("plain_owner");
+  EXPECT_DEATH(plain.Add_Part(window), "Must add a window to either a Screen, Group, or another Window.");
+  Qv_Object outer = Qv_Window.Create("outer_window");
+  Qv_Object inner = scene::Window("inner_window", 0, 0, 5, 5, outer);
+  EXPECT_DEATH(inner.Add_Part(outer), "Must add a window to either a Screen, Group, or another Window.");
+  outer.Destroy();
+  plain.Destroy();
+  window.Destroy();
+}
+
+}  // namespace
