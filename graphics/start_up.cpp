@@ -3,7 +3,10 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/method_types.h"
+#include "graphics/polygon.h"
+#include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
+#include "graphics/text_objects.h"
 #include "graphics/timers.h"
 #include "graphics/window_update.h"
 #include "values_objects/load_save_context.h"
@@ -76,6 +79,9 @@ void Qv_Start_Up() {
   Qv_Make_Standard_Styles();
   Qv_Register_Graphics_Slot_Names();
   Qv_Create_Core_Prototypes();
+  Qv_Create_Standard_Shapes();
+  Qv_Create_Polygon_Prototype();
+  Qv_Create_Text_Prototypes();
   Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
   Make_Load_Object_Swap();
   Register_Style_Names();
@@ -87,8 +93,20 @@ void Qv_Shut_Down() {
   Qv_Shutting_Down = true;
   Qv_Slot_Change_Hook = nullptr;
   Qv_Clear_Timers();
+  // Instances go with their prototypes: arrow lines with Qv_Line, hidden
+  // texts with Qv_Text, polygons with Qv_Graphical_Object; their handles are
+  // let go afterwards.
+  Qv_Line.Destroy();
+  Qv_Rectangle.Destroy();
+  Qv_Arc.Destroy();
+  Qv_Text.Destroy();
+  Qv_Roundtangle.Destroy();
+  Qv_Bitmap.Destroy();
   Qv_Window.Destroy();
   Qv_Screen.Destroy();
   Qv_Graphical_Object.Destroy();
+  Qv_Arrow_Line = Qv_Object();
+  Qv_Hidden_Text = Qv_Object();
+  Qv_Polygon = Qv_Object();
   Qv_Root_Object.Destroy();
 }

@@ -4,7 +4,8 @@
 
 // Registers the type ids of every layer in layer order, the slot-key support,
 // the standard styles and their names and the graphics slot names; makes the
-// core prototypes; registers the standard load/save methods, makes
+// core prototypes and the shape, polygon, text and bitmap prototypes;
+// registers the standard load/save methods, makes
 // Qv_Load_Object_Swap and names the standard styles for loading; and runs the
 // graphics demon queue once. Runs once per process: registering the slot
 // names a second time stops the program.
