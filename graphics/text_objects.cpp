@@ -8,6 +8,7 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/method_types.h"
 #include "graphics/shape_support.h"
+#include "graphics/stacking.h"
 #include "graphics/standard_styles.h"
 #include "values_objects/formula.h"
 #include "values_objects/handle.h"
@@ -42,20 +43,16 @@ const char* Characters(const Qv_Value& value) {
 }
 int Length(const char* characters) { return characters != nullptr ? static_cast<int>(std::strlen(characters)) : 0; }
 
-// The drawonable of the screen that shows the object, read as dependencies
-// of the running formula; the screen object's when the window is on no screen.
-Qv_Drawonable* Screen_Drawonable_In_Formula(const Qv_Object& self) {
+// The screen that shows the object, with WINDOW and the OWNER chain read
+// as dependencies of the running formula; Qv_Screen when there is none.
+Qv_Object Screen_In_Formula(const Qv_Object& self) {
   const Qv_Value& window = self.Get(WINDOW, Missing_Allowed);
   Qv_Object screen = Qv_Object::Value_Is_Object(window) ? Qv_Object(window) : Qv_Object();
-  while (screen.Valid() && !screen.Derives_From(Qv_Screen)) {
+  while (screen.Valid() && !Qv_Is_Screen(screen)) {
     const Qv_Value& owner = screen.Get(OWNER, Missing_Allowed);
     screen = Qv_Object::Value_Is_Object(owner) ? Qv_Object(owner) : Qv_Object();
   }
-  if (!screen.Valid()) screen = Qv_Screen;
-  const Qv_Value& drawonable = screen.Get(INTERNAL_DRAWONABLE, Missing_Allowed);
-  if (drawonable.Payload() != 0) return Qv_Drawonable_From_Value(drawonable);
-  const Qv_Value& screen_drawonable = Qv_Screen.Get(INTERNAL_DRAWONABLE, Missing_Allowed);
-  return screen_drawonable.Payload() != 0 ? Qv_Drawonable_From_Value(screen_drawonable) : nullptr;
+  return screen.Valid() ? screen : Qv_Screen;
 }
 
 int Ascent_Plus_Descent(Qv_Drawonable* drawonable, const Qv_Font& font) {
@@ -72,15 +69,18 @@ int Ascent_Plus_Descent(Qv_Drawonable* drawonable, const Qv_Font& font) {
 int compute_string_width(const Qv_Object& self) {
   const char* characters = Characters(self.Get(TEXT));
   const Qv_Font font(self.Get(FONT));
-  Qv_Drawonable* drawonable = Screen_Drawonable_In_Formula(self);
-  if (characters == nullptr || drawonable == nullptr) return 10;
-  return std::max(10, drawonable->Text_Width(font, characters, Length(characters)));
+  if (characters == nullptr) return 10;
+  return std::max(10, Qv_Text_Width(Screen_In_Formula(self), font, characters, -1));
 }
 
 int compute_string_height(const Qv_Object& self) {
   const Qv_Font font(self.Get(FONT));
-  Qv_Drawonable* drawonable = Screen_Drawonable_In_Formula(self);
-  return drawonable != nullptr ? Ascent_Plus_Descent(drawonable, font) : 0;
+  int max_width = 0;
+  int average_width = 0;
+  int ascent = 0;
+  int descent = 0;
+  Qv_Font_Metrics(Screen_In_Formula(self), font, max_width, average_width, ascent, descent);
+  return ascent + descent;
 }
 
 // The characters before the cursor (at most all of them) and their count.
