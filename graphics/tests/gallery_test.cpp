@@ -1,6 +1,7 @@
 // One headless window with every standard shape, a text, a hidden text and a
 // bitmap, saved as shape_gallery.png beside the test program, with pixel
-// checks of each object's box and colours.
+// checks of each object's box and colours; then the repaints that slot
+// changes cause, and the surface and beep of an object.
 #include <filesystem>
 #include <string>
 
@@ -8,11 +9,13 @@
 
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/polygon.h"
+#include "graphics/shape_support.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
 #include "graphics/text_objects.h"
 #include "host/testing/host_test.h"
 #include "values_objects/point_list.h"
+#include "windows_layer/drawonable.h"
 #include "windows_layer/image_array.h"
 #include "scene.h"
 
@@ -162,6 +165,21 @@ TEST(Shape_Redraw, ChangedSlotsRepaintTheOldAndNewAreas) {
   const int width = text.Get(WIDTH);
   EXPECT_TRUE(Has_Colour(Qv_Host_Test::Window_Image(scene::Host_Window_Of(window)), scene::Red,
                          10 + width - 20, 60, 20, text.Get(HEIGHT)));
+  window.Destroy();
+}
+
+TEST(Object_Drawonable, IsTheWindowsOnceShownElseTheScreensAndTheBeepSoundsThere) {
+  Qv_Object window = scene::Window("beeper", 40, 40, 100, 100);
+  Qv_Object box = Add(window, Qv_Rectangle, 10, 10, 20, 20);
+  EXPECT_EQ(Qv_Object_Drawonable(box), Qv_Desktop_Drawonable());  // not shown yet
+  scene::Settle();
+  EXPECT_EQ(Qv_Object_Drawonable(box), Qv_Window_Drawonable(window));
+  Qv_Object loose = Qv_Rectangle.Create();
+  EXPECT_EQ(Qv_Object_Drawonable(loose), Qv_Desktop_Drawonable());
+  const int beeps = Qv_Host_Test::Beeps();
+  Qv_Object_Beep(box);
+  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
+  loose.Destroy();
   window.Destroy();
 }
 
