@@ -1,5 +1,9 @@
 #include "windows_layer/dib.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 namespace {
 
 void Put_16(uint8_t* at, uint32_t value) {
@@ -20,6 +24,22 @@ bool Is_Known_Bit_Count(int bit_count) {
 }
 
 }  // namespace
+
+Qv_Zeroed_Block::Qv_Zeroed_Block(size_t size)
+    : bytes_(static_cast<uint8_t*>(std::calloc(size != 0 ? size : 1, 1))), size_(size) {
+  if (!bytes_) throw std::bad_alloc();
+}
+
+Qv_Zeroed_Block::Qv_Zeroed_Block(const Qv_Zeroed_Block& other) : Qv_Zeroed_Block(other.size_) {
+  std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+}
+
+Qv_Zeroed_Block& Qv_Zeroed_Block::operator=(const Qv_Zeroed_Block& other) {
+  if (this != &other) *this = Qv_Zeroed_Block(other);
+  return *this;
+}
+
+void Qv_Zeroed_Block::Free::operator()(uint8_t* bytes) const { std::free(bytes); }
 
 int64_t Qv_Dib::Stride_For(int64_t width, int bit_count) {
   return (width * bit_count + 31) / 32 * 4;
@@ -58,9 +78,9 @@ Qv_Dib::Qv_Dib(int width, int height, int bit_count, int colour_count)
       height_(height),
       bit_count_(bit_count),
       colour_count_(colour_count),
-      stride_(static_cast<int>(Stride_For(width, bit_count))) {
+      stride_(static_cast<int>(Stride_For(width, bit_count))),
+      block_(Pixel_Offset() + static_cast<size_t>(stride_) * static_cast<size_t>(height)) {
   const size_t image_size = static_cast<size_t>(stride_) * static_cast<size_t>(height);
-  block_.assign(Pixel_Offset() + image_size, 0);
   uint8_t* header = block_.data();
   Put_32(header + 0, Header_Size);                      // biSize
   Put_32(header + 4, static_cast<uint32_t>(width));     // biWidth
@@ -96,11 +116,11 @@ const uint8_t* Qv_Dib::Stored_Row(int y) const {
 }
 
 std::span<uint8_t> Qv_Dib::Pixels() {
-  return std::span<uint8_t>(block_).subspan(Pixel_Offset());
+  return std::span<uint8_t>(block_.data(), block_.size()).subspan(Pixel_Offset());
 }
 
 std::span<const uint8_t> Qv_Dib::Pixels() const {
-  return std::span<const uint8_t>(block_).subspan(Pixel_Offset());
+  return std::span<const uint8_t>(block_.data(), block_.size()).subspan(Pixel_Offset());
 }
 
 int Qv_Dib::Index_At(int x, int y) const {

@@ -6,10 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 // One colour-table entry in the order a DIB stores it.
 struct Qv_Dib_Colour {
@@ -17,6 +17,30 @@ struct Qv_Dib_Colour {
   uint8_t green = 0;
   uint8_t red = 0;
   uint8_t reserved = 0;  // always 0
+};
+
+// A block of bytes that starts zeroed. It comes from the allocator's zeroed
+// memory, so a large image costs only the pages its pixels touch.
+class Qv_Zeroed_Block {
+ public:
+  // Throws std::bad_alloc when the memory cannot be had.
+  explicit Qv_Zeroed_Block(size_t size);
+  Qv_Zeroed_Block(const Qv_Zeroed_Block& other);
+  Qv_Zeroed_Block& operator=(const Qv_Zeroed_Block& other);
+  Qv_Zeroed_Block(Qv_Zeroed_Block&& other) noexcept = default;
+  Qv_Zeroed_Block& operator=(Qv_Zeroed_Block&& other) noexcept = default;
+  ~Qv_Zeroed_Block() = default;
+
+  uint8_t* data() { return bytes_.get(); }
+  const uint8_t* data() const { return bytes_.get(); }
+  size_t size() const { return size_; }
+
+ private:
+  struct Free {
+    void operator()(uint8_t* bytes) const;
+  };
+  std::unique_ptr<uint8_t[], Free> bytes_;
+  size_t size_;
 };
 
 class Qv_Dib {
@@ -68,7 +92,7 @@ class Qv_Dib {
   uint32_t Colour_At(int x, int y) const;
 
   // The whole block: header, colour table, pixels.
-  std::span<const uint8_t> Block() const { return block_; }
+  std::span<const uint8_t> Block() const { return {block_.data(), block_.size()}; }
   std::span<uint8_t> Pixels();
   std::span<const uint8_t> Pixels() const;
 
@@ -82,5 +106,5 @@ class Qv_Dib {
   int bit_count_;
   int colour_count_;
   int stride_;
-  std::vector<uint8_t> block_;
+  Qv_Zeroed_Block block_;
 };
