@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/method_types.h"
 #include "graphics/polygon.h"
 #include "graphics/shape_support.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
 #include "graphics/text_objects.h"
+#include "graphics/window_update.h"
 #include "host/testing/host_test.h"
 #include "values_objects/point_list.h"
 #include "windows_layer/drawonable.h"
@@ -138,6 +140,43 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
   EXPECT_EQ(image.At(250, 128), Purple);
   EXPECT_EQ(image.At(265, 135), Purple);
   EXPECT_EQ(image.At(266, 130), scene::White);
+
+  // The masks, drawn on black, stay inside the objects' boxes and cover every
+  // pixel the shapes and the plain text drew. (A hidden text's mask is that
+  // of its real characters, and a two-colour bitmap's mask is its set bits.)
+  Qv_Drawonable* surface = Qv_Window_Drawonable(window);
+  surface->Clip_Clear();
+  surface->Draw_Rect(Qv_No_Style, Qv_Black, 0, 0, image.width, image.height, 0);
+  const Qv_Object shapes[] = {rectangle, roundtangle, arc, quarter, line, arrow, polygon, text, hidden, bitmap};
+  for (const Qv_Object& shape : shapes) {
+    const Qv_Draw_Method mask(shape.Get(INTERNAL_MASK_METHOD));
+    mask(shape, surface, 0, 0);
+  }
+  const Qv_Host_Test::Image masks = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
+  Qv_Host_Test::Save_PNG(masks, Beside_Test_Program("shape_gallery_masks.png").string());
+  const auto in_box = [](const Qv_Object& shape, int x, int y) {
+    const int left = shape.Get(LEFT);
+    const int top = shape.Get(TOP);
+    return x >= left && x < left + static_cast<int>(shape.Get(WIDTH)) && y >= top &&
+           y < top + static_cast<int>(shape.Get(HEIGHT));
+  };
+  const auto in_some_box = [&](int x, int y) {
+    for (const Qv_Object& shape : shapes) {
+      if (in_box(shape, x, y)) return true;
+    }
+    return false;
+  };
+  int uncovered = 0;
+  int outside = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const bool drawn = image.At(x, y) != scene::White && !in_box(hidden, x, y) && !in_box(bitmap, x, y);
+      if (drawn && masks.At(x, y) != scene::White) ++uncovered;
+      if (masks.At(x, y) == scene::White && !in_some_box(x, y)) ++outside;
+    }
+  }
+  EXPECT_EQ(uncovered, 0);
+  EXPECT_EQ(outside, 0);
 
   window.Destroy();
   EXPECT_TRUE(std::filesystem::exists(Beside_Test_Program("shape_gallery.png")));
