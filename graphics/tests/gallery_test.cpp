@@ -141,9 +141,10 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
   EXPECT_EQ(image.At(265, 135), Purple);
   EXPECT_EQ(image.At(266, 130), scene::White);
 
-  // The masks, drawn on black, stay inside the objects' boxes and cover every
-  // pixel the shapes and the plain text drew. (A hidden text's mask is that
-  // of its real characters, and a two-colour bitmap's mask is its set bits.)
+  // Drawing and masks (drawn on black) stay inside the objects' boxes, and the
+  // masks cover every pixel the shapes and the plain text drew. (A hidden
+  // text's mask is that of its real characters, and a two-colour bitmap's
+  // mask is its set bits.)
   Qv_Drawonable* surface = Qv_Window_Drawonable(window);
   surface->Clip_Clear();
   surface->Draw_Rect(Qv_No_Style, Qv_Black, 0, 0, image.width, image.height, 0);
@@ -168,15 +169,18 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
   };
   int uncovered = 0;
   int outside = 0;
+  int drawn_outside = 0;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const bool drawn = image.At(x, y) != scene::White && !in_box(hidden, x, y) && !in_box(bitmap, x, y);
       if (drawn && masks.At(x, y) != scene::White) ++uncovered;
       if (masks.At(x, y) == scene::White && !in_some_box(x, y)) ++outside;
+      if (image.At(x, y) != scene::White && !in_some_box(x, y)) ++drawn_outside;
     }
   }
   EXPECT_EQ(uncovered, 0);
   EXPECT_EQ(outside, 0);
+  EXPECT_EQ(drawn_outside, 0);
 
   window.Destroy();
   EXPECT_TRUE(std::filesystem::exists(Beside_Test_Program("shape_gallery.png")));
@@ -219,6 +223,30 @@ TEST(Object_Drawonable, IsTheWindowsOnceShownElseTheScreensAndTheBeepSoundsThere
   Qv_Object_Beep(box);
   EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
   loose.Destroy();
+  window.Destroy();
+}
+
+TEST(Shape_Details, ArcSweepsAndRoundedCornersFollowTheirSlots) {
+  Qv_Object window = scene::Window("details", 40, 40, 200, 100);
+  Qv_Object arc = Add(window, Qv_Arc, 10, 10, 60, 40);
+  scene::Settle();
+  const Qv_Host_Test::Image whole = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
+  arc.Set(ANGLE2, 720);  // a multiple of 360 draws the whole ellipse
+  scene::Settle();
+  EXPECT_EQ(Qv_Host_Test::Window_Image(scene::Host_Window_Of(window)).pixels, whole.pixels);
+  arc.Set(WIDTH, 0);
+  scene::Settle();
+  EXPECT_FALSE(Has_Colour(Qv_Host_Test::Window_Image(scene::Host_Window_Of(window)), Black, 0, 0, 200, 100));
+
+  Qv_Object rounded = Add(window, Qv_Roundtangle, 100, 10, 100, 40);
+  rounded.Set(RADIUS, -2);
+  EXPECT_EQ(static_cast<int>(rounded.Get(DRAW_RADIUS)), 10);
+  rounded.Set(HEIGHT, 80);
+  EXPECT_EQ(static_cast<int>(rounded.Get(DRAW_RADIUS)), 20);
+  rounded.Set(RADIUS, 30);
+  EXPECT_EQ(static_cast<int>(rounded.Get(DRAW_RADIUS)), 30);
+  rounded.Set(RADIUS, -7);
+  EXPECT_EQ(static_cast<int>(rounded.Get(DRAW_RADIUS)), 0);
   window.Destroy();
 }
 

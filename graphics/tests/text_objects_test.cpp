@@ -38,6 +38,15 @@ TEST_F(Text_Model, AnEmptyTextIsTenWideAndOneLineHigh) {
   EXPECT_EQ(Int(text_, WIDTH), Width_Of("Hello, world"));
 }
 
+TEST_F(Text_Model, TheSizeFollowsTheFont) {
+  text_.Set(TEXT, "Hello");
+  const int small_width = Int(text_, WIDTH);
+  const int small_height = Int(text_, HEIGHT);
+  text_.Set(FONT, Qv_Font(Qv_Font::FIXED, true, false, false, Qv_Font::VERY_LARGE));
+  EXPECT_GT(Int(text_, WIDTH), small_width);
+  EXPECT_GT(Int(text_, HEIGHT), small_height);
+}
+
 TEST_F(Text_Model, TheCursorSitsBeforeItsCharacterAndOnePixelInsideTheEnd) {
   text_.Set(TEXT, "Hello");
   const struct {
