@@ -130,6 +130,7 @@ int compute_string_offset(const Qv_Object& self) {
   if (drawonable == nullptr) return previous;
   const int length = Length(characters);
   const int text_width = drawonable->Text_Width(font, characters, length);
+  // The cursor's place is read (and depended on) only when it decides.
   if (index < 0 || (previous > 0 && text_width - previous < box_width)) {
     return Qv_Text_Scroll(previous, box_width, text_width, index, 0, 0);
   }
