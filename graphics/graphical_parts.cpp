@@ -17,8 +17,9 @@ void Qv_Enqueue_Appearance_Change(const Qv_Object& part) {
 
 void Qv_Renumber_Ranks(const Qv_Object& owner, int from) {
   Qv_Value_List parts(owner.Get(GRAPHICAL_PARTS));
-  for (int index = from; index < parts.Length(); ++index) {
-    Qv_Object(parts.Get_Nth(index)).Set(INTERNAL_RANK, index);
+  int index = 0;
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next(), ++index) {
+    if (index >= from) Qv_Object(parts.Get()).Set(INTERNAL_RANK, index);
   }
 }
 
@@ -54,15 +55,15 @@ namespace {
 // Sets a new list of the object's parts in the order of the inherited list,
 // matching each entry by the part's `match_key` (PROTOTYPE or SOURCE_OF_COPY).
 void Rebuild_Parts(const Qv_Object& object, Qv_Slot_Key match_key) {
-  const Qv_Value_List inherited(object.Get(GRAPHICAL_PARTS));
+  Qv_Value_List inherited(object.Get(GRAPHICAL_PARTS));
   std::vector<Qv_Object> parts;
   Qv_Part_Iterator iterator(object);
   for (iterator.Move_First(); !iterator.Past_End(); iterator.Move_Next()) parts.push_back(iterator.Get());
   Qv_Value_List rebuilt;
   if (!inherited.Is_Empty() && !parts.empty()) {
     int rank = 0;
-    for (int index = 0; index < inherited.Length(); ++index) {
-      const Qv_Object entry(inherited.Get_Nth(index));
+    for (inherited.Move_First(); !inherited.No_Current_Item(); inherited.Move_Next()) {
+      const Qv_Object entry(inherited.Get());
       if (entry.Get_Key() == NO_INHERIT) continue;
       for (const Qv_Object& part : parts) {
         const Qv_Object origin = match_key == PROTOTYPE

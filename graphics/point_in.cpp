@@ -66,9 +66,9 @@ Qv_Object generic_point_in_leaf(Qv_Object object, int x, int y, Qv_Object refere
 }
 
 std::vector<Qv_Object> Graphical_Parts_Top_First(const Qv_Object& group) {
-  const Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
+  Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
   std::vector<Qv_Object> parts;
-  for (int index = list.Length() - 1; index >= 0; --index) parts.emplace_back(list.Get_Nth(index));
+  for (list.Move_Last(); !list.No_Current_Item(); list.Move_Prev()) parts.emplace_back(list.Get());
   return parts;
 }
 

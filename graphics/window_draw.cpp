@@ -24,9 +24,9 @@ Qv_Object Owner_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, OWN
 // Draws the parts of GRAPHICAL_PARTS, bottom first, whose last drawn extent
 // meets the target's clip. A part without a drawn state is not drawn.
 void Draw_Parts(const Qv_Object& window, Qv_Drawonable* target) {
-  const Qv_Value_List parts(window.Get(GRAPHICAL_PARTS));
-  for (int index = 0; index < parts.Length(); ++index) {
-    const Qv_Object part(parts.Get_Nth(index));
+  Qv_Value_List parts(window.Get(GRAPHICAL_PARTS));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part(parts.Get());
     const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
     if (state != nullptr && state->Visible_In_Clip(target, 0, 0)) Qv_Draw_Object(part, target, 0, 0);
   }

@@ -70,9 +70,9 @@ void Delete_Buffers_In(const Qv_Object& screen, Qv_Slot_Key key) {
   const Qv_Value& value = Qv_Quiet_Slot(screen, key);
   if (value.Payload() == 0) return;
   if (Qv_Value_List::Is_List(value)) {
-    const Qv_Value_List buffers(value);
-    for (int index = 0; index < buffers.Length(); ++index) {
-      Delete_Drawonable(Qv_Drawonable_From_Value(buffers.Get_Nth(index)));
+    Qv_Value_List buffers(value);
+    for (buffers.Move_First(); !buffers.No_Current_Item(); buffers.Move_Next()) {
+      Delete_Drawonable(Qv_Drawonable_From_Value(buffers.Get()));
     }
   } else {
     Delete_Drawonable(Qv_Drawonable_From_Value(value));
