@@ -9,6 +9,8 @@
 #include "graphics/text_objects.h"
 #include "graphics/timers.h"
 #include "graphics/window_update.h"
+#include "interactors/interactor_types.h"
+#include "interactors/set_up.h"
 #include "values_objects/load_save_context.h"
 #include "values_objects/object.h"
 #include "values_objects/object_records.h"
@@ -75,6 +77,7 @@ void Qv_Start_Up() {
   Qv_Register_Values_Objects_Types();
   Qv_Register_Windows_Layer_Types();
   Qv_Register_Graphics_Types();
+  Qv_Register_Interactor_Types();
   Qv_Register_Slot_Key_Support();
   Qv_Make_Standard_Styles();
   Qv_Register_Graphics_Slot_Names();
@@ -85,6 +88,7 @@ void Qv_Start_Up() {
   Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
   Make_Load_Object_Swap();
   Register_Style_Names();
+  Qv_Set_Up_Interactors();
   Qv_Graphics_Demon_Queue.Invoke();
 }
 
@@ -108,5 +112,6 @@ void Qv_Shut_Down() {
   Qv_Arrow_Line = Qv_Object();
   Qv_Hidden_Text = Qv_Object();
   Qv_Polygon = Qv_Object();
+  Qv_Clean_Up_Interactors();
   Qv_Root_Object.Destroy();
 }

@@ -1,22 +1,29 @@
 #include "interactors/inter_location.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
+#include "graphics/graphics_slot_keys.h"
+#include "graphics/point_in.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/type_names.h"
 
 namespace {
 
-const Qv_ID_Tag location_type_id = Qv_Get_Unique_ID_Tag("Qv_Inter_Location", Qv_COUNTED_WRAPPER);
+// Taken on first use, which the interactor layer's ordered registration makes.
+Qv_ID_Tag Location_Type_ID() {
+  static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Qv_Inter_Location", Qv_COUNTED_WRAPPER);
+  return id;
+}
 
 }  // namespace
 
 const Qv_Inter_Location Qv_No_Location;
 
-Qv_ID_Tag Qv_Inter_Location_Traits::Type_ID() { return location_type_id; }
+Qv_ID_Tag Qv_Inter_Location_Traits::Type_ID() { return Location_Type_ID(); }
 
-Qv_ID_Tag Qv_Inter_Location_Data::Type_ID() const { return location_type_id; }
+Qv_ID_Tag Qv_Inter_Location_Data::Type_ID() const { return Location_Type_ID(); }
 
 void Qv_Inter_Location_Data::Print(std::ostream& stream) const {
   stream << "[" << static_cast<const void*>(this) << "] (";
@@ -29,7 +36,7 @@ void Qv_Inter_Location_Data::Print(std::ostream& stream) const {
 }
 
 bool Qv_Inter_Location_Data::Equals(const Qv_Wrapper& other) const {
-  if (other.Type_ID() != location_type_id) return false;
+  if (other.Type_ID() != Location_Type_ID()) return false;
   if (&other == this) return true;
   const auto& location = static_cast<const Qv_Inter_Location_Data&>(other);
   return location.reference == reference && location.as_line == as_line &&
@@ -155,4 +162,70 @@ Qv_Object Qv_Inter_Location::Get_Ref_Obj() const {
 
 void Qv_Inter_Location::Get_As_Line(bool& as_line) const {
   as_line = Readable("Qv_Inter_Location not initialized").as_line;
+}
+
+bool Qv_Inter_Location::Translate_To(const Qv_Object& destination) {
+  Readable("Qv_Inter_Location not initialized");
+  Qv_Inter_Location_Data& data = Writable(false);
+  if (data.reference == destination) return true;
+  int32_t* n = data.numbers;
+  const bool converted = Qv_Convert_Coordinates(data.reference, n[0], n[1], destination, n[0], n[1]);
+  if (data.as_line) Qv_Convert_Coordinates(data.reference, n[2], n[3], destination, n[2], n[3]);
+  data.reference = destination;
+  return converted;
+}
+
+bool Qv_Inter_Location::Contains(const Qv_Inter_Location& other) const {
+  const Qv_Inter_Location_Data& box = Readable("Qv_Inter_Location not initialized");
+  const Qv_Inter_Location_Data& inner = other.Readable("Other Qv_Inter_Location not initialized");
+  if (box.as_line) Qv_Fatal_Error("Can't test contain inside an Qv_Inter_Location that is a Line");
+  const int32_t* b = box.numbers;
+  const int32_t* o = inner.numbers;
+  int min_x, min_y, max_x, max_y;
+  if (inner.as_line) {
+    min_x = std::min(o[0], o[2]);
+    max_x = std::max(o[0], o[2]);
+    min_y = std::min(o[1], o[3]);
+    max_y = std::max(o[1], o[3]);
+  } else {
+    min_x = o[0];
+    max_x = o[0] + o[2] + 1;
+    min_y = o[1];
+    max_y = o[1] + o[3] + 1;
+  }
+  if (inner.reference != box.reference) {
+    if (!Qv_Convert_Coordinates(inner.reference, min_x, min_y, box.reference, min_x, min_y)) {
+      return false;
+    }
+    Qv_Convert_Coordinates(inner.reference, max_x, max_y, box.reference, max_x, max_y);
+  }
+  const auto inside = [](int v, int low, int high) { return v >= low && v <= high; };
+  const int right = b[0] + b[2] + 1;
+  const int bottom = b[1] + b[3] + 1;
+  return inside(min_x, b[0], right) && inside(max_x, b[0], right) && inside(min_y, b[1], bottom) &&
+         inside(max_y, b[1], bottom);
+}
+
+void Qv_Inter_Location::Apply_To_Object(const Qv_Object& object, bool set_size) const {
+  const Qv_Inter_Location_Data& data = Readable("Qv_Inter_Location not initialized");
+  int32_t n[4];
+  std::copy(std::begin(data.numbers), std::end(data.numbers), n);
+  const Qv_Object owner = object.Get_Owner_Object();
+  if (data.reference.Valid() && data.reference != owner) {
+    Qv_Convert_Coordinates(data.reference, n[0], n[1], owner, n[0], n[1]);
+    if (data.as_line) Qv_Convert_Coordinates(data.reference, n[2], n[3], owner, n[2], n[3]);
+  }
+  if (data.as_line) {
+    object.Set(X1, n[0]);
+    object.Set(Y1, n[1]);
+    object.Set(X2, n[2]);
+    object.Set(Y2, n[3]);
+    return;
+  }
+  object.Set(LEFT, n[0]);
+  object.Set(TOP, n[1]);
+  if (set_size) {
+    object.Set(WIDTH, n[2]);
+    object.Set(HEIGHT, n[3]);
+  }
 }

@@ -76,6 +76,22 @@ class Qv_Inter_Location
   Qv_Object Get_Ref_Obj() const;
   void Get_As_Line(bool& as_line) const;
 
+  // Converts the first point (and a line's second point) from the
+  // reference's coordinates to the destination's, which becomes the
+  // reference; a rectangle's size is kept. True when the reference already is
+  // the destination or the first point converts.
+  bool Translate_To(const Qv_Object& destination);
+  // Whether the other's box lies inside this rectangle, whose spans run from
+  // left to left + width + 1 and top to top + height + 1, ends included. A
+  // line's box runs between its end points. The other's corners are
+  // converted into this reference's coordinates first; a failed conversion
+  // of the first corner answers false. Both must be initialized and this
+  // must not be a line.
+  bool Contains(const Qv_Inter_Location& other) const;
+  // Sets X1..Y2 of the object for a line, else LEFT, TOP and, with set_size,
+  // WIDTH and HEIGHT, converted from the reference's coordinates into the
+  // object's owner's; the location itself is not changed.
+  void Apply_To_Object(const Qv_Object& object, bool set_size) const;
 
  private:
   // The data, copied first when make_unique is set and it is shared; an

@@ -3,6 +3,9 @@
 // spelled INTERNAL_ followed by the name without the tildes.
 #pragma once
 
+// The graphics keys, among them the few of this layer that the graphics
+// layer already uses (VALUE, START_CHAR, ~INTER_LIST~ and others).
+#include "graphics/graphics_slot_keys.h"
 #include "values_objects/slot_key.h"
 
 // Registered with their names by Qv_Register_Interactor_Slot_Names.
@@ -40,7 +43,6 @@ inline constexpr Qv_Slot_Key MINIMUM_WIDTH = 214;
 inline constexpr Qv_Slot_Key MINIMUM_HEIGHT = 215;
 inline constexpr Qv_Slot_Key MINIMUM_LENGTH = 216;
 inline constexpr Qv_Slot_Key GROWING = 217;
-inline constexpr Qv_Slot_Key AS_LINE = 218;
 inline constexpr Qv_Slot_Key FEEDBACK_OBJECT = 219;
 inline constexpr Qv_Slot_Key CREATE_NEW_OBJECT_METHOD = 221;
 inline constexpr Qv_Slot_Key HOW_MANY_POINTS = 222;
@@ -48,7 +50,6 @@ inline constexpr Qv_Slot_Key FLIP_IF_CHANGE_SIDES = 223;
 inline constexpr Qv_Slot_Key ABORT_IF_TOO_SMALL = 224;
 inline constexpr Qv_Slot_Key EDIT_TRANSLATION_TABLE = 225;
 inline constexpr Qv_Slot_Key TEXT_EDIT_METHOD = 226;
-inline constexpr Qv_Slot_Key PENDING_DELETE = 227;
 inline constexpr Qv_Slot_Key WANT_PENDING_DELETE = 228;
 inline constexpr Qv_Slot_Key TEXT_CHECK_LEGAL_METHOD = 229;
 inline constexpr Qv_Slot_Key MULTI_OWNERS = 276;
@@ -56,21 +57,18 @@ inline constexpr Qv_Slot_Key MULTI_FEEDBACK_OWNERS = 277;
 inline constexpr Qv_Slot_Key ALL_WINDOWS = 278;
 inline constexpr Qv_Slot_Key CURRENT_OBJECT = 279;
 inline constexpr Qv_Slot_Key START_OBJECT = 280;
-inline constexpr Qv_Slot_Key START_CHAR = 281;
 inline constexpr Qv_Slot_Key RUN_ALSO = 282;
 inline constexpr Qv_Slot_Key FIRST_X = 285;
 inline constexpr Qv_Slot_Key FIRST_Y = 286;
 inline constexpr Qv_Slot_Key INTERIM_X = 287;
 inline constexpr Qv_Slot_Key INTERIM_Y = 288;
 inline constexpr Qv_Slot_Key INTERNAL_CURRENT_STATE = 289;
-inline constexpr Qv_Slot_Key INTERNAL_INTER_LIST = 290;
 inline constexpr Qv_Slot_Key INTERNAL_WHERE_HIT_WHERE_ATTACH = 291;
 inline constexpr Qv_Slot_Key INTERNAL_DEPENDS_ON_PRIORITY = 292;
 inline constexpr Qv_Slot_Key INTERNAL_DEPENDS_ON_RANK_DEPTH = 293;
 inline constexpr Qv_Slot_Key INTERNAL_DEPENDS_ON_MULTI_OWNERS = 294;
 inline constexpr Qv_Slot_Key INTERNAL_LAST_WINDOW = 295;
 inline constexpr Qv_Slot_Key INTERNAL_LAST_WINDOWS = 296;
-inline constexpr Qv_Slot_Key INTERNAL_WINDOW_WANT_MOVE_CNT = 297;
 inline constexpr Qv_Slot_Key INTERNAL_REAL_RUN_ALSO = 298;
 inline constexpr Qv_Slot_Key INTERNAL_SET_COMMAND_OLD_OWNER = 299;
 inline constexpr Qv_Slot_Key INTERNAL_INITIAL_REF_OBJECT = 300;
@@ -109,7 +107,6 @@ inline constexpr Qv_Slot_Key UNGROUP_INACTIVE = 355;
 inline constexpr Qv_Slot_Key INTERNAL_COMMAND_IS_ABORTING = 356;
 inline constexpr Qv_Slot_Key INTERNAL_IMPLEMENTATION_CHILD = 357;
 inline constexpr Qv_Slot_Key INTERNAL_COMPOSITE_CHILDREN = 358;
-inline constexpr Qv_Slot_Key VALUE = 359;
 inline constexpr Qv_Slot_Key INTERIM_VALUE = 360;
 inline constexpr Qv_Slot_Key OLD_INTERIM_VALUE = 361;
 inline constexpr Qv_Slot_Key OLD_VALUE = 362;
@@ -120,7 +117,6 @@ inline constexpr Qv_Slot_Key SAVED_OLD_OWNER = 366;
 inline constexpr Qv_Slot_Key SAVED_OLD_OBJECT_OWNER = 367;
 inline constexpr Qv_Slot_Key SELECTED = 368;
 inline constexpr Qv_Slot_Key INTERIM_SELECTED = 369;
-inline constexpr Qv_Slot_Key UNDO_HANDLER = 370;
 inline constexpr Qv_Slot_Key REGISTER_COMMAND = 371;
 inline constexpr Qv_Slot_Key PERFORM_UNDO = 372;
 inline constexpr Qv_Slot_Key PERFORM_REDO = 373;
@@ -143,15 +139,3 @@ inline constexpr Qv_Slot_Key OPERATES_ON = 401;
 // Registers the names of the keys above (not those of the later layers);
 // called once by the interactor start-up.
 void Qv_Register_Interactor_Slot_Names();
-// Keys of the graphics layer that this layer reads and writes.
-inline constexpr Qv_Slot_Key LEFT = 100;
-inline constexpr Qv_Slot_Key TOP = 101;
-inline constexpr Qv_Slot_Key WIDTH = 102;
-inline constexpr Qv_Slot_Key HEIGHT = 103;
-inline constexpr Qv_Slot_Key WINDOW = 104;
-inline constexpr Qv_Slot_Key VISIBLE = 105;
-inline constexpr Qv_Slot_Key X1 = 139;
-inline constexpr Qv_Slot_Key Y1 = 140;
-inline constexpr Qv_Slot_Key X2 = 141;
-inline constexpr Qv_Slot_Key Y2 = 142;
-inline constexpr Qv_Slot_Key ITEMS = 161;

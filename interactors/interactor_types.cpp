@@ -1,5 +1,7 @@
 #include "interactors/interactor_types.h"
 
+#include "interactors/inter_location.h"
+#include "interactors/priority_list.h"
 #include "values_objects/type_handler.h"
 
 void Qv_Print_How_Set(std::ostream& stream, Qv_Choice_How_Set value) {
@@ -12,6 +14,8 @@ void Qv_Print_Where_Attach(std::ostream& stream, Qv_Move_Grow_Where_Attach value
 
 void Qv_Register_Interactor_Types() {
   if (Qv_Where_Method_Type::ID != 0) return;
+  Qv_Priority_List::Type_ID();
+  Qv_Inter_Location::Type_ID();
   Qv_Register_Method_Type<Qv_Where_Method_Type>();
   Qv_Register_Method_Type<Qv_Event_Method_Type>();
   Qv_Register_Method_Type<Qv_Custom_Gridding_Method_Type>();

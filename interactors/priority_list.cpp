@@ -15,12 +15,16 @@ class Priority_List_Type_Handler : public Qv_Type_Handler {
   void Print(std::ostream& stream, const Qv_Value& value) const override;
 };
 
-Priority_List_Type_Handler priority_list_handler;
-const Qv_ID_Tag priority_list_type_id =
-    Qv_Get_Unique_ID_Tag_And_Handler("Qv_Qv_Priority_List", &priority_list_handler, Qv_ENUM_CLASS);
+// Taken on first use, which the interactor layer's ordered registration makes.
+Qv_ID_Tag Priority_List_Type_ID() {
+  static Priority_List_Type_Handler handler;
+  static const Qv_ID_Tag id =
+      Qv_Get_Unique_ID_Tag_And_Handler("Qv_Qv_Priority_List", &handler, Qv_ENUM_CLASS);
+  return id;
+}
 
 void Priority_List_Type_Handler::Print(std::ostream& stream, const Qv_Value& value) const {
-  if (value.Type() != Qv_ZERO_ID && value.Type() != priority_list_type_id) {
+  if (value.Type() != Qv_ZERO_ID && value.Type() != Priority_List_Type_ID()) {
     std::cerr << "** Tried to set a Qv_Qv_Priority_List pointer wrapper with a non "
                  "Qv_Qv_Priority_List wrapper: "
               << value << std::endl;
@@ -50,7 +54,7 @@ bool Outranks(const Qv_Priority_List::Item& b, const Qv_Priority_List::Item& a) 
 
 }  // namespace
 
-Qv_ID_Tag Qv_Priority_List::Type_ID() { return priority_list_type_id; }
+Qv_ID_Tag Qv_Priority_List::Type_ID() { return Priority_List_Type_ID(); }
 
 Qv_Priority_List* Qv_Priority_List::Create() { return new Qv_Priority_List(); }
 
@@ -198,10 +202,10 @@ void Qv_Priority_List::Print(std::ostream& stream) const {
   stream << "]";
 }
 
-Qv_Value Qv_Priority_List::As_Value() { return Qv_Value::Of_Pointer(priority_list_type_id, this); }
+Qv_Value Qv_Priority_List::As_Value() { return Qv_Value::Of_Pointer(Priority_List_Type_ID(), this); }
 
 Qv_Priority_List* Qv_Priority_List::From_Value(const Qv_Value& value) {
-  if (value.Type() != priority_list_type_id) return nullptr;
+  if (value.Type() != Priority_List_Type_ID()) return nullptr;
   return static_cast<Qv_Priority_List*>(static_cast<void*>(value));
 }
 

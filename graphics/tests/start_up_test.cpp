@@ -78,7 +78,7 @@ TEST(Start_Up, RegistersTheGraphicsSlotNames) {
   EXPECT_EQ(Qv_Find_Slot_Key("Y_OFFSET"), Y_OFFSET);
   EXPECT_STREQ(Qv_Find_Slot_Name(NO_INHERIT), "NO_INHERIT");
   EXPECT_EQ(Qv_Find_Slot_Name(178), nullptr);
-  EXPECT_EQ(Qv_Find_Slot_Name(INTERNAL_INTER_LIST), nullptr);
+  EXPECT_STREQ(Qv_Find_Slot_Name(INTERNAL_INTER_LIST), "~INTER_LIST~");  // named by the interactor layer
 }
 
 TEST(Start_Up, AlignmentsPrintByName) {

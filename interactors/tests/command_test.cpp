@@ -50,7 +50,6 @@ std::string Label(const Qv_Object& command, Qv_Slot_Key key) {
 class Command_Chain_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    interactor_tests::Ensure_Interactor_Layer();
     calls.clear();
     top = Qv_Command.Create("top");
     middle = Qv_Command.Create("middle");
@@ -211,7 +210,6 @@ TEST_F(Command_Chain_Test, UndoHandlerComesFromTheWindow) {
 }
 
 TEST(Command_Prototype, CommandsDoNotSeeThePrototypesOwner) {
-  interactor_tests::Ensure_Interactor_Layer();
   Qv_Object command = Qv_Command.Create();
   EXPECT_EQ(Label(command, LABEL), "A command");
   EXPECT_TRUE(static_cast<bool>(command.Get(ACTIVE)));

@@ -3,31 +3,33 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "graphics/core_prototypes.h"
+#include "graphics/graphics_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 
 namespace {
 
+std::string Numbers(const Qv_Inter_Location& location) {
+  int32_t a, b, c, d;
+  location.Get_Points(a, b, c, d);
+  std::ostringstream text;
+  text << a << "," << b << "," << c << "," << d;
+  return text.str();
+}
+
 class Inter_Location_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    interactor_tests::Ensure_Interactor_Layer();
     owner = Qv_Root_Object.Create("location_owner");
     other_owner = Qv_Root_Object.Create("other_owner");
   }
   void TearDown() override {
     owner.Destroy();
     other_owner.Destroy();
-  }
-
-  static std::string Numbers(const Qv_Inter_Location& location) {
-    int32_t a, b, c, d;
-    location.Get_Points(a, b, c, d);
-    std::ostringstream text;
-    text << a << "," << b << "," << c << "," << d;
-    return text.str();
   }
 
   Qv_Object owner;
@@ -107,6 +109,103 @@ TEST_F(Inter_Location_Test, MisuseStops) {
   Qv_Inter_Location zero;
   zero.Assign(Qv_Zero_Value);
   EXPECT_EQ(zero.Get_Data(), nullptr);
+}
+
+// Two graphical objects side by side: "left" at (0,0) and "right" at (100,50)
+// inside a common owner, each 40 by 30.
+class Location_Geometry_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    owner = Qv_Window.Create("geometry_owner");  // a window holds parts without being shown
+    left = Qv_Graphical_Object.Create("left");
+    right = Qv_Graphical_Object.Create("right");
+    for (auto [object, x, y] : {std::tuple{&left, 0, 0}, std::tuple{&right, 100, 50}}) {
+      object->Set(LEFT, x).Set(TOP, y).Set(WIDTH, 40).Set(HEIGHT, 30);
+      owner.Add_Part(*object);
+    }
+    loose = Qv_Root_Object.Create("loose");
+  }
+  void TearDown() override {
+    owner.Destroy();
+    loose.Destroy();
+  }
+  Qv_Object owner, left, right, loose;
+};
+
+struct Contains_Case {
+  const char* name;
+  bool line;
+  int a, b, c, d;
+  bool contained;
+};
+
+class Location_Contains : public Location_Geometry_Test,
+                          public ::testing::WithParamInterface<Contains_Case> {};
+
+TEST_P(Location_Contains, UsesSpansOneBeyondTheSize) {
+  const Contains_Case& c = GetParam();
+  const Qv_Inter_Location box = Qv_Inter_Location::From_Values(false, owner, 0, 0, 10, 10);
+  const Qv_Inter_Location other = Qv_Inter_Location::From_Values(c.line, owner, c.a, c.b, c.c, c.d);
+  EXPECT_EQ(box.Contains(other), c.contained);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Location_Contains,
+    ::testing::Values(Contains_Case{"SameRectangle", false, 0, 0, 10, 10, true},
+                      Contains_Case{"WiderRectangle", false, 0, 0, 11, 10, false},
+                      Contains_Case{"LineToTheFarCorner", true, 0, 0, 11, 11, true},
+                      Contains_Case{"LineOutRight", true, 0, 0, 12, 5, false},
+                      Contains_Case{"ReversedLine", true, 11, 11, 0, 0, true},
+                      Contains_Case{"LeftOfTheBox", false, -1, 0, 2, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Location_Geometry_Test, ContainsConvertsTheOthersCorners) {
+  // right's (5,5) is the owner's (105,55).
+  const Qv_Inter_Location box = Qv_Inter_Location::From_Values(false, owner, 100, 50, 10, 10);
+  EXPECT_TRUE(box.Contains(Qv_Inter_Location::From_Values(false, right, 0, 0, 5, 5)));
+  EXPECT_FALSE(box.Contains(Qv_Inter_Location::From_Values(false, left, 0, 0, 5, 5)));
+  EXPECT_FALSE(box.Contains(Qv_Inter_Location::From_Values(false, loose, 100, 50, 1, 1)));
+  const Qv_Inter_Location line = Qv_Inter_Location::From_Values(true, owner, 0, 0, 1, 1);
+  EXPECT_DEATH(line.Contains(box), "Can't test contain inside an Qv_Inter_Location that is a Line");
+  EXPECT_DEATH(box.Contains(Qv_No_Location), "Other Qv_Inter_Location not initialized");
+}
+
+TEST_F(Location_Geometry_Test, TranslateMovesPointsIntoTheDestination) {
+  Qv_Inter_Location same = Qv_Inter_Location::From_Values(false, owner, 1, 2, 3, 4);
+  EXPECT_TRUE(same.Translate_To(owner));
+  EXPECT_EQ(Numbers(same), "1,2,3,4");
+
+  Qv_Inter_Location rectangle = Qv_Inter_Location::From_Values(false, right, 5, 6, 7, 8);
+  EXPECT_TRUE(rectangle.Translate_To(left));
+  EXPECT_EQ(Numbers(rectangle), "105,56,7,8");  // the size stays
+  EXPECT_EQ(rectangle.Get_Ref_Obj(), left);
+
+  Qv_Inter_Location line = Qv_Inter_Location::From_Values(true, owner, 100, 50, 110, 60);
+  EXPECT_TRUE(line.Translate_To(right));
+  EXPECT_EQ(Numbers(line), "0,0,10,10");
+
+  Qv_Inter_Location lost = Qv_Inter_Location::From_Values(false, loose, 1, 2, 3, 4);
+  EXPECT_FALSE(lost.Translate_To(owner));
+  EXPECT_EQ(lost.Get_Ref_Obj(), owner);
+}
+
+TEST_F(Location_Geometry_Test, ApplySetsPlaceAndOptionallySize) {
+  Qv_Inter_Location::From_Values(false, owner, 7, 8, 9, 10).Apply_To_Object(left, false);
+  EXPECT_EQ(static_cast<int>(left.Get(LEFT)), 7);
+  EXPECT_EQ(static_cast<int>(left.Get(TOP)), 8);
+  EXPECT_EQ(static_cast<int>(left.Get(WIDTH)), 40);
+  // Given in right's coordinates: converted into the owner's.
+  Qv_Inter_Location::From_Values(false, right, 1, 2, 9, 10).Apply_To_Object(left, true);
+  EXPECT_EQ(static_cast<int>(left.Get(LEFT)), 101);
+  EXPECT_EQ(static_cast<int>(left.Get(TOP)), 52);
+  EXPECT_EQ(static_cast<int>(left.Get(WIDTH)), 9);
+  EXPECT_EQ(static_cast<int>(left.Get(HEIGHT)), 10);
+
+  left.Add(X1, 0).Add(Y1, 0).Add(X2, 0).Add(Y2, 0);
+  Qv_Inter_Location::From_Values(true, owner, 1, 2, 3, 4).Apply_To_Object(left, false);
+  EXPECT_EQ(static_cast<int>(left.Get(X1)) * 1000 + static_cast<int>(left.Get(Y1)) * 100 +
+                static_cast<int>(left.Get(X2)) * 10 + static_cast<int>(left.Get(Y2)),
+            1234);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ using interactor_tests::Output_Capture;
 class Inter_Trace_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    interactor_tests::Ensure_Interactor_Layer();
     Output_Capture quiet;
     Qv_Stop_Tracing_Interactors();
     Qv_Trace_Next_Pending = false;

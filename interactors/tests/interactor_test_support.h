@@ -1,6 +1,5 @@
-// Shared set-up for the interactor-layer tests: the layer's slot names, types
-// and command prototype made once per test program, and a capture of the
-// standard output for trace lines.
+// Shared helpers for the interactor-layer tests: a capture of the standard
+// output for trace lines.
 #pragma once
 
 #include <iostream>
@@ -13,17 +12,6 @@
 #include "values_objects/object.h"
 
 namespace interactor_tests {
-
-inline void Ensure_Interactor_Layer() {
-  static const bool done = [] {
-    if (Qv_Object_Method_Type::ID == 0) Qv_Register_Method_Type<Qv_Object_Method_Type>();
-    Qv_Register_Interactor_Types();
-    Qv_Register_Interactor_Slot_Names();
-    Qv_Set_Up_Commands();
-    return true;
-  }();
-  (void)done;
-}
 
 // Collects what is written to std::cout while it lives.
 class Output_Capture {

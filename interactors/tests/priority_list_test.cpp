@@ -13,7 +13,6 @@ namespace {
 class Priority_List_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    interactor_tests::Ensure_Interactor_Layer();
     for (const char* name : {"a", "b", "c", "d", "e"}) {
       objects.push_back(Qv_Root_Object.Create(name));
     }

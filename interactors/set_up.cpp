@@ -1,0 +1,22 @@
+#include "interactors/set_up.h"
+
+#include "interactors/command.h"
+#include "interactors/interactor_slot_keys.h"
+
+Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
+Qv_Input_Char Qv_Default_Start_Char;
+Qv_Input_Char Qv_Default_Stop_Char;
+
+void Qv_Set_Up_Interactors() {
+  Qv_Register_Interactor_Slot_Names();
+  if (Qv_Multi_Owner_Inter_List == nullptr) Qv_Multi_Owner_Inter_List = Qv_Priority_List::Create();
+  Qv_Default_Start_Char =
+      Qv_Input_Char(Qv_CODE_LEFT, false, false, false, Qv_BUTTON_DOWN, Qv_ANY_CLICK_COUNT);
+  Qv_Default_Stop_Char = Qv_Input_Char("ANY_MOUSE_UP");
+  Qv_Set_Up_Commands();
+}
+
+void Qv_Clean_Up_Interactors() {
+  Qv_Clean_Up_Commands();
+  if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();
+}
