@@ -112,12 +112,12 @@ inline constexpr Qv_Slot_Key INTERNAL_OBJECT_IN_PROGRESS = 2020;
 
 // Keys named by the interactor layer's start-up; they print as numbers until
 // that layer exists.
+inline constexpr Qv_Slot_Key AS_LINE = 218;
 inline constexpr Qv_Slot_Key PENDING_DELETE = 227;
 inline constexpr Qv_Slot_Key START_CHAR = 281;
 inline constexpr Qv_Slot_Key INTERNAL_INTER_LIST = 290;            // ~INTER_LIST~
 inline constexpr Qv_Slot_Key INTERNAL_WINDOW_WANT_MOVE_CNT = 297;  // ~WINDOW_WANT_MOVE_CNT~
 inline constexpr Qv_Slot_Key VALUE = 359;
-inline constexpr Qv_Slot_Key AS_LINE = 218;
 inline constexpr Qv_Slot_Key UNDO_HANDLER = 370;
 
 // Registers the 110 fixed keys above (NO_SLOT to ~OBJECT_IN_PROGRESS~) with

@@ -167,6 +167,35 @@ TEST_F(Redraw, ChangesOnlyAddBitsToAQueuedRecordAndAMissingDrawnStateIsNotDrawn)
   box.Destroy();
 }
 
+// A mark left by a flush or draw that never returned (a failure turned into a
+// nested main loop) makes later updates pass over the object.
+TEST_F(Redraw, AnObjectOrWindowStillMarkedInProgressIsSkippedWithAMessage) {
+  Qv_Object box = scene::Box("crashed", 0, 0, 10, 10);
+  window_.Add_Part(box);
+  scene::Settle();
+  box.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+  box.Set(LEFT, 30);
+  ::testing::internal::CaptureStderr();
+  Qv_Update_Display();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::MatchesRegex("\\*\\* Invalidate on object .*crashed.* but crashed last time, so skipping it.\n"));
+  EXPECT_EQ(Pixel(window_, 35, 5), scene::White);  // the move was not repainted
+
+  window_.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+  Qv_Invalidate_Area(window_, Qv_Object(), 0, 0, 50, 50);
+  scene::Draw_Log().clear();
+  for (int update = 0; update < 2; ++update) {
+    Qv_Update_Record_Of(window_)->Queue();
+    ::testing::internal::CaptureStderr();
+    Qv_Update_Display();
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::MatchesRegex("\\*\\* Draw on window .*canvas.* but crashed last time, so skipping it.\n"));
+  }
+  EXPECT_TRUE(scene::Draw_Log().empty());
+  window_.Set(INTERNAL_OBJECT_IN_PROGRESS, 0);
+  box.Destroy();
+}
+
 using Redraw_Death = Redraw;
 
 TEST_F(Redraw_Death, APartOfAPlainGraphicalObjectStopsAtTheNextUpdate) {
