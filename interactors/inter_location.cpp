@@ -6,6 +6,7 @@
 
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/point_in.h"
+#include "graphics/standard_shapes.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/type_names.h"
 
@@ -66,6 +67,15 @@ Qv_Inter_Location Qv_Inter_Location::From_Values(bool as_line, const Qv_Object& 
   Qv_Inter_Location location;
   location.Set_Location(as_line, reference, a, b, c, d, false);
   return location;
+}
+
+Qv_Inter_Location Qv_Inter_Location::From_Object(const Qv_Object& object) {
+  const bool as_line = (Qv_Line.Valid() && object.Derives_From(Qv_Line)) ||
+                       object.Get(AS_LINE, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero).Is_Nonzero();
+  const Qv_Slot_Key keys[2][4] = {{LEFT, TOP, WIDTH, HEIGHT}, {X1, Y1, X2, Y2}};
+  const Qv_Slot_Key* k = keys[as_line ? 1 : 0];
+  return From_Values(as_line, object.Get_Owner_Object(), object.Get(k[0]), object.Get(k[1]),
+                     object.Get(k[2]), object.Get(k[3]));
 }
 
 Qv_Inter_Location Qv_Inter_Location::Copy() const {

@@ -57,6 +57,10 @@ class Qv_Inter_Location
 
   static Qv_Inter_Location From_Values(bool as_line, const Qv_Object& reference, int32_t a,
                                        int32_t b, int32_t c, int32_t d);
+  // A location describing the object in its owner's coordinates: a line
+  // (X1, Y1, X2, Y2) for a Qv_Line or an object whose AS_LINE is nonzero,
+  // else its LEFT, TOP, WIDTH and HEIGHT.
+  static Qv_Inter_Location From_Object(const Qv_Object& object);
   // A handle with its own copy of the data (empty for an empty handle).
   Qv_Inter_Location Copy() const;
 

@@ -9,6 +9,7 @@
 
 #include "graphics/core_prototypes.h"
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/standard_shapes.h"
 #include "interactors/tests/interactor_test_support.h"
 
 namespace {
@@ -189,6 +190,28 @@ TEST_F(Location_Geometry_Test, TranslateMovesPointsIntoTheDestination) {
   EXPECT_EQ(lost.Get_Ref_Obj(), owner);
 }
 
+TEST_F(Location_Geometry_Test, FromObjectReadsLinesAndRectangles) {
+  Qv_Object line = Qv_Line.Create("from_line");
+  line.Set(X1, 1).Set(Y1, 2).Set(X2, 3).Set(Y2, 4);
+  owner.Add_Part(line);
+  const Qv_Inter_Location from_line = Qv_Inter_Location::From_Object(line);
+  bool as_line = false;
+  from_line.Get_As_Line(as_line);
+  EXPECT_TRUE(as_line);  // although the line's AS_LINE is not set
+  EXPECT_EQ(Numbers(from_line), "1,2,3,4");
+  EXPECT_EQ(from_line.Get_Ref_Obj(), owner);
+
+  const Qv_Inter_Location from_rectangle = Qv_Inter_Location::From_Object(right);
+  from_rectangle.Get_As_Line(as_line);
+  EXPECT_FALSE(as_line);
+  EXPECT_EQ(Numbers(from_rectangle), "100,50,40,30");
+
+  constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
+  right.Set(AS_LINE, true, create_or_set);
+  right.Set(X1, 5, create_or_set).Set(Y1, 6, create_or_set).Set(X2, 7, create_or_set).Set(Y2, 8, create_or_set);
+  EXPECT_EQ(Numbers(Qv_Inter_Location::From_Object(right)), "5,6,7,8");
+}
+
 TEST_F(Location_Geometry_Test, ApplySetsPlaceAndOptionallySize) {
   Qv_Inter_Location::From_Values(false, owner, 7, 8, 9, 10).Apply_To_Object(left, false);
   EXPECT_EQ(static_cast<int>(left.Get(LEFT)), 7);
@@ -201,7 +224,8 @@ TEST_F(Location_Geometry_Test, ApplySetsPlaceAndOptionallySize) {
   EXPECT_EQ(static_cast<int>(left.Get(WIDTH)), 9);
   EXPECT_EQ(static_cast<int>(left.Get(HEIGHT)), 10);
 
-  left.Add(X1, 0).Add(Y1, 0).Add(X2, 0).Add(Y2, 0);
+  constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
+  left.Set(X1, 0, create_or_set).Set(Y1, 0, create_or_set).Set(X2, 0, create_or_set).Set(Y2, 0, create_or_set);
   Qv_Inter_Location::From_Values(true, owner, 1, 2, 3, 4).Apply_To_Object(left, false);
   EXPECT_EQ(static_cast<int>(left.Get(X1)) * 1000 + static_cast<int>(left.Get(Y1)) * 100 +
                 static_cast<int>(left.Get(X2)) * 10 + static_cast<int>(left.Get(Y2)),
