@@ -1,5 +1,6 @@
 #include "graphics/start_up.h"
 
+#include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/method_types.h"
@@ -85,6 +86,7 @@ void Qv_Start_Up() {
   Qv_Create_Standard_Shapes();
   Qv_Create_Polygon_Prototype();
   Qv_Create_Text_Prototypes();
+  Qv_Create_Aggregate_Prototypes();
   Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
   Make_Load_Object_Swap();
   Register_Style_Names();
@@ -106,6 +108,8 @@ void Qv_Shut_Down() {
   Qv_Text.Destroy();
   Qv_Roundtangle.Destroy();
   Qv_Bitmap.Destroy();
+  Qv_Group.Destroy();
+  Qv_Aggregate.Destroy();
   Qv_Window.Destroy();
   Qv_Screen.Destroy();
   Qv_Graphical_Object.Destroy();
