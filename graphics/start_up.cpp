@@ -2,9 +2,11 @@
 
 #include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
+#include "graphics/flip_book_group.h"
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/method_types.h"
 #include "graphics/polygon.h"
+#include "graphics/resize_parts_group.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
 #include "graphics/text_objects.h"
@@ -87,6 +89,8 @@ void Qv_Start_Up() {
   Qv_Create_Polygon_Prototype();
   Qv_Create_Text_Prototypes();
   Qv_Create_Aggregate_Prototypes();
+  Qv_Create_Flip_Book_Group();
+  Qv_Create_Resize_Parts_Group();
   Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
   Make_Load_Object_Swap();
   Register_Style_Names();
@@ -116,6 +120,8 @@ void Qv_Shut_Down() {
   Qv_Arrow_Line = Qv_Object();
   Qv_Hidden_Text = Qv_Object();
   Qv_Polygon = Qv_Object();
+  Qv_Flip_Book_Group = Qv_Object();
+  Qv_Resize_Parts_Group = Qv_Object();
   Qv_Clean_Up_Interactors();
   Qv_Root_Object.Destroy();
 }
