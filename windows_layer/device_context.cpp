@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/system/system.h"
 #include "windows_layer/draw_functions.h"
 #include "windows_layer/drawonable.h"
 
@@ -20,6 +21,11 @@ const Qv_Host_Pen* Mask_Pen(const Qv_Style& line_style) {
   Qv_Style& entry = cache[static_cast<std::size_t>(std::clamp(thickness, 0, Max_Mask_Pen_Thickness))];
   if (!Qv_Handle_Is_Set(entry)) entry = line_style.With_Color_Of(Qv_On_Bits);
   return entry.Get_Data()->Pen();
+}
+
+bool& One_Call_Masked_Blit_Setting() {
+  static bool one_call = Qv_Host_Platform_Facts().nt_class;
+  return one_call;
 }
 
 Qv_Host_Colour Colour_Of(const Qv_Style& style, Qv_Host_Colour missing) {
@@ -67,4 +73,34 @@ void Qv_Device_Context::Set_Text_Colours(const Qv_Style& line_style, const Qv_St
   } else {
     context_.Set_Back_Opaque(false);
   }
+}
+
+bool Qv_Device_Context::One_Call_Masked_Blit() { return One_Call_Masked_Blit_Setting(); }
+
+void Qv_Device_Context::Set_One_Call_Masked_Blit(bool one_call) { One_Call_Masked_Blit_Setting() = one_call; }
+
+void Qv_Device_Context::Masked_Blit(int x, int y, int width, int height, const Qv_Host_Context& source,
+                                    int source_x, int source_y, const Qv_Host_Bitmap& mask,
+                                    std::uint32_t operation, bool inverted) {
+  if (One_Call_Masked_Blit()) {
+    const std::uint32_t where_set = inverted ? operation : Qv_Host_Rop::Dest_Only;
+    const std::uint32_t where_clear = inverted ? Qv_Host_Rop::Dest_Only : operation;
+    context_.Masked_Blit(x, y, width, height, source, source_x, source_y, mask, source_x, source_y, where_set,
+                         where_clear);
+    return;
+  }
+  context_.Blit(x, y, width, height, source, source_x, source_y, Qv_Host_Rop::Source_Xor);
+  {
+    // Blits only read their source.
+    const Qv_Host_Context mask_context = Qv_Host_Context::For_Bitmap(const_cast<Qv_Host_Bitmap&>(mask));
+    const Qv_Host_Colour text_colour = context_.Set_Text_Colour(Qv_Host_Black);
+    const Qv_Host_Colour back_colour = context_.Set_Back_Colour(Qv_Host_White);
+    const bool back_opaque = context_.Set_Back_Opaque(true);
+    context_.Blit(x, y, width, height, mask_context, source_x, source_y,
+                  inverted ? Qv_Host_Rop::Dest_And_Not_Source : Qv_Host_Rop::Source_And);
+    context_.Set_Text_Colour(text_colour);
+    context_.Set_Back_Colour(back_colour);
+    context_.Set_Back_Opaque(back_opaque);
+  }
+  context_.Blit(x, y, width, height, source, source_x, source_y, Qv_Host_Rop::Source_Xor);
 }

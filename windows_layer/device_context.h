@@ -5,6 +5,8 @@
 // the host context.
 #pragma once
 
+#include <cstdint>
+
 #include "host/raster/context.h"
 #include "windows_layer/style.h"
 
@@ -28,6 +30,22 @@ class Qv_Device_Context {
   void Set_Text_Colours(const Qv_Style& line_style, const Qv_Style& fill_style, int draw_function, bool invert);
   // Selects the fill style's brush, or the null brush.
   void Select_Fill_Brush(const Qv_Style& fill_style);
+
+  // Draws from the source through the one-bit mask: where the mask is set
+  // (transparent pixels) the surface stays and elsewhere the operation
+  // applies; inverted, the two swap. In one masked blit when
+  // One_Call_Masked_Blit() holds, else in three passes (the source xored
+  // in, the mask anded in with white set bits and black clear bits, the
+  // source xored in again), which ignore the operation and so give the
+  // same pixels for a plain copy only.
+  void Masked_Blit(int x, int y, int width, int height, const Qv_Host_Context& source, int source_x,
+                   int source_y, const Qv_Host_Bitmap& mask, std::uint32_t operation, bool inverted);
+
+  // Whether masked drawing takes one masked blit. Set at first from the
+  // platform (an NT-class platform has the masked blit); changing it lets
+  // the three-pass path run anywhere.
+  static bool One_Call_Masked_Blit();
+  static void Set_One_Call_Masked_Blit(bool one_call);
 
  private:
   Qv_Host_Context context_;

@@ -69,11 +69,7 @@ void Qv_Drawonable::Draw_Image_Part(int x, int y, int w, int h, const Qv_Image_A
     context.Host().Blit(x, y, w, h, source, source_x, source_y, operation);
     return;
   }
-  // Where the mask is set (transparent pixels) the surface stays.
-  const std::uint32_t where_set = inverted ? operation : Qv_Host_Rop::Dest_Only;
-  const std::uint32_t where_clear = inverted ? Qv_Host_Rop::Dest_Only : operation;
-  context.Host().Masked_Blit(x, y, w, h, source, source_x, source_y, *mask, source_x, source_y, where_set,
-                             where_clear);
+  context.Masked_Blit(x, y, w, h, source, source_x, source_y, *mask, operation, inverted);
 }
 
 void Qv_Drawonable::Clipboard_Put_Text(const char* text) {

@@ -11,6 +11,7 @@
 
 #include "host/system/clipboard.h"
 #include "values_objects/point_list.h"
+#include "windows_layer/device_context.h"
 #include "windows_layer/font.h"
 #include "windows_layer/image_array.h"
 #include "windows_layer/tests/drawonable_fixture.h"
@@ -304,6 +305,9 @@ class Image_Drawing : public Drawing_Test {
     gif.height = 2;
     gif.pixels = {0, 1, 2, 3};
     gif.transparent_index = transparent_index;
+    return Load(gif);
+  }
+  Qv_Image_Array Load(const Gif_File& gif) {
     const Bytes bytes = gif.Build();
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("drawing_test_" + std::to_string(getpid()) + ".gif");
@@ -339,6 +343,75 @@ TEST_F(Image_Drawing, AMaskDrawsOpaquePixelsInTheLineColourAndTransparentOnesInT
   EXPECT_EQ(At(10, 4), White);
   EXPECT_EQ(At(11, 4), Red);
 }
+
+// Masked image drawing in one masked blit and in three plain passes gives
+// the same pixels in draw function 0, over a surface of many colours, in
+// every way an image is masked: by its transparent colour (with and without
+// a fill), and as a mask drawn with only a line or only a fill style.
+struct Masked_Image_Case {
+  const char* name;
+  const char* line;  // colour name, or null for no style
+  const char* fill;
+  bool draw_mask;
+};
+
+class Masked_Image_Paths : public Image_Drawing, public ::testing::WithParamInterface<Masked_Image_Case> {
+ protected:
+  void TearDown() override {
+    Qv_Device_Context::Set_One_Call_Masked_Blit(one_call_at_start);
+    Image_Drawing::TearDown();
+  }
+
+  // The surface of many colours before the image is drawn.
+  Qv_Host_Test::Image Paint_Background() {
+    const char* colours[] = {"RED", "GREEN", "BLUE", "YELLOW", "CYAN", "MAGENTA", "BLACK", "WHITE"};
+    for (int i = 0; i < 8; ++i) surface->Draw_Rect(Qv_No_Style, Solid(colours[i]), i * 5, 0, 5, 30, 0);
+    surface->Draw_Rect(Qv_No_Style, Solid("GRAY"), 0, 12, 40, 4, 0);
+    return Qv_Host_Test::Window_Image(surface->window);
+  }
+
+  Qv_Host_Test::Image Draw(bool one_call, const Qv_Image_Array& image) {
+    Paint_Background();
+    const Masked_Image_Case& c = GetParam();
+    const Qv_Style line = c.line != nullptr ? Solid(c.line) : Qv_No_Style;
+    const Qv_Style fill = c.fill != nullptr ? Solid(c.fill) : Qv_No_Style;
+    Qv_Device_Context::Set_One_Call_Masked_Blit(one_call);
+    surface->Draw_Image_Part(3, 5, -1, -1, image, 0, 0, line, fill, c.draw_mask, 0);
+    surface->Draw_Image_Part(21, 9, 4, 3, image, 2, 1, line, fill, c.draw_mask, 0);  // a part of it
+    return Qv_Host_Test::Window_Image(surface->window);
+  }
+
+  const bool one_call_at_start = Qv_Device_Context::One_Call_Masked_Blit();
+};
+
+TEST_P(Masked_Image_Paths, OneMaskedBlitAndThreePassesGiveTheSamePixels) {
+  EXPECT_TRUE(one_call_at_start);  // the host is an NT-class platform
+  Gif_File gif;
+  gif.width = 6;
+  gif.height = 5;
+  gif.pixels = {0, 1, 2, 3, 0, 1, 1, 0, 3, 2, 2, 0, 3, 3, 0, 1, 1, 2, 0, 2, 1, 0, 3, 0, 3, 1, 2, 0, 0, 1};
+  gif.transparent_index = 0;
+  const Qv_Image_Array image = Load(gif);
+  ASSERT_NE(image.Picture(), nullptr);
+
+  const Qv_Host_Test::Image one_call = Draw(true, image);
+  const Qv_Host_Test::Image three_passes = Draw(false, image);
+  EXPECT_EQ(three_passes.pixels, one_call.pixels);
+  // The image was drawn at all.
+  const Qv_Host_Test::Image background = Paint_Background();
+  int changed = 0;
+  for (int y = 5; y < 10; ++y) {
+    for (int x = 3; x < 9; ++x) changed += one_call.At(x, y) != background.At(x, y) ? 1 : 0;
+  }
+  EXPECT_GT(changed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Masked_Image_Paths,
+                         ::testing::Values(Masked_Image_Case{"transparent_colour", nullptr, nullptr, false},
+                                           Masked_Image_Case{"transparent_colour_over_a_fill", nullptr, "BLUE", false},
+                                           Masked_Image_Case{"mask_with_a_line_style", "RED", nullptr, true},
+                                           Masked_Image_Case{"mask_with_a_fill_style", nullptr, "BLUE", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every primitive in draw functions 0, 2 and 7 and under a clip.
 struct Primitive {
