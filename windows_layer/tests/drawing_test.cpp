@@ -185,7 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Dash_Case{"on_off_3_2", 1, {3, 2}, "###..###..###..###.."},
                       Dash_Case{"on_off_1_3", 1, {1, 3}, "#...#...#...#...#..."},
                       Dash_Case{"no_dash_values_draw_solid", 1, {}, "####################"},
-                      Dash_Case{"zero_runs_are_left_out", 1, {2, 0, 2, 1}, "####.####.####.####."}),
+                      Dash_Case{"zero_runs_are_left_out", 1, {2, 0, 2, 1}, "####.####.####.####."},
+                      // An odd list of double dashes runs twice over: drawn
+                      // 2+3, skipped 1, drawn 3, skipped 2, drawn 1, begun 2 in.
+                      Dash_Case{"double_dash_odd_list_twice_over", 2, {2, 1, 3}, "###.###..######.###."},
+                      // An odd on-off list wraps as it is, its last drawn
+                      // run meeting the first.
+                      Dash_Case{"on_off_odd_list_as_it_is", 1, {2, 1, 3}, "##.#####.#####.#####"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drawing_Test, ADashedLineFarBeyondTheSurfaceKeepsItsPhase) {

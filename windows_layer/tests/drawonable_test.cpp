@@ -47,6 +47,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Style_Case{"child_without_title_bar", false, false, false, 0x42000000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The desktop root takes its geometry and style from the desktop window,
+// which it finds through the window-handle map; the windows of both classes
+// report double clicks, and only the save-bits class saves bits.
+TEST_F(Drawonable_Test, TheDesktopRootAdoptsTheDesktopWindow) {
+  EXPECT_EQ(Qv_Desktop_Drawonable(0), root);
+  EXPECT_EQ(root->window, Qv_Host_Desktop());
+  EXPECT_EQ(Qv_Drawonable_Of_Window(Qv_Host_Desktop()), root);
+  const Qv_Host_Rect frame = Qv_Host_Frame_Rect(Qv_Host_Desktop());
+  EXPECT_EQ((std::vector<int>{root->left, root->top, root->width, root->height}),
+            (std::vector<int>{frame.left, frame.top, frame.Width(), frame.Height()}));
+  EXPECT_EQ(root->style, Qv_Host_Style(Qv_Host_Desktop()));
+  EXPECT_EQ(root->visible, Qv_Host_Is_Visible(Qv_Host_Desktop()));
+  EXPECT_EQ(root->icon_title, nullptr);
+  EXPECT_FALSE(Qv_Handle_Is_Set(root->background));
+  EXPECT_EQ((std::vector<int>{root->min_width, root->min_height, root->max_width, root->max_height}),
+            (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(root->parent, nullptr);
+
+  Qv_Drawonable* plain = Window();
+  Qv_Drawonable* saving = root->Make_Child(0, 0, 10, 10, "s", nullptr, false, false, Qv_No_Style, true, 0, 0, 0, 0,
+                                           true, false, false, true, nullptr);
+  made.push_back(saving);
+  EXPECT_EQ(Qv_Host_Class_Style(plain->window), Qv_Host_Class_Double_Clicks);
+  EXPECT_EQ(Qv_Host_Class_Style(saving->window), Qv_Host_Class_Double_Clicks | Qv_Host_Class_Save_Bits);
+  EXPECT_EQ(plain->parent_window, 0);  // the desktop is no parent window
+}
+
 TEST_F(Drawonable_Test, ATopLevelFrameHoldsTheClientSizeInsideItsBorders) {
   Qv_Drawonable* window = Window(100, 50, 64, 48);
   int left, top, right, bottom, frame_left, frame_top;
@@ -94,6 +121,39 @@ TEST_F(Drawonable_Test, CreationReportsTheBordersAndAUserMoveAndResize) {
     if (line.rfind("geometry", 0) == 0) geometry.push_back(line);
   }
   EXPECT_EQ(geometry, (Lines{"geometry 130 70 114 58"}));
+}
+
+// A move asked for by the program stores the position first, so its move
+// message reports nothing; a resize stores the size after the window has
+// changed, so its size message reports the new geometry once. Asking again
+// for the same place and size does nothing.
+TEST_F(Drawonable_Test, ProgramMovesAndResizesChangeTheWindow) {
+  Qv_Drawonable* window = root->Make_Child(100, 50, 64, 48, "t", nullptr, true, false, Qv_No_Style, false, 0, 0, 0,
+                                           0, true, false, false, true, &handler);
+  made.push_back(window);
+  Drain();
+  handler.Take();
+  const auto geometry = [&] {
+    Lines lines;
+    for (const std::string& line : handler.Take()) {
+      if (line.rfind("geometry", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+  };
+  window->Change_Position(110, 55);
+  Drain();
+  EXPECT_EQ(geometry(), Lines{});
+  EXPECT_EQ(Qv_Host_Test::Info(window->window).frame, (Qv_Host_Rect{110, 55, 182, 130}));
+  window->Change_Size(70, 40);
+  Drain();
+  EXPECT_EQ(geometry(), (Lines{"geometry 110 55 70 40"}));
+  EXPECT_EQ(Qv_Host_Test::Info(window->window).client, (Qv_Host_Size{70, 40}));
+  window->Change_Position(110, 55);
+  window->Change_Size(70, 40);
+  Drain();
+  EXPECT_EQ(handler.Take(), Lines{});
+  EXPECT_EQ((std::vector<int>{window->left, window->top, window->width, window->height}),
+            (std::vector<int>{110, 55, 70, 40}));
 }
 
 TEST_F(Drawonable_Test, ChangingTheTitleBarRecreatesTheWindowWithoutSavingBits) {

@@ -113,16 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
         Control_Key_Case{"function_key", Qv_Host_Key_F1, {"CONTROL_F1 3 4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Input_Test, ShiftKeepsAControlLetterUpperCase) {
+// Ctrl with a letter gives the lower-case letter unless Shift is held or
+// Caps Lock is on.
+struct Control_Case_Case {
+  const char* name;
+  bool shift;
+  bool caps_lock;
+  const char* event;
+};
+
+class Control_Letter_Case : public Input_Test, public ::testing::WithParamInterface<Control_Case_Case> {
+ protected:
+  void TearDown() override {
+    Qv_Host_Test::Set_Caps_Lock(false);
+    Input_Test::TearDown();
+  }
+};
+
+TEST_P(Control_Letter_Case, FollowsShiftAndCapsLock) {
   Qv_Drawonable* window = Window();
   Focus(window);
   Drain();
+  Qv_Host_Test::Set_Caps_Lock(GetParam().caps_lock);
   Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Hold(Qv_Host_Key_Shift);
+  if (GetParam().shift) Qv_Host_Test::Hold(Qv_Host_Key_Shift);
   Qv_Host_Test::Tap('A');
   Drain();
-  EXPECT_EQ(handler.Take_Input(), (Lines{"SHIFT_CONTROL_A 3 4"}));
+  EXPECT_EQ(handler.Take_Input(), (Lines{GetParam().event}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Control_Letter_Case,
+                         ::testing::Values(Control_Case_Case{"plain", false, false, "CONTROL_a 3 4"},
+                                           Control_Case_Case{"shift", true, false, "SHIFT_CONTROL_A 3 4"},
+                                           Control_Case_Case{"caps_lock", false, true, "SHIFT_CONTROL_A 3 4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Input_Test, CloseWithAHandlerIsOnlyReported) {
   Qv_Drawonable* window = Window();
@@ -149,6 +173,36 @@ TEST_F(Input_Test, ReleasesGoToAnotherWindowThatWantsThemWhileCaptured) {
   Drain();
   EXPECT_EQ(handler.Take_Input(), (Lines{"LEFT_DOWN 5 5", "LEFT_UP 10 11"}));
   EXPECT_EQ(Qv_Current_Input_Event.drawonable, second);
+}
+
+// While the first window holds the capture, a move over the second window
+// goes there only when the second wants both other-window events and moves;
+// otherwise the first window reports it in its own coordinates.
+TEST_F(Input_Test, MovesGoToAnotherWindowOnlyWhenItWantsMoves) {
+  Qv_Drawonable* first = Window(0, 0, 100, 100);
+  Qv_Drawonable* second = Window(300, 0, 100, 100);
+  for (Qv_Drawonable* window : {first, second}) {
+    window->Want_Other_Window_Events(true);
+    window->Want_Move_Events(true);
+  }
+  second->Want_Move_Events(false);
+  Qv_Host_Test::Move_Pointer_In(first->window, 5, 5);
+  Qv_Host_Test::Press(Qv_Host_Button::Left);
+  Drain();
+  handler.Take();
+  Qv_Host_Test::Move_Pointer_In(second->window, 10, 11);
+  Drain();
+  int x, y;
+  first->Map_Point_From(10, 11, second, x, y);
+  EXPECT_EQ(handler.Take_Input(), (Lines{"MOUSE_MOVED " + std::to_string(x) + " " + std::to_string(y)}));
+  EXPECT_EQ(Qv_Current_Input_Event.drawonable, first);
+  second->Want_Move_Events(true);
+  Qv_Host_Test::Move_Pointer_In(second->window, 12, 13);
+  Drain();
+  EXPECT_EQ(handler.Take_Input(), (Lines{"MOUSE_MOVED 12 13"}));
+  EXPECT_EQ(Qv_Current_Input_Event.drawonable, second);
+  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Drain();
 }
 
 TEST_F(Input_Test, TheWindowsCursorIsShownOverItsClientArea) {
