@@ -247,6 +247,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Arc_Case{"two_turns_back", 30, -720, {true, true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The fill kind of a quarter arc: a pie slice reaches the centre, a chord
+// only the part cut off by the line between the ends, another kind fills
+// nothing and leaves the outline alone.
+TEST_F(Drawing_Test, TheFillKindOfAnArcIsAChordAPieSliceOrNothing) {
+  struct Kind_Case {
+    int fill_kind;
+    bool near_centre, near_rim;
+  };
+  for (const Kind_Case& c : {Kind_Case{1, true, true}, Kind_Case{0, false, true}, Kind_Case{2, false, false}}) {
+    surface->Erase_Rect(0, 0, 40, 30);
+    surface->Draw_Arc_Shape(Solid("RED"), Solid("BLACK"), 0, 0, 28, 28, 0, 90, 0, c.fill_kind);
+    EXPECT_EQ(At(16, 12) == Black, c.near_centre) << c.fill_kind;
+    EXPECT_EQ(At(22, 5) == Black, c.near_rim) << c.fill_kind;
+    EXPECT_GT(Count(Red), 0) << c.fill_kind;
+  }
+}
+
 TEST_F(Drawing_Test, ArcsOfExtremeProportionsStayInTheirBox) {
   surface->Draw_Arc_Shape(Solid("BLACK"), Solid("BLACK"), 0, 10, 2000000, 1, 10, 45, 0, 0);
   surface->Draw_Arc_Shape(Solid("BLACK"), Solid("BLACK"), 5, -1000000, 1, 3000000, 100, 30, 0, 1);
@@ -512,6 +529,26 @@ TEST_F(Drawing_Test, AnOffscreenBufferKeepsItsPixelsThroughAResize) {
   EXPECT_EQ(Row(2, 0, 20, Blue), "#####...............");
   EXPECT_EQ(Row(2, 0, 20, Red), ".....###############");
   EXPECT_EQ(At(0, 12), White);
+}
+
+// A buffer that cannot be made leaves drawing without effect until a later
+// drawing makes it; a resize whose new buffer cannot be made keeps the old.
+TEST_F(Drawing_Test, AnOffscreenBufferThatCannotBeMadeIsTriedAgain) {
+  Qv_Drawonable* buffer = surface->Make_Offscreen_Child(10, 10, Solid("RED"));
+  made.push_back(buffer);
+  Qv_Host_Test::Fail_Next(Qv_Host_Test::Fault::Bitmap);
+  buffer->Draw_Rect(Qv_No_Style, Solid("BLUE"), 0, 0, 5, 5, 0);
+  EXPECT_EQ(buffer->buffer, nullptr);
+  EXPECT_NE(Qv_Host_Test::Pixel(buffer->window, 1, 1), Blue);
+  buffer->Draw_Rect(Qv_No_Style, Solid("BLUE"), 5, 5, 5, 5, 0);
+  ASSERT_NE(buffer->buffer, nullptr);
+  EXPECT_EQ(buffer->buffer->Pixel(1, 1), Red);
+  EXPECT_EQ(buffer->buffer->Pixel(6, 6), Blue);
+  const Qv_Host_Bitmap* before = buffer->buffer.get();
+  Qv_Host_Test::Fail_Next(Qv_Host_Test::Fault::Bitmap);
+  buffer->Change_Size(20, 10);
+  EXPECT_EQ(buffer->buffer.get(), before);
+  EXPECT_EQ(buffer->buffer->Pixel(6, 6), Blue);
 }
 
 TEST_F(Drawing_Test, ShowingAnOffscreenDrawonablePaintsItsBufferAndHidingKeepsTheWindowsPixels) {

@@ -3,6 +3,7 @@
 // window-handle map, off-screen buffers, polygon bounds and the value type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "values_objects/point_list.h"
@@ -209,6 +210,8 @@ TEST_F(Drawonable_Test, AnIconTitleStaysOnTheWindowWhileIconified) {
   EXPECT_EQ(Qv_Host_Text(window->window), "icon");
   window->Change_Iconified(false);
   Drain();
+  const Lines restored = handler.Take();
+  EXPECT_NE(std::find(restored.begin(), restored.end(), "iconify 0"), restored.end());
   EXPECT_EQ(Qv_Host_Text(window->window), "renamed");
   EXPECT_FALSE(window->iconified);
 }

@@ -38,6 +38,12 @@ TEST_F(Input_Test, MovesArriveOnlyWhileWanted) {
   Qv_Host_Test::Move_Pointer_In(window->window, 7, 8);
   Drain();
   EXPECT_EQ(handler.Take_Input(), (Lines{"MOUSE_MOVED 7 8"}));
+  // The event carries the time of its message.
+  const std::uint32_t first_time = Qv_Current_Input_Event.time;
+  Qv_Host_Test::Advance_Clock(250);
+  Qv_Host_Test::Move_Pointer_In(window->window, 9, 8);
+  Drain();
+  EXPECT_EQ(Qv_Current_Input_Event.time - first_time, 250u);
 }
 
 TEST_F(Input_Test, EachWaitHandlesOneInputMessage) {
