@@ -234,6 +234,18 @@ TEST_F(Drawonable_Test, BringAboveAndSendBelowPlaceAgainstASibling) {
   EXPECT_EQ(order(), (std::vector<Qv_Drawonable*>{b, c, a}));
   a->Bring_Above(nullptr);
   EXPECT_EQ(order(), (std::vector<Qv_Drawonable*>{a, b, c}));
+  // Without a title bar the window comes to the top without activation;
+  // with one it is also activated.
+  Qv_Host_Set_Focus(b->window);
+  c->Bring_Above(nullptr);
+  EXPECT_EQ(order().front(), c);
+  EXPECT_EQ(Qv_Host_Focus(), b->window);
+  Qv_Drawonable* titled = Window(90, 0, 20, 20, true);
+  titled->Send_Below(nullptr);
+  Qv_Host_Set_Focus(b->window);
+  titled->Bring_Above(nullptr);
+  EXPECT_EQ(order().front(), titled);
+  EXPECT_EQ(Qv_Host_Focus(), titled->window);
 }
 
 TEST_F(Drawonable_Test, ADestroyedDrawonableGetsNoQueuedNotification) {
@@ -247,6 +259,31 @@ TEST_F(Drawonable_Test, ADestroyedDrawonableGetsNoQueuedNotification) {
   Drain();
   EXPECT_TRUE(handler.Take().empty());
   EXPECT_EQ(Qv_Queued_Notification_Count(), 0);
+}
+
+// Records are made only while a handler is attached and go to the handler
+// the drawonable has when they are delivered.
+TEST_F(Drawonable_Test, NotificationsGoToTheHandlerAttachedAtDelivery) {
+  Qv_Drawonable* window = Window();
+  Recording_Handler later;
+  Qv_Host_Test::Expose(window->window, {0, 0, 5, 5});
+  Qv_Host_Update_Now(window->window);
+  window->Attach_Event_Handler(&later);
+  Drain();
+  EXPECT_EQ(later.Take(), (Lines{"exposed 0 0 5 5"}));
+  EXPECT_EQ(handler.Take(), Lines{});
+
+  Qv_Host_Test::Expose(window->window, {1, 1, 3, 3});
+  Qv_Host_Update_Now(window->window);
+  window->Attach_Event_Handler(nullptr);
+  Qv_Host_Test::User_Move(window->window, {20, 20});
+  EXPECT_EQ(Qv_Queued_Notification_Count(), 1);  // the exposure made while attached
+  Drain();
+  EXPECT_EQ(later.Take(), Lines{});
+  EXPECT_EQ(Qv_Queued_Notification_Count(), 0);
+  Qv_Drawonable_Event_Handler* attached = &later;
+  window->Event_Handler(attached);
+  EXPECT_EQ(attached, nullptr);
 }
 
 TEST_F(Drawonable_Test, NotificationsRaisedWhileDeliveringArriveInTheSameFlush) {
@@ -386,6 +423,30 @@ TEST_F(Drawonable_Test, ValuesHoldTheDrawonableAndPrintIt) {
   EXPECT_EQ(printed.str(), expected.str());
   EXPECT_DEATH(Qv_Drawonable_From_Value(Qv_Value(5)),
                "\\*\\* Tried to set a Qv_Qv_Drawonable pointer wrapper with a non Qv_Qv_Drawonable wrapper: ");
+}
+
+// Showing a window activates it only when it has a title bar; the visible
+// field follows the show message.
+TEST_F(Drawonable_Test, ShowingActivatesOnlyAWindowWithATitleBar) {
+  Qv_Drawonable* focused = Window(0, 0, 20, 20);
+  const auto hidden = [&](bool title_bar) {
+    Qv_Drawonable* drawonable = root->Make_Child(50, 50, 20, 20, "h", nullptr, false, false, Qv_No_Style, false, 0, 0,
+                                                 0, 0, title_bar, false, false, true, &handler);
+    made.push_back(drawonable);
+    return drawonable;
+  };
+  Qv_Drawonable* bare = hidden(false);
+  Qv_Drawonable* titled = hidden(true);
+  Qv_Host_Set_Focus(focused->window);
+  bare->Change_Visible(true);
+  EXPECT_TRUE(bare->visible);
+  EXPECT_EQ(Qv_Host_Focus(), focused->window);
+  titled->Change_Visible(true);
+  EXPECT_TRUE(titled->visible);
+  EXPECT_EQ(Qv_Host_Focus(), titled->window);
+  titled->Change_Visible(false);
+  EXPECT_FALSE(titled->visible);
+  EXPECT_FALSE(Qv_Host_Is_Visible(titled->window));
 }
 
 TEST_F(Drawonable_Test, AWindowThatCannotBeCreatedLeavesADrawonableWithoutOne) {
