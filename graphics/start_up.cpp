@@ -4,6 +4,7 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/flip_book_group.h"
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/maps.h"
 #include "graphics/method_types.h"
 #include "graphics/polygon.h"
 #include "graphics/resize_parts_group.h"
@@ -91,6 +92,7 @@ void Qv_Start_Up() {
   Qv_Create_Aggregate_Prototypes();
   Qv_Create_Flip_Book_Group();
   Qv_Create_Resize_Parts_Group();
+  Qv_Create_Map_Prototype();
   Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
   Make_Load_Object_Swap();
   Register_Style_Names();
@@ -113,6 +115,7 @@ void Qv_Shut_Down() {
   Qv_Roundtangle.Destroy();
   Qv_Bitmap.Destroy();
   Qv_Group.Destroy();
+  Qv_Map.Destroy();
   Qv_Aggregate.Destroy();
   Qv_Window.Destroy();
   Qv_Screen.Destroy();
