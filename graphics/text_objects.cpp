@@ -179,12 +179,22 @@ void text_mask(Qv_Object text, Qv_Drawonable* drawonable, int x, int y) {
   Draw_Own_Text(text, drawonable, x, y, true);
 }
 
-void hidden_text_draw(Qv_Object text, Qv_Drawonable* drawonable, int x, int y) {
+// Draws one START_CHAR for each character of TEXT (at most
+// Most_Hidden_Characters). The mask goes through here too, so it covers the
+// replacements and never shows the shapes of the real characters.
+void Draw_Replacements(const Qv_Object& text, Qv_Drawonable* drawonable, int x, int y, bool mask) {
   const char* characters = Characters(text.Get(TEXT, Missing_Allowed));
   if (characters == nullptr) return;
   const int count = std::min(Length(characters), Most_Hidden_Characters);
   const std::string replacement(static_cast<std::size_t>(count), static_cast<char>(text.Get(START_CHAR)));
-  Qv_Draw_Text_Object(text, drawonable, x, y, replacement.c_str(), false);
+  Qv_Draw_Text_Object(text, drawonable, x, y, replacement.c_str(), mask);
+}
+
+void hidden_text_draw(Qv_Object text, Qv_Drawonable* drawonable, int x, int y) {
+  Draw_Replacements(text, drawonable, x, y, false);
+}
+void hidden_text_mask(Qv_Object text, Qv_Drawonable* drawonable, int x, int y) {
+  Draw_Replacements(text, drawonable, x, y, true);
 }
 
 void Draw_Bitmap(const Qv_Object& bitmap, Qv_Drawonable* drawonable, int x, int y, int function) {
@@ -206,6 +216,7 @@ using Draw_Wrapper = Qv_Registered_Method<Qv_Draw_Method_Type>;
 Draw_Wrapper text_draw_wrapper(text_draw, "text_draw");
 Draw_Wrapper text_mask_wrapper(text_mask, "text_mask");
 Draw_Wrapper hidden_text_draw_wrapper(hidden_text_draw, "hidden_text_draw");
+Draw_Wrapper hidden_text_mask_wrapper(hidden_text_mask, "hidden_text_mask");
 Draw_Wrapper bitmap_draw_wrapper(bitmap_draw, "bitmap_draw");
 Draw_Wrapper bitmap_mask_wrapper(bitmap_mask, "bitmap_mask");
 
@@ -236,6 +247,7 @@ void Make_Hidden_Text() {
   Qv_Add_Prototype_Slot(hidden, START_CHAR, Qv_Value('*'), Qv_Extent_Demon_Bits);
   Qv_Add_Prototype_Slot(hidden, CURSOR_OFFSET, compute_cursor_offset_for_hidden_formula.Make_Constraint());
   Qv_Add_Prototype_Slot(hidden, INTERNAL_DRAW_METHOD, &hidden_text_draw_wrapper);
+  Qv_Add_Prototype_Slot(hidden, INTERNAL_MASK_METHOD, &hidden_text_mask_wrapper);
 }
 
 void Make_Bitmap() {

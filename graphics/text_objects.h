@@ -1,9 +1,9 @@
 // Texts and bitmaps: Qv_Text shows one line of characters in a font, with an
 // optional insertion cursor and horizontal scrolling that keeps the cursor
 // in view; Qv_Hidden_Text draws every character as one replacement character
-// (for passwords) while measuring the real ones; Qv_Bitmap shows an image in
-// colour or as a two-colour mask. Their sizes are formulas that measure on
-// the surface that shows them.
+// (for passwords) while measuring the real ones, and masks only what it
+// draws; Qv_Bitmap shows an image in colour or as a two-colour mask. Their
+// sizes are formulas that measure on the surface that shows them.
 #pragma once
 
 #include "values_objects/object.h"

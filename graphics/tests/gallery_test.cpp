@@ -142,9 +142,8 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
   EXPECT_EQ(image.At(266, 130), scene::White);
 
   // Drawing and masks (drawn on black) stay inside the objects' boxes, and the
-  // masks cover every pixel the shapes and the plain text drew. (A hidden
-  // text's mask is that of its real characters, and a two-colour bitmap's
-  // mask is its set bits.)
+  // masks cover every pixel the shapes and texts drew. (A two-colour
+  // bitmap's mask is its set bits.)
   Qv_Drawonable* surface = Qv_Window_Drawonable(window);
   surface->Clip_Clear();
   surface->Draw_Rect(Qv_No_Style, Qv_Black, 0, 0, image.width, image.height, 0);
@@ -172,7 +171,7 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
   int drawn_outside = 0;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const bool drawn = image.At(x, y) != scene::White && !in_box(hidden, x, y) && !in_box(bitmap, x, y);
+      const bool drawn = image.At(x, y) != scene::White && !in_box(bitmap, x, y);
       if (drawn && masks.At(x, y) != scene::White) ++uncovered;
       if (masks.At(x, y) == scene::White && !in_some_box(x, y)) ++outside;
       if (image.At(x, y) != scene::White && !in_some_box(x, y)) ++drawn_outside;

@@ -1,12 +1,15 @@
 // Texts, hidden texts and bitmaps: their measured sizes, the cursor and the
 // scrolling that keeps it in view, and their pixels in a headless window.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/method_types.h"
 #include "graphics/standard_styles.h"
 #include "graphics/text_objects.h"
+#include "graphics/window_update.h"
 #include "host/testing/host_test.h"
 #include "windows_layer/drawonable.h"
 #include "windows_layer/image_array.h"
@@ -186,6 +189,50 @@ TEST_F(Text_Pixels, AHiddenTextDrawsAtMost249Replacements) {
   EXPECT_GT(Count(image, scene::Red, 0, 0, 50, height, true), 0);
   EXPECT_EQ(Count(image, scene::Red, 50, 0, 150, height, true), 0);
   hidden.Destroy();
+}
+
+// The pixels an object's draw or mask method leaves on a surface cleared to
+// the background, with nothing else drawn over them.
+Qv_Host_Test::Image Drawn_Alone(const Qv_Object& window, const Qv_Object& object, Qv_Slot_Key method,
+                                const Qv_Style& background) {
+  Qv_Drawonable* surface = Qv_Window_Drawonable(window);
+  surface->Clip_Clear();
+  surface->Draw_Rect(Qv_No_Style, background, 0, 0, 300, 60, 0);
+  const Qv_Draw_Method draw(object.Get(method));
+  draw(object, surface, 0, 0);
+  return Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
+}
+
+TEST_F(Text_Pixels, AHiddenTextsMaskIsWhatItDrawsNeverItsRealCharacters) {
+  const auto masks_and_drawing = [&](const Qv_Object& prototype, const char* characters) {
+    Qv_Object text = prototype.Create();
+    text.Set(LEFT, 20).Set(TOP, 15).Set(TEXT, characters).Set(WIDTH, 200);
+    text.Set(LINE_STYLE, Qv_Red).Set(CURSOR_INDEX, 3);
+    std::pair<Qv_Host_Test::Image, Qv_Host_Test::Image> result{
+        Drawn_Alone(window_, text, INTERNAL_MASK_METHOD, Qv_Black),
+        Drawn_Alone(window_, text, INTERNAL_DRAW_METHOD, Qv_White)};
+    text.Destroy();
+    return result;
+  };
+  const auto [wide_mask, wide_drawing] = masks_and_drawing(Qv_Hidden_Text, "WWW");
+  const auto [thin_mask, thin_drawing] = masks_and_drawing(Qv_Hidden_Text, "iii");
+
+  EXPECT_EQ(wide_drawing.pixels, thin_drawing.pixels);
+  EXPECT_EQ(wide_mask.pixels, thin_mask.pixels);
+  int set = 0;
+  int differing = 0;
+  for (int y = 0; y < wide_mask.height; ++y) {
+    for (int x = 0; x < wide_mask.width; ++x) {
+      const bool drawn = wide_drawing.At(x, y) == scene::Red;
+      if (drawn) ++set;
+      if (drawn != (wide_mask.At(x, y) == scene::White)) ++differing;
+    }
+  }
+  EXPECT_GT(set, 0);
+  EXPECT_EQ(differing, 0);
+
+  // A plain text's mask does follow its characters.
+  EXPECT_NE(masks_and_drawing(Qv_Text, "WWW").first.pixels, masks_and_drawing(Qv_Text, "iii").first.pixels);
 }
 
 TEST_F(Text_Pixels, ABitmapDrawsInTwoColoursOrNothingWithoutAnImage) {
