@@ -13,9 +13,10 @@
 
 namespace {
 
+// The text of a string value, read without taking a reference on its data.
 const char* Text_Of(const Qv_Value& value) {
   if (value.Type() != Qv_STRING_ID || value.Payload() == 0) return nullptr;
-  return static_cast<const Qv_String_Data*>(static_cast<Qv_Wrapper*>(value))->Text();
+  return static_cast<const Qv_String_Data*>(value.Counted_Data())->Text();
 }
 
 bool Same_Text(const char* one, const char* other) {

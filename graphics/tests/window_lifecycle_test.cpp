@@ -29,12 +29,13 @@ TEST(Window_Lifecycle, AWindowAndItsSubWindowGetDrawonablesParentFirst) {
 TEST(Window_Lifecycle, SlotChangesReachTheDrawonableAtTheNextUpdate) {
   Qv_Object window = scene::Window("changing", 10, 10, 80, 60);
   scene::Settle();
-  window.Set(WIDTH, 90).Set(LEFT, 30);
+  window.Set(WIDTH, 90).Set(LEFT, 30).Set(TITLE, Qv_String("Renamed"));
   const Qv_Host_Window host = scene::Host_Window_Of(window);
   EXPECT_EQ(Info(host).client.width, 80);
   Qv_Update_Display();
   EXPECT_EQ(Info(host).client.width, 90);
   EXPECT_EQ(Qv_Window_Drawonable(window)->left, 30);
+  EXPECT_EQ(Info(host).text, "Renamed");
   window.Set(VISIBLE, false);
   Qv_Update_Display();
   EXPECT_FALSE(Info(host).visible);
