@@ -14,6 +14,12 @@ Qv_Host_Message Qv_Host_New_Message(Qv_Host_Message_Kind kind, Qv_Host_Window wi
 // answers its result; 0 for a dead window.
 long Qv_Host_Send(Qv_Host_Window window, Qv_Host_Message& message);
 
+// Window positions are clamped into [-limit, limit] and outer sizes into
+// [0, limit], with the raster's coordinate limit, so geometry sums never
+// overflow.
+Qv_Host_Point Qv_Host_Clamped_Position(Qv_Host_Point point);
+Qv_Host_Size Qv_Host_Clamped_Size(Qv_Host_Size size);
+
 // Client geometry of a record: size, origin in the parent's client
 // coordinates, origin on the screen.
 Qv_Host_Size Qv_Host_Client_Size_Of(const Qv_Host_Window_Record& record);

@@ -86,9 +86,10 @@ void Qv_Host_Input_Button(Qv_Host_Button button, bool down) {
 void Qv_Host_Input_Key(int key, bool down) {
   if (key <= 0 || key >= Qv_Host_Key_Count) return;
   Qv_Host_State& host = Qv_Host();
-  auto held = host.live_keys.held[static_cast<std::size_t>(key)];
-  if (down && key == Qv_Host_Key_Caps_Lock && !held) host.live_keys.caps_lock = !host.live_keys.caps_lock;
-  held = down;
+  const std::size_t index = static_cast<std::size_t>(key);
+  if (down && key == Qv_Host_Key_Caps_Lock && !host.live_keys.held[index])
+    host.live_keys.caps_lock = !host.live_keys.caps_lock;
+  host.live_keys.held[index] = down;
   if (host.focus == 0) return;
   Qv_Host_Message message =
       Qv_Host_New_Message(down ? Qv_Host_Message_Kind::Key_Down : Qv_Host_Message_Kind::Key_Up, host.focus);

@@ -1,6 +1,7 @@
 // The window tree: borders and geometry, creation and destruction messages,
 // stacking, hit testing, showing and minimising, moving and resizing.
 #include <algorithm>
+#include <limits>
 
 #include "host/tests/window_fixture.h"
 #include "host/windows/metrics.h"
@@ -239,6 +240,26 @@ TEST_F(Window_Test, MovingAndResizingSendOnlyRealChanges) {
   Qv_Host_Resize_Window(window, {100, 100});
   EXPECT_EQ(Qv_Host_Update_Rect(window), Qv_Host_Rect{});
   EXPECT_EQ(Qv_Host_Frame_Rect(window), (Qv_Host_Rect{-30, 10, 70, 110}));
+}
+
+TEST_F(Window_Test, HostileGeometryIsClampedAndCostsNothing) {
+  constexpr int huge = std::numeric_limits<int>::max();
+  constexpr int limit = 1 << 27;
+  const Qv_Host_Window window = Qv_Host_Create_Window("recorded", "", Qv_Host_Style_Overlapped_Window, 0,
+                                                      {huge, -huge}, {huge, huge}, 0, nullptr);
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(Qv_Host_Frame_Rect(window), (Qv_Host_Rect{limit, -limit, 2 * limit, 0}));
+  Qv_Host_Move_Window(window, {-huge, -huge});
+  Qv_Host_Resize_Window(window, {-5, huge});
+  EXPECT_EQ(Qv_Host_Frame_Rect(window), (Qv_Host_Rect{-limit, -limit, -limit, 0}));
+  Qv_Host_Resize_Window(window, {huge, huge});
+  Qv_Host_Show_Window(window, Qv_Host_Show::Show);  // too large for a pixel store
+  Run_Queue();
+  Qv_Host_Context context = Qv_Host_Context_For_Window(window);
+  context.Rectangle(0, 0, huge, huge);
+  EXPECT_EQ(Qv_Host_Test::Window_Image(window).width, 0);
+  EXPECT_EQ(Qv_Host_Test::Desktop_Image().width, 1024);
+  EXPECT_EQ(Qv_Host_Window_At({-1, -1}), window);
 }
 
 }  // namespace

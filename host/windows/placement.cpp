@@ -151,6 +151,7 @@ bool Qv_Host_Is_On_Screen(Qv_Host_Window window) {
 void Qv_Host_Move_Window(Qv_Host_Window window, Qv_Host_Point frame) {
   Qv_Host_Window_Record* record = Qv_Host_Record(window);
   if (record == nullptr || window == Qv_Host().desktop) return;
+  frame = Qv_Host_Clamped_Position(frame);
   if (record->frame.left == frame.x && record->frame.top == frame.y) return;
   record->frame = record->frame.Translated(frame.x - record->frame.left, frame.y - record->frame.top);
   Qv_Host_Message moved = Qv_Host_New_Message(Qv_Host_Message_Kind::Moved, window);
@@ -164,7 +165,7 @@ void Qv_Host_Move_Window(Qv_Host_Window window, Qv_Host_Point frame) {
 void Qv_Host_Resize_Window(Qv_Host_Window window, Qv_Host_Size outer) {
   Qv_Host_Window_Record* record = Qv_Host_Record(window);
   if (record == nullptr || window == Qv_Host().desktop) return;
-  outer = {std::max(0, outer.width), std::max(0, outer.height)};
+  outer = Qv_Host_Clamped_Size(outer);
   if (record->frame.Width() == outer.width && record->frame.Height() == outer.height) return;
   const Qv_Host_Size before = Qv_Host_Client_Size_Of(*record);
   record->frame.right = record->frame.left + outer.width;

@@ -5,6 +5,7 @@
 #include "host/faults.h"
 #include "host/internal/window_internals.h"
 #include "host/messages/messages.h"
+#include "host/raster/context.h"
 #include "host/windows/windows.h"
 
 Qv_Host_Borders Qv_Host_Borders_For(std::uint32_t style, std::uint32_t extended_style) {
@@ -18,6 +19,15 @@ Qv_Host_Borders Qv_Host_Borders_For(std::uint32_t style, std::uint32_t extended_
     edge = config.border;
   const bool caption = (style & Qv_Host_Style_Caption) == Qv_Host_Style_Caption;
   return {edge, edge + (caption ? config.caption : 0), edge, edge};
+}
+
+Qv_Host_Point Qv_Host_Clamped_Position(Qv_Host_Point point) {
+  return {std::clamp(point.x, -Qv_Host_Coordinate_Limit, Qv_Host_Coordinate_Limit),
+          std::clamp(point.y, -Qv_Host_Coordinate_Limit, Qv_Host_Coordinate_Limit)};
+}
+
+Qv_Host_Size Qv_Host_Clamped_Size(Qv_Host_Size size) {
+  return {std::clamp(size.width, 0, Qv_Host_Coordinate_Limit), std::clamp(size.height, 0, Qv_Host_Coordinate_Limit)};
 }
 
 Qv_Host_Size Qv_Host_Client_Size_Of(const Qv_Host_Window_Record& record) {
@@ -90,7 +100,9 @@ Qv_Host_Window Qv_Host_Create_Window(const std::string& class_name, const std::s
   record->text = text;
   record->style = style & ~Qv_Host_Style_Visible;
   record->extended_style = extended_style;
-  record->frame = {frame.x, frame.y, frame.x + std::max(0, outer.width), frame.y + std::max(0, outer.height)};
+  frame = Qv_Host_Clamped_Position(frame);
+  outer = Qv_Host_Clamped_Size(outer);
+  record->frame = {frame.x, frame.y, frame.x + outer.width, frame.y + outer.height};
   Qv_Host_Fit_Store(*record);
   Qv_Host_Window_Record& made = *record;
   host.windows[id] = std::move(record);

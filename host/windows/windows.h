@@ -10,6 +10,9 @@
 // procedure synchronously, inside the call, with the messages a real window
 // system would send (listed at each operation). Every operation on an id that
 // names no live window does nothing and answers 0, false, empty or zero.
+// Frame positions are clamped into +/- 2^27 and outer sizes into [0, 2^27];
+// a window too large for a pixel store (see Qv_Host_Bitmap) has none, and
+// drawing into it is discarded.
 #pragma once
 
 #include <cstdint>
@@ -147,8 +150,7 @@ bool Qv_Host_Is_On_Screen(Qv_Host_Window window);
 // Moves the frame to `frame` (parent client coordinates) without activation,
 // resizing or restacking. Sends Moved when the position changed.
 void Qv_Host_Move_Window(Qv_Host_Window window, Qv_Host_Point frame);
-// Resizes the frame to `outer` (negative sizes count as 0) keeping its
-// position. Sends Sized (type 0) when the size changed. When the client area
+// Resizes the frame to `outer` keeping its position. Sends Sized (type 0) when the size changed. When the client area
 // grows, the new strips are invalidated with erasing; the pixels already
 // there are kept.
 void Qv_Host_Resize_Window(Qv_Host_Window window, Qv_Host_Size outer);
