@@ -16,16 +16,22 @@ std::unique_ptr<Qv_Host_State>& state_slot() {
 Qv_Host_Test::Config program_config() {
   Qv_Host_Test::Config config;
   config.virtual_clock = false;
+  config.presenter = Qv_Host_Program_Presenter_Kind();
+  return config;
+}
+
+Qv_Host_Test::Config fitted_to(Qv_Host_Test::Config config, const Qv_Host_Presenter& presenter) {
+  if (const std::optional<Qv_Host_Size> screen = presenter.Screen_Size()) config.desktop = *screen;
   return config;
 }
 
 }  // namespace
 
-Qv_Host_State::Qv_Host_State(const Qv_Host_Test::Config& settings)
-    : config(settings),
+Qv_Host_State::Qv_Host_State(const Qv_Host_Test::Config& settings, std::unique_ptr<Qv_Host_Presenter> shown_by)
+    : config(fitted_to(settings, *shown_by)),
       message_thread(Qv_Host_Current_Thread()),
       real_start(std::chrono::steady_clock::now()),
-      presenter(Qv_Host_Make_Presenter(Qv_Host_Presenter_Kind::Headless)),
+      presenter(std::move(shown_by)),
       timers(settings.virtual_clock, real_start) {
   shown_cursor = Qv_Host_Cursor_Of(Qv_Host_Standard_Cursor::Arrow);
   auto desktop_record = std::make_unique<Qv_Host_Window_Record>();
@@ -45,7 +51,7 @@ namespace {
 // Makes the state; the desktop's pixels need the state in place first.
 void make_state(const Qv_Host_Test::Config& config) {
   std::unique_ptr<Qv_Host_State>& state = state_slot();
-  state = std::make_unique<Qv_Host_State>(config);
+  state = std::make_unique<Qv_Host_State>(config, Qv_Host_Make_Presenter(config.presenter));
   Qv_Host_Fit_Store(*state->windows.at(state->desktop));
 }
 

@@ -116,7 +116,9 @@ struct Qv_Host_State {
   std::unique_ptr<Qv_Host_Presenter> presenter;
   Qv_Host_Timer_Service timers;     // destroyed first: its thread may post into this state
 
-  explicit Qv_Host_State(const Qv_Host_Test::Config& settings);
+  // `shown_by` becomes `presenter`; the configuration's desktop size is the
+  // presenter's screen size when it has one.
+  Qv_Host_State(const Qv_Host_Test::Config& settings, std::unique_ptr<Qv_Host_Presenter> shown_by);
   ~Qv_Host_State();
 };
 

@@ -99,3 +99,11 @@ void Qv_Host_Input_Key(int key, bool down) {
   message.system = message.alt_context && !host.live_keys.held[Qv_Host_Key_Control];
   Qv_Host_Queue_Input(message);
 }
+
+void Qv_Host_Input_Modifiers(bool shift, bool control, bool alt, bool caps_lock) {
+  Qv_Host_Key_State& keys = Qv_Host().live_keys;
+  keys.held[Qv_Host_Key_Shift] = shift;
+  keys.held[Qv_Host_Key_Control] = control;
+  keys.held[Qv_Host_Key_Alt] = alt;
+  keys.caps_lock = caps_lock;
+}

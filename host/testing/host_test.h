@@ -18,14 +18,20 @@
 #include <vector>
 
 #include "host/faults.h"
+#include "host/presenter_kind.h"
 #include "host/system/cursors.h"
 #include "host/types.h"
 
 namespace Qv_Host_Test {
 
 // Settings of a fresh host. The defaults are the standard values a program
-// runs with, except that a program uses the real clock.
+// runs with, except that a program uses the real clock and the presenter its
+// environment chooses (see Qv_Host_Program_Presenter_Kind), whose screen
+// size then replaces `desktop`.
 struct Config {
+  // Headless: nothing reaches a display, whatever DISPLAY says. X11 shows the
+  // windows on the display DISPLAY names, with its screen size as `desktop`.
+  Qv_Host_Presenter_Kind presenter = Qv_Host_Presenter_Kind::Headless;
   Qv_Host_Size desktop{1024, 768};  // screen size in pixels
   int pixels_per_inch = 96;         // both directions
   int bits_per_pixel = 24;          // colour depth of the display (1 plane)

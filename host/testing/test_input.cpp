@@ -1,5 +1,4 @@
 // The testing interface: injected input and user actions on windows.
-#include <algorithm>
 #include <cstdio>
 
 #include "host/internal/input.h"
@@ -82,35 +81,13 @@ void Set_Caps_Lock(bool on) {
   if (Qv_Host().live_keys.caps_lock != on) Tap(Qv_Host_Key_Caps_Lock);
 }
 
-namespace {
+void Request_Close(Qv_Host_Window window) { Qv_Host_User_Command(window, Qv_Host_Command_Close); }
 
-void send_command(Qv_Host_Window window, int command) {
-  if (!Qv_Host_Is_Window(window)) return;
-  Qv_Host_Message message = Qv_Host_New_Message(Qv_Host_Message_Kind::System_Command, window);
-  message.command = command;
-  Qv_Host_Send(window, message);
-}
+void User_Minimise(Qv_Host_Window window) { Qv_Host_User_Command(window, Qv_Host_Command_Minimise); }
 
-}  // namespace
+void User_Restore(Qv_Host_Window window) { Qv_Host_User_Command(window, Qv_Host_Command_Restore); }
 
-void Request_Close(Qv_Host_Window window) { send_command(window, Qv_Host_Command_Close); }
-
-void User_Minimise(Qv_Host_Window window) { send_command(window, Qv_Host_Command_Minimise); }
-
-void User_Restore(Qv_Host_Window window) { send_command(window, Qv_Host_Command_Restore); }
-
-void User_Resize(Qv_Host_Window window, Qv_Host_Size outer) {
-  if (!Qv_Host_Is_Window(window)) return;
-  Qv_Host_Size_Limits limits;
-  Qv_Host_Message query = Qv_Host_New_Message(Qv_Host_Message_Kind::Size_Limits, window);
-  query.limits = &limits;
-  Qv_Host_Default_Handling(window, query);
-  Qv_Host_Send(window, query);
-  outer.width = std::clamp(outer.width, limits.min_track.width, std::max(limits.min_track.width, limits.max_track.width));
-  outer.height =
-      std::clamp(outer.height, limits.min_track.height, std::max(limits.min_track.height, limits.max_track.height));
-  Qv_Host_Resize_Window(window, outer);
-}
+void User_Resize(Qv_Host_Window window, Qv_Host_Size outer) { Qv_Host_User_Resize(window, outer); }
 
 void User_Move(Qv_Host_Window window, Qv_Host_Point frame) { Qv_Host_Move_Window(window, frame); }
 

@@ -1,0 +1,9 @@
+// The host key numbers of X key symbols (host/messages/keys.h). Characters
+// are not taken from X: the host translates its key numbers with its own
+// keyboard layout, so a key and the character it types always agree.
+// Host-internal: used by host/ itself.
+#pragma once
+
+// The host key number of an X key symbol (the symbol of a key's first
+// level, such as `a` for the A key), or 0 for a key the host does not know.
+int Qv_Host_X11_Key_Number(unsigned long key_symbol);
