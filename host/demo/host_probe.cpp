@@ -45,6 +45,7 @@ void paint(Qv_Host_Window window) {
     fill(paint.context, {20, 20, 80, 60}, red);
   Qv_Host_End_Paint(window, paint);
   std::printf("Paint %s\n", window == child_window ? "child" : "window");
+  std::fflush(stdout);
 }
 
 void print_input(const Qv_Host_Message& message) {

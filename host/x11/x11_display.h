@@ -65,6 +65,9 @@ class Qv_Host_X11_Presenter : public Qv_Host_Presenter {
   void Sync(Qv_Host_Window top);
   void Set_Title(Shown& shown, const std::string& text);
   void Set_Size_Hints(Qv_Host_Window top, Shown& shown);
+  // The state (NormalState, IconicState) the window manager gives the
+  // window when it is mapped from the withdrawn state.
+  void Set_Initial_State(Shown& shown, int state);
   void Restack();
   void Put_Pixels(Qv_Host_Window top);
   void Put_Stale_Pixels();

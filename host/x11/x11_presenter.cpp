@@ -160,17 +160,21 @@ Qv_Host_X11_Presenter::Shown& Qv_Host_X11_Presenter::Shown_For(Qv_Host_Window to
   XSetWMProtocols(display_, shown.x_window, &wm_delete_window_, 1);
   XClassHint class_hint{const_cast<char*>("quarvel"), const_cast<char*>("Quarvel")};
   XSetClassHint(display_, shown.x_window, &class_hint);
-  XWMHints wm_hints{};
-  wm_hints.flags = InputHint | StateHint;
-  wm_hints.input = True;
-  wm_hints.initial_state = NormalState;
-  XSetWMHints(display_, shown.x_window, &wm_hints);
   const long pid = static_cast<long>(getpid());
   XChangeProperty(display_, shown.x_window, net_wm_pid_, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&pid), 1);
   Shown& made = shown_.emplace(top, shown).first->second;
+  Set_Initial_State(made, NormalState);
   Set_Size_Hints(top, made);
   return made;
+}
+
+void Qv_Host_X11_Presenter::Set_Initial_State(Shown& shown, int state) {
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = True;
+  hints.initial_state = state;
+  XSetWMHints(display_, shown.x_window, &hints);
 }
 
 void Qv_Host_X11_Presenter::Set_Title(Shown& shown, const std::string& text) {
@@ -225,12 +229,19 @@ void Qv_Host_X11_Presenter::Sync(Qv_Host_Window top) {
   const bool on_screen = visible && !(record->style & Qv_Host_Style_Minimised);
   if (on_screen != shown.map_wanted) {
     shown.map_wanted = on_screen;
+    const bool mapped = shown.viewable || shown.own_maps > 0;
     if (on_screen) {
+      Set_Initial_State(shown, NormalState);
       ++shown.own_maps;
       XMapWindow(display_, shown.x_window);
-    } else if (visible && window_manager_running_) {
+    } else if (visible && window_manager_running_ && mapped) {
       XIconifyWindow(display_, shown.x_window, screen_);
-    } else {
+    } else if (visible && window_manager_running_) {
+      // Mapped from the withdrawn state as an icon: the window manager
+      // keeps it unmapped.
+      Set_Initial_State(shown, IconicState);
+      XMapWindow(display_, shown.x_window);
+    } else if (mapped) {
       ++shown.own_unmaps;
       XWithdrawWindow(display_, shown.x_window, screen_);
     }

@@ -1,0 +1,88 @@
+# Shell functions for tests that drive a program on a virtual X display,
+# to be sourced by such a test script:
+#   x11_run_on_virtual_display "$0" "$@"
+#       skips the test (exit 77) when xvfb-run, xdotool or xwd is missing;
+#       otherwise runs the script again under xvfb-run, once
+#   x11_start WORK_DIRECTORY PROGRAM [ARGUMENTS...]
+#       starts the program with its output in WORK_DIRECTORY/program.out
+#   x11_find_window TITLE      prints the id of the program's window (call it
+#                              as window=$(x11_find_window T) || exit 1)
+#   x11_expect_line LINE       waits until the program printed that line
+#   x11_expect_pixel X Y RRGGBB WHAT   waits until the screen shows it
+#   x11_close_window WINDOW    the window manager's delete-window protocol
+#   x11_expect_exit CODE       waits until the program ends with that code
+#   x11_fail MESSAGE           prints the program's output and fails
+# X11_TEST_TOOL must name the quarvel_x11_test_tool program.
+
+x11_run_on_virtual_display() {
+  [ -n "${QUARVEL_ON_VIRTUAL_DISPLAY:-}" ] && return 0
+  local tool
+  for tool in xvfb-run xdotool xwd; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+  QUARVEL_ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$@"
+}
+
+x11_start() {
+  x11_work=$1
+  shift
+  mkdir -p "$x11_work"
+  x11_out=$x11_work/program.out
+  unset QUARVEL_HEADLESS
+  "$@" >"$x11_out" 2>"$x11_work/program.err" &
+  x11_pid=$!
+}
+
+x11_fail() {
+  echo "FAIL: $*"
+  echo "--- program output:"; cat "$x11_out"
+  echo "--- program errors:"; cat "$x11_work/program.err"
+  kill "$x11_pid" 2>/dev/null
+  exit 1
+}
+
+x11_find_window() {
+  local window
+  window=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1)
+  [ -n "$window" ] || x11_fail "no window titled '$1'"
+  echo "$window"
+}
+
+# Waits up to 5 s.
+x11_expect_line() {
+  for _ in $(seq 50); do
+    grep -qxF -- "$1" "$x11_out" && return 0
+    sleep 0.1
+  done
+  x11_fail "the program never printed '$1'"
+}
+
+x11_pixel_at() {
+  xwd -root -silent >"$x11_work/screen.xwd" || x11_fail "xwd failed"
+  "$X11_TEST_TOOL" pixel "$x11_work/screen.xwd" "$1" "$2" || x11_fail "no pixel at ($1, $2)"
+}
+
+# Waits up to 2 s.
+x11_expect_pixel() {
+  local got
+  for _ in $(seq 20); do
+    got=$(x11_pixel_at "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+  done
+  x11_fail "pixel ($1, $2) is $got, not $3 ($4)"
+}
+
+x11_close_window() { "$X11_TEST_TOOL" close "$1" || x11_fail "cannot send the close request"; }
+
+# Waits up to 5 s.
+x11_expect_exit() {
+  for _ in $(seq 50); do
+    kill -0 "$x11_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$x11_pid" 2>/dev/null && x11_fail "the program is still running"
+  wait "$x11_pid"
+  local status=$?
+  [ "$status" = "$1" ] || x11_fail "the program ended with exit code $status, not $1"
+}
