@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quarvel and runs every test twice: once in an optimised build with
-# warnings as errors, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and last fuzzes the image-file readers and the
-# load/save loader for a bounded time.
+# warnings as errors, then, after fuzzing the image-file readers and the
+# load/save loader for a bounded time, again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,7 +16,6 @@ run_suite() {
 }
 
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/fuzz.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUARVEL_SANITIZE=ON -DQUARVEL_BENCHMARKS=OFF
-
-scripts/fuzz.sh

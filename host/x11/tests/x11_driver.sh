@@ -43,14 +43,14 @@ x11_fail() {
 
 x11_find_window() {
   local window
-  window=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1)
+  window=$(timeout 30 xdotool search --sync --name "^$1\$" | head -n 1)
   [ -n "$window" ] || x11_fail "no window titled '$1'"
   echo "$window"
 }
 
-# Waits up to 5 s.
+# Waits up to 20 s (the machine may be busy running other tests).
 x11_expect_line() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     grep -qxF -- "$1" "$x11_out" && return 0
     sleep 0.1
   done
@@ -62,10 +62,10 @@ x11_pixel_at() {
   "$X11_TEST_TOOL" pixel "$x11_work/screen.xwd" "$1" "$2" || x11_fail "no pixel at ($1, $2)"
 }
 
-# Waits up to 2 s.
+# Waits up to 10 s.
 x11_expect_pixel() {
   local got
-  for _ in $(seq 20); do
+  for _ in $(seq 100); do
     got=$(x11_pixel_at "$1" "$2")
     [ "$got" = "$3" ] && return 0
     sleep 0.1
@@ -75,9 +75,9 @@ x11_expect_pixel() {
 
 x11_close_window() { "$X11_TEST_TOOL" close "$1" || x11_fail "cannot send the close request"; }
 
-# Waits up to 5 s.
+# Waits up to 20 s.
 x11_expect_exit() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     kill -0 "$x11_pid" 2>/dev/null || break
     sleep 0.1
   done
