@@ -3,23 +3,6 @@
 #include "values_objects/object_data.h"
 #include "values_objects/pool.h"
 
-namespace {
-
-// Lives for the whole run, like the other record pools.
-Qv_Pool*& Entry_Pool() {
-  static Qv_Pool* pool = nullptr;
-  return pool;
-}
-
-}  // namespace
-
-Qv_Demon_Queue::Entry* Qv_Demon_Queue::New_Entry() {
-  if (Entry_Pool() == nullptr) Entry_Pool() = new Qv_Pool(sizeof(Entry));
-  return static_cast<Entry*>(Entry_Pool()->Allocate());
-}
-
-void Qv_Demon_Queue::Free_Entry(Entry* entry) { Entry_Pool()->Free(entry); }
-
 Qv_Demon_Queue::Qv_Demon_Queue() : data_(new Data) {}
 
 Qv_Demon_Queue::Qv_Demon_Queue(const Qv_Demon_Queue& other) : data_(other.data_) { ++data_->reference_count; }
@@ -37,19 +20,6 @@ void Qv_Demon_Queue::Release(Data* data) {
   if (--data->reference_count > 0) return;
   Remove_If(data, [](const Entry*, const void*) { return true; }, nullptr);
   delete data;
-}
-
-bool Qv_Demon_Queue::Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
-  if (procedure == nullptr || !data_->active) return false;
-  Entry* entry = New_Entry();
-  *entry = Entry{procedure, slot.Record(), bit, nullptr};
-  if (data_->last != nullptr) {
-    data_->last->next = entry;
-  } else {
-    data_->first = entry;
-  }
-  data_->last = entry;
-  return true;
 }
 
 namespace {

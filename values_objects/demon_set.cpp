@@ -7,7 +7,7 @@
 namespace {
 
 // The default invalidation demon: validates the slot.
-void Validate_Slot_Demon(Qv_Slot slot) { slot.Validate(); }
+void Validate_Slot_Demon(Qv_Slot slot) { qv_objects::Validate(slot.Record()); }
 
 // Removes the first entry of the bit; the last entry moves into its place.
 void Remove_Bit(Qv_Slot_Demon_Entry* table, std::uint16_t& count, std::uint16_t bit) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "values_objects/object_forward.h"
+#include "values_objects/pool.h"
 #include "values_objects/slot.h"
 #include "values_objects/value.h"
 
@@ -70,6 +71,9 @@ class Qv_Demon_Set {
   int Invalidation_Demon_Count() const { return data_->invalidation_count; }
   const Qv_Slot_Demon_Entry& Change_Demon(int index) const { return data_->change[index]; }
   const Qv_Slot_Demon_Entry& Invalidation_Demon(int index) const { return data_->invalidation[index]; }
+  // The first entries of the tables, for walking them with the counts.
+  const Qv_Slot_Demon_Entry* Change_Demons() const { return data_->change; }
+  const Qv_Slot_Demon_Entry* Invalidation_Demons() const { return data_->invalidation; }
   int Type_Check_Count() const;
   bool Shares_Data_With(const Qv_Demon_Set& other) const { return data_ == other.data_; }
 
@@ -102,8 +106,20 @@ class Qv_Demon_Queue {
 
   // Appends an entry; nothing when the procedure is null or the queue is
   // inactive. Returns whether an entry was added. The caller records the
-  // bit in the slot's and object's queued bits.
-  bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot);
+  // bit in the slot's and object's queued bits. Inline: every invalidation
+  // of a slot with demon bit 1 queues its validation.
+  bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
+    if (procedure == nullptr || !data_->active) return false;
+    Entry* entry = New_Entry();
+    *entry = Entry{procedure, slot.Record(), bit, nullptr};
+    if (data_->last != nullptr) {
+      data_->last->next = entry;
+    } else {
+      data_->first = entry;
+    }
+    data_->last = entry;
+    return true;
+  }
   // Runs the entries in order, including those added meanwhile, with the
   // queue blocked and the default context current.
   void Invoke();
@@ -146,8 +162,15 @@ class Qv_Demon_Queue {
   };
   static void Release(Data* data);
   static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
-  static Entry* New_Entry();
-  static void Free_Entry(Entry* entry);
+  static Entry* New_Entry() {
+    if (entry_pool_ == nullptr) entry_pool_ = new Qv_Pool(sizeof(Entry));
+    return static_cast<Entry*>(entry_pool_->Allocate());
+  }
+  static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }
+
+  // The entries of every queue; made at the first entry and kept for the
+  // whole run, like the other record pools.
+  static inline Qv_Pool* entry_pool_ = nullptr;
 
   Data* data_;
 };

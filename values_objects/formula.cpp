@@ -51,22 +51,3 @@ Formula_Constraint* Qv_Formula::Make_Lasting_Constraint(bool keep_against_same_o
 Qv_Value Qv_Formula::Evaluate_For(const Qv_Object& object) const {
   return Formula_Constraint::Call(data_->procedure, data_->result, object);
 }
-
-Qv_Value Formula_Constraint::Call(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const Qv_Object& self) {
-  switch (result) {
-    case Qv_Formula_Object:
-      return reinterpret_cast<Qv_Formula::Object_Procedure*>(procedure)(self);
-    case Qv_Formula_Int:
-      return Qv_Value(reinterpret_cast<Qv_Formula::Int_Procedure*>(procedure)(self));
-    case Qv_Formula_Bool:
-      return Qv_Value(reinterpret_cast<Qv_Formula::Bool_Procedure*>(procedure)(self));
-    case Qv_Formula_Float:
-      return Qv_Value(reinterpret_cast<Qv_Formula::Float_Procedure*>(procedure)(self));
-    case Qv_Formula_Value: {
-      Qv_Value value = reinterpret_cast<Qv_Formula::Value_Procedure*>(procedure)(self);
-      if (!value.Is_Not_Error()) return Qv_No_Value;
-      return value;
-    }
-  }
-  return Qv_No_Value;
-}

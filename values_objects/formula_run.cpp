@@ -153,6 +153,26 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   bool has_value_ = true;  // false once the formula wrote its own slot
 };
 
+// Here rather than with the formula descriptions, so that the run inlines it.
+Qv_Value Formula_Constraint::Call(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const Qv_Object& self) {
+  switch (result) {
+    case Qv_Formula_Object:
+      return reinterpret_cast<Qv_Formula::Object_Procedure*>(procedure)(self);
+    case Qv_Formula_Int:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Int_Procedure*>(procedure)(self));
+    case Qv_Formula_Bool:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Bool_Procedure*>(procedure)(self));
+    case Qv_Formula_Float:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Float_Procedure*>(procedure)(self));
+    case Qv_Formula_Value: {
+      Qv_Value value = reinterpret_cast<Qv_Formula::Value_Procedure*>(procedure)(self);
+      if (!value.Is_Not_Error()) return Qv_No_Value;
+      return value;
+    }
+  }
+  return Qv_No_Value;
+}
+
 namespace {
 
 // A handle on an object that takes no reference: the slot being validated
@@ -160,7 +180,7 @@ namespace {
 // count alone spares the run a write to the object.
 class Borrowed_Object {
  public:
-  explicit Borrowed_Object(Qv_Object_Data* data) : handle_(Qv_Object::Adopt(data)) {}
+  explicit Borrowed_Object(Qv_Object_Data* data) { Qv_Handle_Adopt(handle_, data); }
   ~Borrowed_Object() { Qv_Handle_Init_Null(handle_); }
   Borrowed_Object(const Borrowed_Object&) = delete;
   Borrowed_Object& operator=(const Borrowed_Object&) = delete;

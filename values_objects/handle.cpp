@@ -14,35 +14,6 @@ namespace {
 
 }  // namespace
 
-void Qv_Handle_Copy(Qv_Handle& destination, const Qv_Handle& source) {
-  destination.data_ = source.data_;
-  if (destination.data_ != nullptr) destination.data_->Add_Reference();
-}
-
-void Qv_Handle_Assign(Qv_Handle& destination, const Qv_Handle& source) {
-  Qv_Handle_Adopt(destination, Qv_Handle_Add_Ref(source));
-}
-
-void Qv_Handle_Adopt(Qv_Handle& handle, Qv_Wrapper* data) {
-  Qv_Wrapper* old_data = handle.data_;
-  handle.data_ = data;
-  if (old_data != nullptr) old_data->Release_Reference();
-}
-
-void Qv_Handle_Init_Null(Qv_Handle& handle) { handle.data_ = nullptr; }
-
-bool Qv_Handle_Equal(const Qv_Handle& a, const Qv_Handle& b) { return a.Data() == b.Data(); }
-
-bool Qv_Handle_Not_Equal(const Qv_Handle& a, const Qv_Handle& b) { return a.Data() != b.Data(); }
-
-Qv_Wrapper* Qv_Handle_Add_Ref(const Qv_Handle& handle) {
-  Qv_Wrapper* data = handle.Data();
-  if (data != nullptr) data->Add_Reference();
-  return data;
-}
-
-bool Qv_Handle_Is_Set(const Qv_Handle& handle) { return handle.Data() != nullptr; }
-
 void Qv_Handle_Release(Qv_Handle& handle) {
   Qv_Wrapper* data = handle.data_;
   if (data == nullptr) return;

@@ -18,7 +18,6 @@ class Qv_Handle {
 
  private:
   friend void Qv_Handle_Copy(Qv_Handle& destination, const Qv_Handle& source);
-  friend void Qv_Handle_Assign(Qv_Handle& destination, const Qv_Handle& source);
   friend void Qv_Handle_Adopt(Qv_Handle& handle, Qv_Wrapper* data);
   friend void Qv_Handle_Init_Null(Qv_Handle& handle);
   friend void Qv_Handle_Release(Qv_Handle& handle);
@@ -26,20 +25,34 @@ class Qv_Handle {
   Qv_Wrapper* data_ = nullptr;  // the shared data, or null
 };
 
+// These are inline: every handle copy, assignment and release goes through them.
 // Copy construction: the same data, count + 1.
-void Qv_Handle_Copy(Qv_Handle& destination, const Qv_Handle& source);
+inline void Qv_Handle_Copy(Qv_Handle& destination, const Qv_Handle& source) {
+  destination.data_ = source.data_;
+  if (destination.data_ != nullptr) destination.data_->Add_Reference();
+}
+// Releases the old data and stores the given data without raising its count.
+inline void Qv_Handle_Adopt(Qv_Handle& handle, Qv_Wrapper* data) {
+  Qv_Wrapper* old_data = handle.data_;
+  handle.data_ = data;
+  if (old_data != nullptr) old_data->Release_Reference();
+}
+// Forgets the data without releasing it.
+inline void Qv_Handle_Init_Null(Qv_Handle& handle) { handle.data_ = nullptr; }
+inline bool Qv_Handle_Equal(const Qv_Handle& a, const Qv_Handle& b) { return a.Data() == b.Data(); }
+inline bool Qv_Handle_Not_Equal(const Qv_Handle& a, const Qv_Handle& b) { return a.Data() != b.Data(); }
+// The data with its count raised, to hand a reference to a Qv_Value.
+inline Qv_Wrapper* Qv_Handle_Add_Ref(const Qv_Handle& handle) {
+  Qv_Wrapper* data = handle.Data();
+  if (data != nullptr) data->Add_Reference();
+  return data;
+}
 // Takes the source's data (count + 1), then releases the destination's old
 // data, so self-assignment is safe.
-void Qv_Handle_Assign(Qv_Handle& destination, const Qv_Handle& source);
-// Releases the old data and stores the given data without raising its count.
-void Qv_Handle_Adopt(Qv_Handle& handle, Qv_Wrapper* data);
-// Forgets the data without releasing it.
-void Qv_Handle_Init_Null(Qv_Handle& handle);
-bool Qv_Handle_Equal(const Qv_Handle& a, const Qv_Handle& b);
-bool Qv_Handle_Not_Equal(const Qv_Handle& a, const Qv_Handle& b);
-// The data with its count raised, to hand a reference to a Qv_Value.
-Qv_Wrapper* Qv_Handle_Add_Ref(const Qv_Handle& handle);
-bool Qv_Handle_Is_Set(const Qv_Handle& handle);
+inline void Qv_Handle_Assign(Qv_Handle& destination, const Qv_Handle& source) {
+  Qv_Handle_Adopt(destination, Qv_Handle_Add_Ref(source));
+}
+inline bool Qv_Handle_Is_Set(const Qv_Handle& handle) { return handle.Data() != nullptr; }
 // Count - 1, destroyed at 0, the handle left without data. Data whose count
 // is already 0 stops with "** Tried to delete a <type name> twice.".
 void Qv_Handle_Release(Qv_Handle& handle);

@@ -144,23 +144,10 @@ Qv_Object Qv_Object::Adopt(Qv_Object_Data* data) {
   return object;
 }
 
-Qv_Object::Qv_Object(const Qv_Value& value) {
-  if (value.Payload() == 0) return;
-  if (value.Type() != Qv_OBJECT_ID) {
-    std::cerr << "** Quarvel_Error: " << "** Tried to set Qv_Object with a non Qv_Object value " << value
-              << std::endl;
-    Qv_Fatal_Error();
-  }
-  Qv_Object_Data* data = static_cast<Qv_Object_Data*>(value.Counted_Data());
-  data->Add_Reference();
-  Qv_Handle_Adopt(*this, data);
-}
-
-Qv_Object::Qv_Object(const Qv_Object& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
-
-Qv_Object::Qv_Object(Qv_Object&& other) noexcept {
-  Qv_Handle_Adopt(*this, other.Data());
-  Qv_Handle_Init_Null(other);
+void Qv_Object::Refuse_Value(const Qv_Value& value) {
+  std::cerr << "** Quarvel_Error: " << "** Tried to set Qv_Object with a non Qv_Object value " << value
+            << std::endl;
+  Qv_Fatal_Error();
 }
 
 Qv_Object& Qv_Object::operator=(const Qv_Object& other) {
@@ -187,12 +174,7 @@ Qv_Object& Qv_Object::operator=(const Qv_Value& value) {
   return *this = std::move(other);
 }
 
-Qv_Object::~Qv_Object() {
-  Qv_Wrapper* data = Data();
-  if (data == nullptr) return;
-  if (data->Reference_Count() <= 0) Qv_Report_Object_Error("** Tried to delete object twice.", Qv_No_Object, 0);
-  Qv_Handle_Release(*this);
-}
+void Qv_Object::Deleted_Twice() { Qv_Report_Object_Error("** Tried to delete object twice.", Qv_No_Object, 0); }
 
 Qv_Object::operator Qv_Value() const {
   Qv_Wrapper* data = Data();

@@ -29,14 +29,31 @@ class Qv_Object : public Qv_Handle {
   // Takes over the caller's reference to the data.
   static Qv_Object Adopt(Qv_Object_Data* data);
   // A null payload gives the null object; a value of another type stops.
-  Qv_Object(const Qv_Value& value);
-  Qv_Object(const Qv_Object& other);
-  Qv_Object(Qv_Object&& other) noexcept;
+  // Inline, like the copies and the destructor: formulas make and drop
+  // handles on every run.
+  Qv_Object(const Qv_Value& value) {
+    if (value.Payload() == 0) return;
+    if (value.Type() != Qv_OBJECT_ID) Refuse_Value(value);
+    Qv_Wrapper* data = value.Counted_Data();
+    data->Add_Reference();
+    Qv_Handle_Adopt(*this, data);
+  }
+  Qv_Object(const Qv_Object& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
+  Qv_Object(Qv_Object&& other) noexcept {
+    Qv_Handle_Adopt(*this, other.Data());
+    Qv_Handle_Init_Null(other);
+  }
   Qv_Object& operator=(const Qv_Object& other);
   Qv_Object& operator=(Qv_Object&& other) noexcept;
   // ZERO gives the null object; a value of another type stops.
   Qv_Object& operator=(const Qv_Value& value);
-  ~Qv_Object();
+  ~Qv_Object() {
+    Qv_Wrapper* data = Data();
+    if (data == nullptr) return;
+    if (data->Reference_Count() <= 0) Deleted_Twice();
+    Qv_Handle_Init_Null(*this);
+    data->Release_Reference();
+  }
 
   bool operator==(const Qv_Object& other) const { return Data() == other.Data(); }
   bool operator!=(const Qv_Object& other) const { return Data() != other.Data(); }
@@ -132,6 +149,12 @@ class Qv_Object : public Qv_Handle {
   // Destroys the object, its instances and its parts; the handle becomes null.
   void Destroy();
 
+ private:
+  // "** Tried to set Qv_Object with a non Qv_Object value " and the value,
+  // then the fatal error.
+  [[noreturn]] static void Refuse_Value(const Qv_Value& value);
+  // The object error "** Tried to delete object twice.".
+  [[noreturn]] static void Deleted_Twice();
 };
 
 // The method type of registered procedures that take one object; the

@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "values_objects/constraint.h"
 #include "values_objects/demons.h"
 #include "values_objects/growable_array.h"
 #include "values_objects/object.h"
@@ -145,25 +146,86 @@ void Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record
 // releases the value and returns the record to its pool.
 void Free_Record(Qv_Slot_Record* record);
 void Remove_All_Dependants(Qv_Slot_Record* record);
+// Record flags beyond Qv_Slot_Record_Flag that only the object system sets.
+// The record's freeing waits for the end of its validation.
+inline constexpr std::uint16_t Free_Pending = 0x100;
+// The dependant list holds nodes removed while the dependants were told.
+inline constexpr std::uint16_t Dead_Dependants = 0x200;
+// Unlinks the dependants, removes the constraints, releases the value and
+// returns the record to its pool.
+void Release_Record(Qv_Slot_Record* record);
 // Frees a record whose freeing waited for its validation; true when freed.
-bool Free_If_Pending(Qv_Slot_Record* record);
+inline bool Free_If_Pending(Qv_Slot_Record* record) {
+  if ((record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending) [[likely]] return false;
+  Release_Record(record);
+  return true;
+}
 // Puts a node of the constraint at the front of the constraint and invalid lists.
 void Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* constraint);
 void Unlink_Invalid(Qv_Slot_Record* record, Qv_Constraint_Node* node);
 
-// Notices.
-void Call_Hook(Qv_Slot_Record* record, int reason);
-void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
-                  const Qv_Value& new_value);
+// Notices. The hook, the change and the invalidation notices are inline:
+// every re-evaluation of a formula sends them.
+inline void Call_Hook(Qv_Slot_Record* record, int reason) {
+  if (Qv_Slot_Change_Hook != nullptr) Qv_Slot_Change_Hook(Qv_Slot(record), reason);
+}
+// Unlinks the nodes that were removed while the dependants were told.
+void Sweep_Dead_Dependants(Qv_Slot_Record* record);
+// Tells every dependant of the record; nodes removed meanwhile stay linked
+// (with a null constraint) until the outermost telling ends, so the walk
+// never steps onto a freed node.
+template <typename Notice>
+void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
+  ++record->notifying;
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
+    if (node->constraint != nullptr) notice(node->constraint);
+  }
+  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
+}
+inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
+                         const Qv_Value& new_value) {
+  if (record->dependants == nullptr) return;
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) {
+    dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+  });
+}
 void Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
-void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause);
+inline void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Invalidated(Qv_Slot(record), cause); });
+}
 void Tell_Slot_Event(Qv_Slot_Record* record, bool inherited);
 // Clears the inherited flag and tells the dependants.
 void Stop_Inheriting(Qv_Slot_Record* record);
 
-// Demons.
-void Queue_Change_Demons(Qv_Slot_Record* record);
-void Queue_Invalidation_Demons(Qv_Slot_Record* record);
+// Demons. Queues the demons of the table (count entries) that the record's
+// demon bits select and that are not waiting already; the record's object
+// has active demons.
+inline void Queue_Demons(Qv_Slot_Record* record, const Qv_Slot_Demon_Entry* table, int count) {
+  Qv_Object_Data* object = record->object;
+  for (const Qv_Slot_Demon_Entry* entry = table; entry != table + count; ++entry) {
+    std::uint16_t bit = entry->bit;
+    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) continue;
+    if (entry->once_per_object != 0 && (object->queued_demon_bits & bit) != 0) continue;
+    if (object->queue.Enqueue(entry->procedure, bit, Qv_Slot(record))) {
+      record->queued_demon_bits |= bit;
+      object->queued_demon_bits |= bit;
+    }
+  }
+}
+// Inline: every change and invalidation asks, and most objects have no
+// change demons.
+inline void Queue_Change_Demons(Qv_Slot_Record* record) {
+  Qv_Object_Data* object = record->object;
+  if (object == nullptr || !object->Demons_Active()) return;
+  if (int count = object->demons.Change_Demon_Count()) Queue_Demons(record, object->demons.Change_Demons(), count);
+}
+inline void Queue_Invalidation_Demons(Qv_Slot_Record* record) {
+  Qv_Object_Data* object = record->object;
+  if (object == nullptr || !object->Demons_Active()) return;
+  if (int count = object->demons.Invalidation_Demon_Count()) {
+    Queue_Demons(record, object->demons.Invalidation_Demons(), count);
+  }
+}
 // Runs the object's queue when its demons are active.
 inline void Run_Queue(Qv_Object_Data* object) {
   if (object->Demons_Active()) object->queue.Invoke_If_Pending();

@@ -34,20 +34,9 @@ std::byte* Qv_Pool::Element_In_Newest_Block(std::size_t index) const {
   return reinterpret_cast<std::byte*>(newest_block_) + Link_Size + index * element_size_;
 }
 
-void* Qv_Pool::Allocate() {
-  if (free_list_ != nullptr) {
-    Free_Element* element = free_list_;
-    free_list_ = element->next;
-    return element;
-  }
+void* Qv_Pool::Allocate_From_Block() {
   if (block_used_ == block_capacity_) Add_Block(block_size_ * 2);
   return Element_In_Newest_Block(block_used_++);
-}
-
-void Qv_Pool::Free(void* element) {
-  auto* returned = static_cast<Free_Element*>(element);
-  returned->next = free_list_;
-  free_list_ = returned;
 }
 
 void Qv_Pool::Release() {

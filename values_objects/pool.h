@@ -22,10 +22,19 @@ class Qv_Pool {
   // Returns an element with undefined contents: the head of the free list
   // when there is one, otherwise the next unused element of the newest block
   // (a new block of twice the previous size is chained in front when it is
-  // full). Constant time.
-  void* Allocate();
+  // full). Constant time; inline, since records are made on every change.
+  void* Allocate() {
+    if (free_list_ == nullptr) return Allocate_From_Block();
+    Free_Element* element = free_list_;
+    free_list_ = element->next;
+    return element;
+  }
   // Pushes the element on the free list; it is the next one Allocate returns.
-  void Free(void* element);
+  void Free(void* element) {
+    auto* returned = static_cast<Free_Element*>(element);
+    returned->next = free_list_;
+    free_list_ = returned;
+  }
   // Frees every block once and empties the pool; a second call does nothing
   // (an Allocate after a release starts a fresh chain).
   void Release();
@@ -46,6 +55,9 @@ class Qv_Pool {
     Free_Element* next;
   };
 
+  // The next unused element of the newest block, chaining a new block when
+  // it is full.
+  void* Allocate_From_Block();
   void Add_Block(std::size_t size);
   std::byte* Element_In_Newest_Block(std::size_t index) const;
 

@@ -13,11 +13,6 @@ using namespace qv_objects;
 
 namespace {
 
-// Set on a record whose freeing waits for the end of its validation.
-constexpr std::uint16_t Free_Pending = 0x100;
-// Set on a record whose dependant list holds nodes removed during a notice.
-constexpr std::uint16_t Dead_Dependants = 0x200;
-
 // The pools live for the whole run: objects held by globals release their
 // records after every static destructor that could free a pool.
 Qv_Pool& Record_Pool() {
@@ -40,8 +35,9 @@ void Unlink_Dependant(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
   Node_Pool().Free(node);
 }
 
-// Unlinks the nodes that were removed while the dependants were told.
-void Sweep_Dead_Dependants(Qv_Slot_Record* record) {
+}  // namespace
+
+void qv_objects::Sweep_Dead_Dependants(Qv_Slot_Record* record) {
   record->flags &= ~Dead_Dependants;
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
     Qv_Dependant_Node* next = node->next;
@@ -50,27 +46,13 @@ void Sweep_Dead_Dependants(Qv_Slot_Record* record) {
   }
 }
 
-// Tells every dependant of the record; nodes removed meanwhile stay linked
-// (with a null constraint) until the outermost telling ends, so the walk
-// never steps onto a freed node.
-template <typename Notice>
-void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
-  ++record->notifying;
-  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
-    if (node->constraint != nullptr) notice(node->constraint);
-  }
-  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
-}
-
-void Release_Record(Qv_Slot_Record* record) {
+void qv_objects::Release_Record(Qv_Slot_Record* record) {
   Remove_All_Dependants(record);
   if ((record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
   while (record->constraints != nullptr) Remove_Constraint(record, record->constraints);
   record->~Qv_Slot_Record();
   Record_Pool().Free(record);
 }
-
-}  // namespace
 
 int qv_objects::hook_reason = Qv_Slot_Was_Set;
 
@@ -175,11 +157,6 @@ void qv_objects::Free_Record(Qv_Slot_Record* record) {
   Release_Record(record);
 }
 
-bool qv_objects::Free_If_Pending(Qv_Slot_Record* record) {
-  if ((record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending) return false;
-  Release_Record(record);
-  return true;
-}
 
 void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
@@ -248,24 +225,8 @@ void qv_objects::Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* no
 
 Qv_Slot_Change_Hook_Procedure Qv_Slot_Change_Hook = nullptr;
 
-void qv_objects::Call_Hook(Qv_Slot_Record* record, int reason) {
-  if (Qv_Slot_Change_Hook != nullptr) Qv_Slot_Change_Hook(Qv_Slot(record), reason);
-}
-
-void qv_objects::Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
-                              const Qv_Value& new_value) {
-  if (record->dependants == nullptr) return;
-  Tell_Dependants(record, [&](Qv_Constraint* dependant) {
-    dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
-  });
-}
-
 void qv_objects::Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause) {
   Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Changed_In_Place(Qv_Slot(record), cause); });
-}
-
-void qv_objects::Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
-  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Invalidated(Qv_Slot(record), cause); });
 }
 
 void qv_objects::Tell_Slot_Event(Qv_Slot_Record* record, bool inherited) {
@@ -279,31 +240,6 @@ void qv_objects::Stop_Inheriting(Qv_Slot_Record* record) {
 }
 
 // --- Demons -------------------------------------------------------------------------
-
-namespace {
-
-void Queue_Demons(Qv_Slot_Record* record, bool change) {
-  Qv_Object_Data* object = record->object;
-  if (object == nullptr || !object->Demons_Active()) return;
-  const Qv_Demon_Set& demons = object->demons;
-  int count = change ? demons.Change_Demon_Count() : demons.Invalidation_Demon_Count();
-  for (int i = 0; i < count; ++i) {
-    const Qv_Slot_Demon_Entry& entry = change ? demons.Change_Demon(i) : demons.Invalidation_Demon(i);
-    std::uint16_t bit = entry.bit;
-    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) continue;
-    if (entry.once_per_object != 0 && (object->queued_demon_bits & bit) != 0) continue;
-    if (object->queue.Enqueue(entry.procedure, bit, Qv_Slot(record))) {
-      record->queued_demon_bits |= bit;
-      object->queued_demon_bits |= bit;
-    }
-  }
-}
-
-}  // namespace
-
-void qv_objects::Queue_Change_Demons(Qv_Slot_Record* record) { Queue_Demons(record, true); }
-
-void qv_objects::Queue_Invalidation_Demons(Qv_Slot_Record* record) { Queue_Demons(record, false); }
 
 
 void qv_objects::Type_Check(Qv_Slot_Record* record, const Qv_Value& value) {

@@ -1,5 +1,7 @@
 // Validation and invalidation of slots by their constraints, computed
 // values, in-place changes and adding constraints.
+#include <utility>
+
 #include "values_objects/constraint.h"
 #include "values_objects/object_data.h"
 
@@ -24,14 +26,15 @@ Qv_Constraint_Node* Pop_Invalid(Qv_Slot_Record* record) {
 }
 
 // Stores a value a constraint gave: checks it, passes it down, tells the
-// dependants and queues the change demons when it differs.
-void Take_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause, bool changed) {
+// dependants and queues the change demons when it differs. A changed value
+// is moved into the record.
+inline void Take_Computed_Value(Qv_Slot_Record* record, Qv_Value& value, Qv_Constraint* cause, bool changed) {
   if (changed && record->type_check != 0 && !Is_Zero(value)) Type_Check(record, value);
   if ((record->flags & Qv_Slot_Propagate) != 0) Propagate_Change(record, cause, record->value, value);
   Tell_Changed(record, cause, record->value, value);
   if (changed) {
     Queue_Change_Demons(record);
-    record->value = value;
+    record->value = std::move(value);
   }
 }
 
@@ -77,7 +80,7 @@ void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   Qv_Constraint_Node* node = Node_Of(record, constraint);
   if (node == nullptr) return;
   // The node leaves the invalid list first, so that it is never linked twice.
-  Unlink_Invalid(record, node);
+  if (record->invalid != nullptr) Unlink_Invalid(record, node);
   if ((record->flags & Qv_Slot_Invalidating) != 0) {
     // Second place: the constraint that is invalidating now stays first.
     if (record->invalid == nullptr) {

@@ -52,8 +52,6 @@ bool Is_Integer(Qv_ID_Tag id) { return id == Qv_INT_ID || id == Qv_LONG_ID; }
 constinit const Qv_Value Qv_No_Value;
 constinit const Qv_Value Qv_Zero_Value = Qv_Value::Empty(Qv_ZERO_ID);
 
-Qv_Value::Qv_Value(int number) : type_(Qv_INT_ID), payload_(Number_Payload(number)) {}
-
 Qv_Value::Qv_Value(long number) : type_(Qv_LONG_ID), payload_(Number_Payload(To_Long(number))) {}
 
 Qv_Value::Qv_Value(bool truth) : type_(Qv_BOOL_ID), payload_(truth ? 1 : 0) {}
@@ -87,27 +85,6 @@ Qv_Value::Qv_Value(const Qv_Method_Wrapper* method)
     : type_(method != nullptr ? method->Type_ID() : Qv_METHOD_CLASS),
       payload_(Pointer_Payload(method)) {}
 
-Qv_Value::Qv_Value(const Qv_Value& other) : type_(other.type_), payload_(other.payload_) {
-  if (Qv_Wrapper* data = Counted_Data()) data->Add_Reference();
-}
-
-Qv_Value::Qv_Value(Qv_Value&& other) noexcept : type_(other.type_), payload_(other.payload_) {
-  other.type_ = Qv_NO_VALUE_ID;
-  other.payload_ = 0;
-}
-
-Qv_Value& Qv_Value::operator=(const Qv_Value& other) {
-  Qv_Value taken(other);
-  Swap(taken);
-  return *this;
-}
-
-Qv_Value& Qv_Value::operator=(Qv_Value&& other) noexcept {
-  Qv_Value taken(std::move(other));
-  Swap(taken);
-  return *this;
-}
-
 Qv_Value Qv_Value::Of_Enum(Qv_ID_Tag id, int32_t number) {
   return Qv_Value(id, Number_Payload(number));
 }
@@ -129,16 +106,9 @@ void Qv_Value::Set_Empty(Qv_ID_Tag id) {
   Swap(empty);
 }
 
-Qv_Wrapper* Qv_Value::Counted_Data() const {
-  return Qv_Is_Counted_ID(type_) ? reinterpret_cast<Qv_Wrapper*>(payload_) : nullptr;
-}
+void Qv_Value::Add_Reference() { reinterpret_cast<Qv_Wrapper*>(payload_)->Add_Reference(); }
 
 void Qv_Value::Release() { reinterpret_cast<Qv_Wrapper*>(payload_)->Release_Reference(); }
-
-void Qv_Value::Swap(Qv_Value& other) noexcept {
-  std::swap(type_, other.type_);
-  std::swap(payload_, other.payload_);
-}
 
 // Conversions ---------------------------------------------------------------
 
@@ -162,7 +132,7 @@ void Qv_Value::Conversion_Failed(const char* target) const {
   Qv_Fatal_Error();
 }
 
-Qv_Value::operator int() const {
+int Qv_Value::Other_To_Int() const {
   if (type_ == Qv_ZERO_ID) return 0;
   if (Is_Integer(type_) || type_ == Qv_BOOL_ID) return As_Int32(payload_);
   Conversion_Failed("int");
@@ -369,10 +339,9 @@ bool Qv_Value::operator==(const Qv_Value& b) const {
   return false;
 }
 
-bool Qv_Value::operator!=(const Qv_Value& b) const {
-  if (type_ != b.type_) return true;
+bool Qv_Value::Counted_Differs_From(const Qv_Value& b) const {
   if (Qv_Is_Error_ID(type_)) return false;
-  if (Qv_Is_Counted_ID(type_) && payload_ != 0 && b.payload_ != 0 && payload_ != b.payload_) {
+  if (payload_ != 0 && b.payload_ != 0 && payload_ != b.payload_) {
     return !Counted_Data()->Equals(*b.Counted_Data());
   }
   return payload_ != b.payload_;

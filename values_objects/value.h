@@ -24,7 +24,7 @@ class Qv_Value {
 
   // Inline payloads, ids 2, 3, 4, 5, 7, 9 and 10. A long is a 32-bit number:
   // one outside that range is stored as INT32_MIN.
-  Qv_Value(int number);
+  Qv_Value(int number) : type_(Qv_INT_ID), payload_(static_cast<uint32_t>(number)) {}
   Qv_Value(long number);
   Qv_Value(bool truth);
   Qv_Value(float number);
@@ -45,8 +45,13 @@ class Qv_Value {
   // for null.
   Qv_Value(const Qv_Method_Wrapper* method);
 
-  Qv_Value(const Qv_Value& other);
-  Qv_Value(Qv_Value&& other) noexcept;
+  Qv_Value(const Qv_Value& other) : type_(other.type_), payload_(other.payload_) {
+    if (Qv_Is_Counted_ID(type_) && payload_ != 0) Add_Reference();
+  }
+  Qv_Value(Qv_Value&& other) noexcept : type_(other.type_), payload_(other.payload_) {
+    other.type_ = Qv_NO_VALUE_ID;
+    other.payload_ = 0;
+  }
   constexpr ~Qv_Value() {
     if (Qv_Is_Counted_ID(type_) && payload_ != 0) Release();
   }
@@ -54,8 +59,16 @@ class Qv_Value {
   // Every assignment, including those from the kinds above through their
   // constructors, takes the new content before releasing the old payload,
   // so assigning a value that shares the data keeps the data alive.
-  Qv_Value& operator=(const Qv_Value& other);
-  Qv_Value& operator=(Qv_Value&& other) noexcept;
+  Qv_Value& operator=(const Qv_Value& other) {
+    Qv_Value taken(other);
+    Swap(taken);
+    return *this;
+  }
+  Qv_Value& operator=(Qv_Value&& other) noexcept {
+    Qv_Value taken(static_cast<Qv_Value&&>(other));
+    Swap(taken);
+    return *this;
+  }
 
   // A value of the id with payload 0: an error value, the zero value, or a
   // null wrapper of a counted type.
@@ -75,11 +88,16 @@ class Qv_Value {
   // The raw payload: 32-bit numbers zero-extended, pointers at full width.
   uintptr_t Payload() const { return payload_; }
   // The counted data without raising its count; null for other ids.
-  Qv_Wrapper* Counted_Data() const;
+  Qv_Wrapper* Counted_Data() const {
+    return Qv_Is_Counted_ID(type_) ? reinterpret_cast<Qv_Wrapper*>(payload_) : nullptr;
+  }
 
   // Checked conversions; a value of a type the conversion does not accept
   // writes two lines naming the target and the value's type, then stops.
-  operator int() const;
+  operator int() const {
+    if (type_ == Qv_INT_ID) return static_cast<int32_t>(static_cast<uint32_t>(payload_));
+    return Other_To_Int();
+  }
   operator long() const;  // floats and doubles truncate; NaN or out of range gives INT32_MIN
   operator bool() const;
   operator float() const;
@@ -95,7 +113,11 @@ class Qv_Value {
   // Equality is decided by the type of the left operand (this value).
   bool operator==(const Qv_Value& other) const;
   // Different ids are unequal; counted data compare by content.
-  bool operator!=(const Qv_Value& other) const;
+  bool operator!=(const Qv_Value& other) const {
+    if (type_ != other.type_) return true;
+    if (Qv_Is_Counted_ID(type_)) return Counted_Differs_From(other);
+    return !Qv_Is_Error_ID(type_) && payload_ != other.payload_;
+  }
   bool operator==(const Qv_Wrapper* wrapper) const;
   bool operator==(Qv_Wrapper* wrapper) const { return *this == static_cast<const Qv_Wrapper*>(wrapper); }
   bool operator!=(const Qv_Wrapper* wrapper) const;
@@ -120,8 +142,20 @@ class Qv_Value {
 
   constexpr Qv_Value(Qv_ID_Tag id, uintptr_t payload) : type_(id), payload_(payload) {}
 
+  void Add_Reference();
   void Release();
-  void Swap(Qv_Value& other) noexcept;
+  void Swap(Qv_Value& other) noexcept {
+    Qv_ID_Tag type = type_;
+    uintptr_t payload = payload_;
+    type_ = other.type_;
+    payload_ = other.payload_;
+    other.type_ = type;
+    other.payload_ = payload;
+  }
+  // operator int for the ids other than int.
+  int Other_To_Int() const;
+  // operator!= for two values of the same counted id.
+  bool Counted_Differs_From(const Qv_Value& other) const;
   [[noreturn]] void Conversion_Failed(const char* target) const;
 
   Qv_ID_Tag type_ = Qv_NO_VALUE_ID;  // the type of the payload

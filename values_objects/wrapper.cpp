@@ -26,10 +26,6 @@ Qv_Value Qv_Value_Of_Named_Item(const char* name) {
   return Qv_No_Value;
 }
 
-void Qv_Wrapper::Release_Reference() {
-  if (--reference_count_ == 0) Destroy();
-}
-
 void Qv_Wrapper::Destroy() { delete this; }
 
 Qv_Wrapper* Qv_Wrapper::Make_Unique() {

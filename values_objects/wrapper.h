@@ -37,7 +37,9 @@ Qv_Value Qv_Value_Of_Named_Item(const char* name);
 class Qv_Wrapper : public Qv_Tagged_Item {
  public:
   // Lowers the count; at 0 the data is destroyed through Destroy.
-  void Release_Reference();
+  void Release_Reference() {
+    if (--reference_count_ == 0) Destroy();
+  }
   void Add_Reference() { ++reference_count_; }
   int32_t Reference_Count() const { return reference_count_; }
 
