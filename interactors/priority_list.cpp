@@ -182,7 +182,9 @@ void Qv_Priority_List::Start() {
   current_ = first_;
   if (own_walk_ == nullptr) {
     own_walk_ = new Qv_Priority_List_Cursor(this);
-    Release_Use();  // the list's own walk must not keep it alive
+    // The list's own walk must not keep it alive: give its use back at once,
+    // without the release that could delete the list under this call.
+    --use_count_;
   }
   own_walk_->Start();
 }
