@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "graphics/core_prototypes.h"
+#include "graphics/aggregates.h"
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/maps.h"
 #include "graphics/slot_reading.h"
 #include "values_objects/value_list.h"
 
@@ -57,12 +59,21 @@ Qv_Object generic_point_in_obj(Qv_Object object, int x, int y, Qv_Object referen
   return Qv_Object();
 }
 
-Qv_Object generic_point_in_part(Qv_Object object, int x, int y, Qv_Object reference, bool want_self, bool) {
-  return want_self ? Qv_Hit_Test_Object(object, x, y, reference) : Qv_Object();
+Qv_Object generic_point_in_part(Qv_Object object, int x, int y, Qv_Object reference, bool want_self,
+                                bool want_groups) {
+  if (!want_self || (!want_groups && Qv_Is_Searchable_Group(object))) return Qv_Object();
+  return Qv_Hit_Test_Object(object, x, y, reference);
 }
 
-Qv_Object generic_point_in_leaf(Qv_Object object, int x, int y, Qv_Object reference, bool, bool) {
+Qv_Object generic_point_in_leaf(Qv_Object object, int x, int y, Qv_Object reference, bool, bool want_groups) {
+  if (!want_groups && Qv_Is_Searchable_Group(object)) return Qv_Object();
   return Qv_Hit_Test_Object(object, x, y, reference);
+}
+
+// What a group answers when none of its parts is hit.
+Qv_Object Group_Itself_Unless_Excluded(const Qv_Object& group, bool want_self, bool want_groups) {
+  if (!want_self || (!want_groups && Qv_Is_Searchable_Group(group))) return Qv_Object();
+  return group;
 }
 
 std::vector<Qv_Object> Graphical_Parts_Top_First(const Qv_Object& group) {
@@ -72,14 +83,16 @@ std::vector<Qv_Object> Graphical_Parts_Top_First(const Qv_Object& group) {
   return parts;
 }
 
-Qv_Object qv_group_point_in_part(Qv_Object group, int x, int y, Qv_Object reference, bool want_self, bool) {
+Qv_Object qv_group_point_in_part(Qv_Object group, int x, int y, Qv_Object reference, bool want_self,
+                                 bool want_groups) {
   Qv_Convert_To_Own_Coordinates(group, reference, x, y);
   if (!Qv_Hit_Test_Object(group, x, y, group).Valid()) return Qv_Object();
   for (const Qv_Object& part : Graphical_Parts_Top_First(group)) {
+    if (!want_groups && Qv_Is_Searchable_Group(part)) continue;
     Qv_Object hit = Qv_Hit_Test_Object(part, x, y, group);
     if (hit.Valid()) return hit;
   }
-  return want_self ? group : Qv_Object();
+  return Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 Qv_Object qv_group_point_in_leaf(Qv_Object group, int x, int y, Qv_Object reference, bool want_self,
@@ -91,7 +104,7 @@ Qv_Object qv_group_point_in_leaf(Qv_Object group, int x, int y, Qv_Object refere
     Qv_Object hit = Qv_Hit_Test_Leaf(part, x, y, group, want_self, want_groups);
     if (hit.Valid()) return hit;
   }
-  return want_self ? group : Qv_Object();
+  return Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 // The parts of the screen that can be under a point: its windows and
@@ -130,6 +143,13 @@ Qv_Object screen_point_in_leaf(Qv_Object screen, int x, int y, Qv_Object referen
 }
 
 }  // namespace
+
+bool Qv_Is_Searchable_Group(const Qv_Object& object) {
+  if (!object.Valid()) return false;
+  const bool group_kind = (Qv_Group.Valid() && object.Derives_From(Qv_Group)) ||
+                          (Qv_Map.Valid() && object.Derives_From(Qv_Map));
+  return group_kind && !Qv_Quiet_Slot(object, PRETEND_TO_BE_LEAF).Is_Nonzero();
+}
 
 Qv_Registered_Method<Qv_Point_In_Method_Type> generic_point_in_obj_wrapper(generic_point_in_obj,
                                                                            "generic_point_in_obj");

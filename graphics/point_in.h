@@ -18,6 +18,11 @@ bool Qv_Convert_Coordinates(const Qv_Object& source, int x, int y, const Qv_Obje
 // place; unchanged when no conversion exists.
 void Qv_Convert_To_Own_Coordinates(const Qv_Object& object, const Qv_Object& reference, int& x, int& y);
 
+// An object that derives from Qv_Group or Qv_Map and does not pretend to be a
+// leaf (PRETEND_TO_BE_LEAF, read without error, is not nonzero). The point-in
+// tests look inside searchable groups; every other object counts as a leaf.
+bool Qv_Is_Searchable_Group(const Qv_Object& object);
+
 // Call the object's point-in methods; x and y are in the reference's coordinates.
 Qv_Object Qv_Hit_Test_Object(const Qv_Object& object, int x, int y, const Qv_Object& reference);
 Qv_Object Qv_Hit_Test_Part(const Qv_Object& object, int x, int y, const Qv_Object& reference, bool want_self,

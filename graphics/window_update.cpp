@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
 #include "graphics/graphical_parts.h"
 #include "graphics/graphics_slot_keys.h"
@@ -226,8 +227,8 @@ void Qv_Window_Destroy_Demon(Qv_Object window) {
 
 void Qv_Window_Owner_Changed_Demon(Qv_Object window, Qv_Object, Qv_Object new_owner) {
   if (new_owner.Valid()) {
-    if (!Qv_Is_Screen(new_owner) &&
-        (!Qv_Is_Window(new_owner) || new_owner == window || new_owner.Contained_In(window))) {
+    const bool window_or_group = Qv_Is_Window(new_owner) || (Qv_Group.Valid() && new_owner.Derives_From(Qv_Group));
+    if (!Qv_Is_Screen(new_owner) && (!window_or_group || new_owner == window || new_owner.Contained_In(window))) {
       Qv_Fatal_Error("Must add a window to either a Screen, Group, or another Window.\n");
     }
     Queue_Window_Tree_Create(window);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
 #include "graphics/window_update.h"
 #include "scene.h"
@@ -86,6 +87,30 @@ TEST_F(Point_In, AWindowAnswersItsUppermostPartOrItself) {
   EXPECT_EQ(Qv_Hit_Test_Leaf(inner_, 25, 35, inner_, false, false), upper);
   inner_.Set(PRETEND_TO_BE_LEAF, true, Qv_Set_May_Create);
   EXPECT_EQ(Qv_Hit_Test_Leaf(inner_, 25, 35, inner_, false, false), inner_);
+}
+
+// A group in a window holding two boxes: the part and leaf tests look into it
+// unless it pretends to be a leaf, and answer it only when groups are wanted.
+TEST_F(Point_In, SearchableGroupsAreAnsweredOnlyWhenGroupsAreWanted) {
+  Qv_Object group = Qv_Group.Create("group");
+  group.Set(LEFT, 50).Set(TOP, 50).Set(WIDTH, 40).Set(HEIGHT, 40);
+  Qv_Object inside = scene::Box("inside", 0, 0, 20, 20);
+  group.Add_Part(inside);
+  inner_.Add_Part(group);
+  EXPECT_TRUE(Qv_Is_Searchable_Group(group));
+  EXPECT_FALSE(Qv_Is_Searchable_Group(box_));
+
+  EXPECT_EQ(Qv_Hit_Test_Part(inner_, 55, 55, inner_, true, true), group);
+  EXPECT_EQ(Qv_Hit_Test_Part(inner_, 55, 55, inner_, true, false), inner_);
+  EXPECT_EQ(Qv_Hit_Test_Leaf(inner_, 55, 55, inner_, false, false), inside);
+  EXPECT_EQ(Qv_Hit_Test_Leaf(inner_, 80, 80, inner_, true, false), inner_);
+  EXPECT_EQ(Qv_Hit_Test_Leaf(inner_, 80, 80, inner_, true, true), group);
+  EXPECT_FALSE(Qv_Hit_Test_Part(group, 80, 80, inner_, true, false).Valid());
+
+  group.Set(PRETEND_TO_BE_LEAF, true, Qv_Set_May_Create);
+  EXPECT_FALSE(Qv_Is_Searchable_Group(group));
+  EXPECT_EQ(Qv_Hit_Test_Part(inner_, 55, 55, inner_, true, false), group);
+  EXPECT_EQ(Qv_Hit_Test_Leaf(inner_, 55, 55, inner_, false, false), group);
 }
 
 // Parts of the screen that are neither windows nor graphical objects (the

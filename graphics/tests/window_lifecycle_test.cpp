@@ -1,6 +1,7 @@
 // Windows get, change and lose their drawonables at display updates.
 #include <gtest/gtest.h>
 
+#include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
 #include "graphics/window_update.h"
 #include "scene.h"
@@ -74,6 +75,32 @@ TEST(Window_Lifecycle, ShutDownLeavesNoDrawonablesOfDestroyedWindows) {
   const Qv_Host_Window host = scene::Host_Window_Of(window);
   window.Destroy();
   for (const auto& info : Qv_Host_Test::Windows()) EXPECT_NE(info.id, host);
+  Qv_Update_Display();
+}
+
+// A window inside a group takes its parent surface from the group's window.
+// While the group is in no window the update passes it by: it is not queued
+// again and again within one update.
+TEST(Window_Lifecycle, AWindowInsideAGroupTakesTheGroupsWindowAsParent) {
+  Qv_Object loose_group = Qv_Group.Create("loose_holder");
+  Qv_Object stranded = Qv_Window.Create("stranded");
+  Qv_Object stranded_child = scene::Window("stranded_child", 1, 1, 5, 5, stranded);
+  loose_group.Add_Part(stranded);
+  Qv_Update_Display();
+  EXPECT_EQ(Qv_Window_Drawonable(stranded), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(stranded_child), nullptr);
+  loose_group.Destroy();
+
+  Qv_Object window = scene::Window("group_home", 10, 10, 80, 60);
+  Qv_Object group = Qv_Group.Create("holder");
+  window.Add_Part(group);
+  Qv_Object inside = Qv_Window.Create("inside");
+  inside.Set(LEFT, 4).Set(TOP, 6).Set(WIDTH, 20).Set(HEIGHT, 10);
+  group.Add_Part(inside);
+  scene::Settle();
+  ASSERT_NE(Qv_Window_Drawonable(inside), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(inside)->parent, Qv_Window_Drawonable(window));
+  window.Destroy();
   Qv_Update_Display();
 }
 
