@@ -2,6 +2,7 @@
 
 #include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
+#include "graphics/fade_group.h"
 #include "graphics/flip_book_group.h"
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/maps.h"
@@ -90,6 +91,7 @@ void Qv_Start_Up() {
   Qv_Create_Polygon_Prototype();
   Qv_Create_Text_Prototypes();
   Qv_Create_Aggregate_Prototypes();
+  Qv_Create_Fade_Group();
   Qv_Create_Flip_Book_Group();
   Qv_Create_Resize_Parts_Group();
   Qv_Create_Map_Prototype();
@@ -123,6 +125,7 @@ void Qv_Shut_Down() {
   Qv_Arrow_Line = Qv_Object();
   Qv_Hidden_Text = Qv_Object();
   Qv_Polygon = Qv_Object();
+  Qv_Fade_Group = Qv_Object();
   Qv_Flip_Book_Group = Qv_Object();
   Qv_Resize_Parts_Group = Qv_Object();
   Qv_Clean_Up_Interactors();

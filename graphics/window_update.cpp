@@ -73,8 +73,9 @@ void Delete_Buffers_In(const Qv_Object& screen, Qv_Slot_Key key) {
   if (value.Payload() == 0) return;
   if (Qv_Value_List::Is_List(value)) {
     Qv_Value_List buffers(value);
+    // Depths without buffers hold null entries.
     for (buffers.Move_First(); !buffers.No_Current_Item(); buffers.Move_Next()) {
-      Delete_Drawonable(Qv_Drawonable_From_Value(buffers.Get()));
+      if (buffers.Get().Payload() != 0) Delete_Drawonable(Qv_Drawonable_From_Value(buffers.Get()));
     }
   } else {
     Delete_Drawonable(Qv_Drawonable_From_Value(value));
