@@ -1,5 +1,7 @@
 #include "graphics/method_types.h"
 
+#include "graphics/rich_text.h"
+#include "graphics/text_viewing_context.h"
 #include "values_objects/type_handler.h"
 
 Qv_Value Qv_Alignment_Value(Qv_Alignment alignment) { return Qv_Alignment_Holder(alignment); }
@@ -20,4 +22,8 @@ void Qv_Register_Graphics_Types() {
   Qv_Register_Method_Type<Qv_Item_Method_Type>();
   Qv_Register_Enum_Type<Qv_Alignment_Type>(
       "Qv_CENTER_ALIGN Qv_TOP_ALIGN Qv_BOTTOM_ALIGN Qv_LEFT_ALIGN Qv_RIGHT_ALIGN");
+  Qv_Rich_Text_Type();
+  Qv_Text_Mark_Type();
+  Qv_Text_Cursor_Type();
+  Qv_Text_Viewing_Context_Type();
 }

@@ -9,6 +9,7 @@
 #include "graphics/method_types.h"
 #include "graphics/polygon.h"
 #include "graphics/resize_parts_group.h"
+#include "graphics/rich_text_viewer.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
 #include "graphics/text_objects.h"
@@ -99,6 +100,7 @@ void Qv_Start_Up() {
   Make_Load_Object_Swap();
   Register_Style_Names();
   Qv_Set_Up_Interactors();
+  Qv_Create_Rich_Text_Viewer();
   Qv_Graphics_Demon_Queue.Invoke();
 }
 
@@ -128,6 +130,7 @@ void Qv_Shut_Down() {
   Qv_Fade_Group = Qv_Object();
   Qv_Flip_Book_Group = Qv_Object();
   Qv_Resize_Parts_Group = Qv_Object();
+  Rich_Text_Viewer = Qv_Object();
   Qv_Clean_Up_Interactors();
   Qv_Root_Object.Destroy();
 }

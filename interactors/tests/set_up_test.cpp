@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/method_types.h"
+#include "graphics/text_viewing_context.h"
 #include "interactors/inter_location.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
@@ -45,7 +46,8 @@ TEST(Interactor_Set_Up, TypeIdsFollowTheGraphicsLayersInOrder) {
       Qv_Priority_List::Type_ID(), Qv_Inter_Location::Type_ID(), Qv_Where_Method_Type::ID,
       Qv_Event_Method_Type::ID, Qv_Custom_Gridding_Method_Type::ID,
   };
-  int number = (Qv_Alignment_Type::ID & Qv_NUMBER_MASK) + 1;
+  // The graphics layer registers the text viewing context last.
+  int number = (Qv_Text_Viewing_Context_Type() & Qv_NUMBER_MASK) + 1;
   for (Qv_ID_Tag id : in_order) EXPECT_EQ(id & Qv_NUMBER_MASK, number++) << std::hex << id;
   EXPECT_EQ(Qv_ID_Class(Qv_Priority_List::Type_ID()), Qv_ENUM_CLASS);
   EXPECT_EQ(Qv_Inter_Location::Type_ID(), Qv_COUNTED_WRAPPER | (Qv_Inter_Location::Type_ID() & Qv_NUMBER_MASK));
