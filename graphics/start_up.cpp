@@ -15,6 +15,7 @@
 #include "graphics/text_objects.h"
 #include "graphics/timers.h"
 #include "graphics/window_update.h"
+#include "interactors/interactor_prototype.h"
 #include "interactors/interactor_types.h"
 #include "interactors/set_up.h"
 #include "values_objects/load_save_context.h"
@@ -124,6 +125,7 @@ void Qv_Shut_Down() {
   Qv_Window.Destroy();
   Qv_Screen.Destroy();
   Qv_Graphical_Object.Destroy();
+  Qv_Destroy_Interactor_Prototype();
   Qv_Arrow_Line = Qv_Object();
   Qv_Hidden_Text = Qv_Object();
   Qv_Polygon = Qv_Object();

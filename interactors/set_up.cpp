@@ -1,6 +1,7 @@
 #include "interactors/set_up.h"
 
 #include "interactors/command.h"
+#include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 
 Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
@@ -14,6 +15,7 @@ void Qv_Set_Up_Interactors() {
       Qv_Input_Char(Qv_CODE_LEFT, false, false, false, Qv_BUTTON_DOWN, Qv_ANY_CLICK_COUNT);
   Qv_Default_Stop_Char = Qv_Input_Char("ANY_MOUSE_UP");
   Qv_Set_Up_Commands();
+  Qv_Create_Interactor_Prototype();
 }
 
 void Qv_Clean_Up_Interactors() {

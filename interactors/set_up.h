@@ -14,7 +14,8 @@ extern Qv_Input_Char Qv_Default_Start_Char;
 extern Qv_Input_Char Qv_Default_Stop_Char;
 
 // In this order: registers the layer's slot names, makes the multi-window
-// list, builds the default characters and makes the command prototype.
+// list, builds the default characters, makes the command prototype and then
+// the interactor prototype.
 // Called once by Qv_Start_Up, after the graphics prototypes exist.
 void Qv_Set_Up_Interactors();
 // Destroys the command prototype and every command; Qv_Shut_Down calls it

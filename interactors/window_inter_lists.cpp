@@ -13,17 +13,17 @@ namespace {
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
-void Want_Other_Window_Events(const Qv_Object& window) {
+Qv_Object Window_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, WINDOW); }
+
+}  // namespace
+
+void Qv_Window_Want_Other_Window_Events(const Qv_Object& window) {
   if (Qv_Drawonable* drawonable = Qv_Drawonable_In(window, INTERNAL_DRAWONABLE)) {
     drawonable->Want_Other_Window_Events(true);
   } else {
     window.Set(INTERNAL_INIT_WANT_MULTI_WINDOW, true, create_or_set);
   }
 }
-
-Qv_Object Window_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, WINDOW); }
-
-}  // namespace
 
 Qv_Priority_List* Qv_Window_Inter_List(const Qv_Object& window) {
   return Qv_Priority_List::From_Value(Qv_Quiet_Slot(window, INTERNAL_INTER_LIST));
@@ -44,7 +44,7 @@ void Qv_Add_Inter_To_Window(const Qv_Object& interactor, const Qv_Object& window
               << std::endl;
   }
   list->Add(interactor, main, second, third);
-  if (multi) Want_Other_Window_Events(window);
+  if (multi) Qv_Window_Want_Other_Window_Events(window);
 }
 
 void Qv_Remove_Inter_From_Window(const Qv_Object& interactor, const Qv_Object& window) {

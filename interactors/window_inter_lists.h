@@ -17,6 +17,9 @@ Qv_Priority_List* Qv_Window_Inter_List(const Qv_Object& window);
 // drawonable).
 void Qv_Add_Inter_To_Window(const Qv_Object& interactor, const Qv_Object& window, float main,
                             int32_t second, int32_t third, bool remove_first, bool multi);
+// Asks the window's drawonable for the events of other windows, or marks the
+// window to ask once it has one.
+void Qv_Window_Want_Other_Window_Events(const Qv_Object& window);
 // Removes the interactor from a valid window's list.
 void Qv_Remove_Inter_From_Window(const Qv_Object& interactor, const Qv_Object& window);
 void Qv_Add_Inter_To_Global_List(const Qv_Object& interactor, float main, int32_t second,
