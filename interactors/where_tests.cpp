@@ -18,6 +18,8 @@ namespace {
 
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
+// A boolean or an integer; a missing slot reads as the zero value and counts
+// as false.
 bool Is_Number_Or_Truth(const Qv_Value& value) {
   const Qv_ID_Tag type = value.Type();
   return type == Qv_INT_ID || type == Qv_LONG_ID || type == Qv_BOOL_ID || type == Qv_ZERO_ID;

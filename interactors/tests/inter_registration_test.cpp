@@ -14,10 +14,12 @@
 #include "graphics/slot_reading.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/window_update.h"
+#include "interactors/inter_trace.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/set_up.h"
 #include "interactors/tests/interactor_scene.h"
+#include "interactors/tests/interactor_test_support.h"
 #include "interactors/window_inter_lists.h"
 #include "values_objects/value_list.h"
 
@@ -25,6 +27,7 @@ namespace {
 
 using interactor_scene::Settle;
 using interactor_scene::Shown_Window;
+using interactor_tests::Output_Capture;
 
 class Inter_Registration : public ::testing::Test {
  protected:
@@ -42,6 +45,8 @@ class Inter_Registration : public ::testing::Test {
     }
     Qv_Multi_Owner_Inter_List->Make_Empty();
     Settle();
+    Output_Capture quiet;
+    Qv_Stop_Tracing_Interactors();
   }
 
   // The objects of the window's list, first to last.
@@ -93,6 +98,15 @@ TEST_F(Inter_Registration, FollowsItsOwnerIntoAWindowBetweenWindowsAndOut) {
   Settle();
   EXPECT_TRUE(Listed(right).empty());
   EXPECT_EQ(Qv_Quiet_Int(inter, INTERNAL_LAST_WINDOW), 0);
+}
+
+TEST_F(Inter_Registration, AnInteractorOnAWindowItselfIsInThatWindowsList) {
+  Qv_Object on_window = Qv_Interactor.Create("on_window");
+  right.Add_Part(on_window);
+  Settle();
+  EXPECT_EQ(Listed(right), Objects{on_window});
+  EXPECT_EQ(Qv_Window_Inter_List(right)->First()->second, 1);  // a top-level window's depth
+  EXPECT_EQ(Qv_Quiet_Object(on_window, INTERNAL_LAST_WINDOW), right);
 }
 
 TEST_F(Inter_Registration, PriorityAndRankChangesReSortTheWindowList) {
@@ -176,6 +190,29 @@ TEST_F(Inter_Registration, AttachingToAWindowAddsAndAsksForMoves) {
   EXPECT_TRUE(Listed(right).empty());
   EXPECT_EQ(Qv_Quiet_Int(right, INTERNAL_WINDOW_WANT_MOVE_CNT), 0);
   EXPECT_EQ(Listed(left), Objects{inter});
+}
+
+TEST_F(Inter_Registration, TracedUpkeepNamesEveryChange) {
+  left.Add_Part(box);
+  Settle();
+  Output_Capture output;
+  Qv_Trace_Interactors(Qv_TRACE_PRIORITIES);
+  output.Clear();
+  inter.Set(PRIORITY, 5.0f);
+  Settle();
+  inter.Set(MULTI_OWNERS, 1);
+  Settle();
+  Qv_Stop_Tracing_Interactors();
+  const std::string text = output.Text();
+  EXPECT_NE(text.find("Changing main priority of <inter> to be 5 in <left>\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Removing inter <inter> from window <left>\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Adding inter <inter> to global list for Qv_MULTI_OWNERS=true at priority "
+                      "(5,2,0)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Global(), Objects{inter});  // an integer 1 counts as true
+  EXPECT_TRUE(Listed(left).empty());
 }
 
 using Inter_Registration_Death = Inter_Registration;
