@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/part_states.h"
 #include "graphics/slot_reading.h"
 #include "graphics/start_up.h"
 #include "graphics/window_update.h"
@@ -100,6 +101,7 @@ void Qv_Graphical_Create_Demon(Qv_Object object) {
   Read_Into(*state, object);
   state->object = object;
   object.Set(INTERNAL_PREV_STATE, Qv_Value(static_cast<void*>(state)), Qv_Set_May_Create);
+  Qv_Note_Parts_Changed();
 }
 
 void Qv_Graphical_Destroy_Demon(Qv_Object object) {
@@ -108,6 +110,7 @@ void Qv_Graphical_Destroy_Demon(Qv_Object object) {
   if (state == nullptr) return;
   state->Unqueue();
   delete state;
+  Qv_Note_Parts_Changed();
 }
 
 void Qv_Graphical_Owner_Changed_Demon(Qv_Object object, Qv_Object, Qv_Object) {

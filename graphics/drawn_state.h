@@ -9,6 +9,7 @@
 
 #include "values_objects/object.h"
 #include "values_objects/slot.h"
+#include "windows_layer/clip_region.h"
 
 class Qv_Drawonable;
 
@@ -32,6 +33,10 @@ struct Qv_Drawn_State {
   void Flush();
   // Whether the recorded extent, moved by the offsets, meets the drawonable's clip.
   bool Visible_In_Clip(Qv_Drawonable* drawonable, int x_offset, int y_offset) const;
+  // The same against a clip region at hand; inline for the redraw walks.
+  bool Visible_In(const Qv_Clip_Region& clip, int x_offset, int y_offset) const {
+    return visible && clip.Meets_Rect(left + x_offset, top + y_offset, width, height, nullptr);
+  }
 };
 
 // The record of a graphical object, or null (windows, the screen, other objects).

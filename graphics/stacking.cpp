@@ -6,6 +6,7 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/graphical_parts.h"
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/part_states.h"
 #include "graphics/slot_reading.h"
 #include "graphics/window_update.h"
 #include "values_objects/fatal_error.h"
@@ -24,6 +25,7 @@ Qv_Value_List Unshared_Parts_At(const Qv_Object& owner, const Qv_Object& object)
 }
 
 void Parts_Reordered(const Qv_Object& owner, const Qv_Object& object, int renumber_from) {
+  Qv_Note_Parts_Changed();
   Qv_Renumber_Ranks(owner, renumber_from);
   owner.Note_Changed(GRAPHICAL_PARTS);
   Qv_Enqueue_Appearance_Change(object);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "graphics/method_types.h"
+#include "graphics/part_states.h"
 #include "values_objects/object.h"
 #include "values_objects/slot.h"
 
@@ -40,6 +41,7 @@ struct Qv_Window_Update_Record {
   Qv_Window_Update_Record* older = nullptr;   // queued before this one
   Qv_Window_Update_Record* newer = nullptr;   // queued after this one
   bool queued = false;                        // on the update list
+  Qv_Part_States part_states;                 // for the redraw walk of GRAPHICAL_PARTS
 
   // Grows the pending area to the bounding box of it and the rectangle.
   void Add_Area(int area_left, int area_top, int area_width, int area_height);

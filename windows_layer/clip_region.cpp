@@ -57,20 +57,8 @@ void Qv_Clip_Region::Intersect_Region(const Qv_Clip_Region* other) {
   if (other != nullptr) rectangle_ = rectangle_.Intersected(other->rectangle_);
 }
 
-bool Qv_Clip_Region::Meets(const Qv_Rect& other, bool* wholly_inside) const {
-  const Qv_Rect common = rectangle_.Intersected(other);
-  const bool meets = !common.Is_Empty();
-  if (wholly_inside != nullptr) *wholly_inside = meets && common == other;
-  return meets;
-}
-
 bool Qv_Clip_Region::Meets_Region(const Qv_Clip_Region& other, bool* wholly_inside) const {
   return Meets(other.rectangle_, wholly_inside);
-}
-
-bool Qv_Clip_Region::Meets_Rect(int left, int top, int width, int height,
-                                bool* wholly_inside) const {
-  return Meets(Qv_Rect::From_Size(left, top, width, height), wholly_inside);
 }
 
 Qv_Host_Rect Qv_Clip_Region::Region_Handle() const {

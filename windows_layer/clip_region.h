@@ -43,7 +43,9 @@ class Qv_Clip_Region {
   // null) is set to whether the other lies entirely inside this rectangle;
   // it is false when they do not meet.
   bool Meets_Region(const Qv_Clip_Region& other, bool* wholly_inside) const;
-  bool Meets_Rect(int left, int top, int width, int height, bool* wholly_inside) const;
+  bool Meets_Rect(int left, int top, int width, int height, bool* wholly_inside) const {
+    return Meets(Qv_Rect::From_Size(left, top, width, height), wholly_inside);
+  }
   // Right and bottom edges are outside.
   bool Has_Point(int x, int y) const { return rectangle_.Has_Point(x, y); }
 
@@ -52,7 +54,12 @@ class Qv_Clip_Region {
 
  private:
   void Push(const Qv_Rect& pushed);
-  bool Meets(const Qv_Rect& other, bool* wholly_inside) const;
+  bool Meets(const Qv_Rect& other, bool* wholly_inside) const {
+    const Qv_Rect common = rectangle_.Intersected(other);
+    const bool meets = !common.Is_Empty();
+    if (wholly_inside != nullptr) *wholly_inside = meets && common == other;
+    return meets;
+  }
 
   Qv_Rect rectangle_;           // the clip itself
   std::vector<Qv_Rect> saved_;  // pushed rectangles, most recent last

@@ -5,6 +5,9 @@
 // rectangle is the other one.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 struct Qv_Rect {
   int left = 0;    // first column inside
@@ -28,3 +31,17 @@ struct Qv_Rect {
 
   bool operator==(const Qv_Rect&) const = default;
 };
+
+// Inline: the clip tests of every redraw walk build and meet rectangles.
+inline Qv_Rect Qv_Rect::From_Size(int left, int top, int width, int height) {
+  const auto clamped_sum = [](int start, int length) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{start} + length, INT_MIN, INT_MAX));
+  };
+  return {left, top, clamped_sum(left, width), clamped_sum(top, height)};
+}
+
+inline Qv_Rect Qv_Rect::Intersected(const Qv_Rect& other) const {
+  const Qv_Rect common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                       std::min(bottom, other.bottom)};
+  return common.Is_Empty() ? Qv_Rect{} : common;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/drawn_state.h"
+#include "graphics/stacking.h"
 #include "graphics/standard_styles.h"
 #include "graphics/window_events.h"
 #include "graphics/window_update.h"
@@ -87,6 +88,35 @@ TEST_F(Redraw, PartsAreDrawnBottomToTopAndOnlyWhereTheyMeetTheArea) {
   EXPECT_THAT(scene::Draw_Log(), ::testing::ElementsAre("bottom", "top"));
   bottom.Destroy();
   top.Destroy();
+}
+
+// The walk keeps the parts' drawn states between updates; restacking,
+// removing and destroying parts must reach the next walk.
+TEST_F(Redraw, TheWalkFollowsRestackedRemovedAndDestroyedParts) {
+  Qv_Object lower = scene::Box("lower", 10, 10, 40, 40);
+  Qv_Object upper = scene::Box("upper", 30, 30, 40, 40);
+  upper.Set(FILL_STYLE, Qv_Blue);
+  window_.Add_Part(lower);
+  window_.Add_Part(upper);
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 40, 40), scene::Blue);
+
+  Qv_To_Top(lower);
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 40, 40), scene::Red);
+
+  window_.Remove_Part(lower);
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 40, 40), scene::Blue);
+  EXPECT_EQ(Pixel(window_, 15, 15), scene::White);
+
+  upper.Destroy();
+  Qv_Invalidate_Area(window_, Qv_Object(), 0, 0, 120, 100);
+  scene::Draw_Log().clear();
+  scene::Settle();
+  EXPECT_TRUE(scene::Draw_Log().empty());
+  EXPECT_EQ(Pixel(window_, 40, 40), scene::White);
+  lower.Destroy();
 }
 
 // Direct drawing and the shared off-screen buffer give the same pixels.
