@@ -115,20 +115,49 @@ void Mask_Part(const Qv_Object& part, Qv_Drawonable* drawonable, int x_offset, i
   mask_method(part, drawonable, x_offset, y_offset);
 }
 
-void fade_group_draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
-  Fade_Area area;
-  if (!Fade_Area_Of(group, x_offset, y_offset, area)) return;
+// Draws the group plainly (VALUE 0) or not at all and returns false, or
+// returns true with the area's buffers ready: the draw buffer clipped to the
+// area, and both buffers erased there.
+bool Start_Faded(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset,
+                 const Qv_Method_Wrapper* plain, Fade_Area& area, Qv_Drawonable*& draw_buffer,
+                 Qv_Drawonable*& mask_buffer) {
+  if (!Fade_Area_Of(group, x_offset, y_offset, area)) return false;
   if (area.percent == 0) {
-    const Qv_Draw_Method plain(&aggregate_draw_wrapper);
-    plain(group, drawonable, x_offset, y_offset);
-    return;
+    const Qv_Draw_Method plain_method(plain);
+    plain_method(group, drawonable, x_offset, y_offset);
+    return false;
   }
-  Qv_Drawonable* draw_buffer = nullptr;
-  Qv_Drawonable* mask_buffer = nullptr;
   Buffers_For(group, area, draw_buffer, mask_buffer);
   draw_buffer->Clip_Push_Rect(area.x, area.y, area.width, area.height);
   draw_buffer->Erase_Rect(area.x, area.y, area.width, area.height);
   mask_buffer->Erase_Rect(area.x, area.y, area.width, area.height);
+  return true;
+}
+
+// Stipples the buffers and copies them onto the drawonable under a clip of
+// the area: the mask (when given) clears where the parts are, then the
+// drawing is or-ed in.
+void Finish_Faded(Qv_Drawonable* drawonable, const Fade_Area& area, Qv_Drawonable* draw_buffer,
+                  Qv_Drawonable* mask_buffer) {
+  Stipple(draw_buffer, area);
+  if (mask_buffer != nullptr) Stipple(mask_buffer, area);
+  draw_buffer->Clip_Pop();
+  drawonable->Clip_Push_Rect(area.x, area.y, area.width, area.height);
+  if (mask_buffer != nullptr) {
+    drawonable->Copy_Area(area.x, area.y, area.width, area.height, mask_buffer, area.x, area.y,
+                          Clear_Where_Source_Set);
+  }
+  drawonable->Copy_Area(area.x, area.y, area.width, area.height, draw_buffer, area.x, area.y, Or_Source);
+  drawonable->Clip_Pop();
+}
+
+void fade_group_draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  Fade_Area area;
+  Qv_Drawonable* draw_buffer = nullptr;
+  Qv_Drawonable* mask_buffer = nullptr;
+  if (!Start_Faded(group, drawonable, x_offset, y_offset, &aggregate_draw_wrapper, area, draw_buffer, mask_buffer)) {
+    return;
+  }
   const Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
   for (int index = 0; index < parts.Length(); ++index) {
     const Qv_Object part(parts.Get_Nth(index));
@@ -137,35 +166,19 @@ void fade_group_draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, i
     Qv_Draw_Object(part, draw_buffer, area.x, area.y);
     Mask_Part(part, mask_buffer, area.x, area.y);
   }
-  Stipple(draw_buffer, area);
-  Stipple(mask_buffer, area);
-  draw_buffer->Clip_Pop();
-  drawonable->Clip_Push_Rect(area.x, area.y, area.width, area.height);
-  drawonable->Copy_Area(area.x, area.y, area.width, area.height, mask_buffer, area.x, area.y,
-                        Clear_Where_Source_Set);
-  drawonable->Copy_Area(area.x, area.y, area.width, area.height, draw_buffer, area.x, area.y, Or_Source);
-  drawonable->Clip_Pop();
+  Finish_Faded(drawonable, area, draw_buffer, mask_buffer);
 }
 
+// Only the draw buffer of the pair takes the parts' masks.
 void fade_group_mask(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
   Fade_Area area;
-  if (!Fade_Area_Of(group, x_offset, y_offset, area)) return;
-  if (area.percent == 0) {
-    const Qv_Draw_Method plain(&aggregate_mask_wrapper);
-    plain(group, drawonable, x_offset, y_offset);
-    return;
-  }
   Qv_Drawonable* draw_buffer = nullptr;
   Qv_Drawonable* mask_buffer = nullptr;
-  Buffers_For(group, area, draw_buffer, mask_buffer);
-  draw_buffer->Clip_Push_Rect(area.x, area.y, area.width, area.height);
-  draw_buffer->Erase_Rect(area.x, area.y, area.width, area.height);
+  if (!Start_Faded(group, drawonable, x_offset, y_offset, &aggregate_mask_wrapper, area, draw_buffer, mask_buffer)) {
+    return;
+  }
   Qv_Draw_Visible_Parts(group, draw_buffer, area.x, area.y, true);
-  Stipple(draw_buffer, area);
-  draw_buffer->Clip_Pop();
-  drawonable->Clip_Push_Rect(area.x, area.y, area.width, area.height);
-  drawonable->Copy_Area(area.x, area.y, area.width, area.height, draw_buffer, area.x, area.y, Or_Source);
-  drawonable->Clip_Pop();
+  Finish_Faded(drawonable, area, draw_buffer, nullptr);
 }
 
 Qv_Registered_Method<Qv_Draw_Method_Type> fade_group_draw_wrapper(fade_group_draw, "fade_group_draw");
