@@ -25,4 +25,7 @@ bool Qv_Run_Event_Step(bool wait) {
   return Qv_Main_Loop_Running;
 }
 
-void Qv_Stop_Main_Loop() { Qv_Main_Loop_Running = false; }
+void Qv_Stop_Main_Loop() {
+  Qv_Main_Loop_Running = false;
+  Qv_Wake_Message_Thread();
+}

@@ -9,5 +9,6 @@ void Qv_Run_Main_Loop();
 // One turn on demand: fire, update, then wait at most 100 ms (wait) or only
 // dispatch what is pending, and update again. Answers Qv_Main_Loop_Running.
 bool Qv_Run_Event_Step(bool wait);
-// Clears Qv_Main_Loop_Running; the loop ends after the current turn.
+// Clears Qv_Main_Loop_Running and wakes the wait; the loop ends after the
+// current turn.
 void Qv_Stop_Main_Loop();

@@ -88,6 +88,8 @@ void Qv_Timed_Wait(std::uint32_t milliseconds) {
   if (const std::uint32_t unfired = wake_timer.exchange(0)) Qv_Host_Cancel_One_Shot(unfired);
 }
 
+void Qv_Wake_Message_Thread() { Qv_Host_Post_Wake(Qv_Message_Thread_Id); }
+
 void Qv_Wake_Timer_Callback(std::uint32_t timer_id, void*) {
   Qv_Host_Post_Wake(Qv_Message_Thread_Id);
   // Only this timer is forgotten; a newer wait's timer stays.

@@ -31,6 +31,12 @@ void Qv_Process_Pending_Events();
 // Sleeps until a message arrives or the milliseconds have passed; returns
 // at once when the wake-up timer cannot be started.
 void Qv_Timed_Wait(std::uint32_t milliseconds);
+// Posts the wake-up message to the message thread, so that a wait in
+// progress returns. The main loop's stop uses it: a stop made while the wait
+// itself delivers a message (a close request from the window system, which
+// comes without any queued input) would otherwise leave the loop waiting
+// for a message that may never come.
+void Qv_Wake_Message_Thread();
 // The wake-up timer's callback (on the timer's thread): posts the wake-up
 // message to the message thread and forgets the timer.
 void Qv_Wake_Timer_Callback(std::uint32_t timer_id, void* unused);

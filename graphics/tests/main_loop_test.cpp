@@ -89,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The close arrives inside the wait, with no queued message of its own;
+// the stop still ends the wait, although no timer or input would.
+TEST_F(Main_Loop, ACloseOfTheLastWindowEndsALoopWithNothingElseToWaitFor) {
+  const Qv_Host_Window host = scene::Host_Window_Of(window_);
+  Qv_Host_Test::At(Now() + 50, [host] { Qv_Host_Test::Request_Close(host); });
+  Qv_Run_Main_Loop();
+  EXPECT_FALSE(Qv_Main_Loop_Running);
+  EXPECT_FALSE(window_.Valid());
+}
+
 TEST_F(Main_Loop, AnEventStepWithoutWaitingNeverSleepsAndWithWaitingAtMost100Ms) {
   const std::uint32_t start = Now();
   EXPECT_TRUE(Qv_Run_Event_Step(false));
