@@ -6,6 +6,7 @@
 
 #include "host/testing/host_test.h"
 #include "interactors/inter_trace.h"
+#include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 
@@ -19,8 +20,7 @@ class Inactive_Marks : public ::testing::Test {
   void SetUp() override {
     object = Qv_Root_Object.Create("marked");
     marks = Qv_Root_Object.Create("marks");
-    interactor = Qv_Root_Object.Create("mover");
-    interactor.Add(CHECK_INACTIVE_COMMANDS, true).Add(INTER_BEEP_ON_ABORT, true);
+    interactor = Qv_Interactor.Create("mover");  // checks marks and beeps by default
   }
   void TearDown() override {
     Output_Capture quiet;

@@ -118,7 +118,7 @@ TEST_F(Multiple_Undo_Handler, FormulasReadingTheHandlerFollowEveryChange) {
 TEST_F(Undo_Test, ACommandWithAParentIsRecordedOnlyWithItsParent) {
   for (const Qv_Object& prototype : {Qv_Single_Undo_Object, Qv_Multiple_Undo_Object}) {
     SCOPED_TRACE(prototype.Get_Name());
-    const Qv_Object handler = prototype.Create();
+    handler = prototype.Create();
     const Qv_Object parent = Make_Command(10);
     const Qv_Object child = Make_Command(11);
     child.Set(IMPLEMENTATION_PARENT, parent);
@@ -149,12 +149,12 @@ TEST_F(Undo_Test, ACommandWithAParentIsRecordedOnlyWithItsParent) {
     const Qv_Object loose = Make_Command(12);
     loose.Set(IMPLEMENTATION_PARENT, -2);
     EXPECT_FALSE(Register(handler, loose));
-    Qv_Object(handler).Destroy();
+    handler.Destroy();
   }
 }
 
 TEST_F(Undo_Test, SingleHandlerKeepsOnlyTheNewestCommand) {
-  const Qv_Object handler = Qv_Single_Undo_Object.Create("single");
+  handler = Qv_Single_Undo_Object.Create("single");
   EXPECT_FALSE(handler.Get_Slot_Object(UNDO_ALLOWED).Valid());
   EXPECT_TRUE(Register(handler, Make_Command(1)));
   const Qv_Object first_copy = handler.Get_Slot_Object(COMMAND);
@@ -173,7 +173,6 @@ TEST_F(Undo_Test, SingleHandlerKeepsOnlyTheNewestCommand) {
   Undo(handler);
   EXPECT_EQ(Calls(), "undo 2, undo 2, redo 2, redo 2, undo 2");
   EXPECT_EQ(handler.Get_Slot_Object(COMMAND), recorded);
-  Qv_Object(handler).Destroy();
 }
 
 struct Empty_Handler_Case {
@@ -187,12 +186,11 @@ class Empty_Handler : public Undo_Test, public ::testing::WithParamInterface<Emp
 
 TEST_P(Empty_Handler, StopsTheProgram) {
   const Empty_Handler_Case& c = GetParam();
-  const Qv_Object handler = (c.multiple ? Qv_Multiple_Undo_Object : Qv_Single_Undo_Object).Create();
+  handler = (c.multiple ? Qv_Multiple_Undo_Object : Qv_Single_Undo_Object).Create();
   EXPECT_FALSE(handler.Get_Slot_Object(UNDO_ALLOWED).Valid());
   EXPECT_FALSE(handler.Get_Slot_Object(REDO_ALLOWED).Valid());
   EXPECT_DEATH(c.redo ? Redo(handler) : Undo(handler),
                std::string("\\*\\* Quarvel Error: ") + c.message);
-  Qv_Object(handler).Destroy();
 }
 
 INSTANTIATE_TEST_SUITE_P(
