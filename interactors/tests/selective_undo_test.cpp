@@ -73,6 +73,7 @@ TEST_F(Selective_Undo, UndoOfAnOlderCommandIsRecordedAsANewCommand) {
   EXPECT_EQ(Entry(handler, 2), recorded);
   EXPECT_EQ(Label(undoing), "Undo Move");
   EXPECT_EQ(Label(recorded), "Move");
+  EXPECT_EQ(undoing.Get_Slot_Object(SOURCE_OF_COPY), recorded);
   EXPECT_EQ(handler.Get_Slot_Object(UNDO_ALLOWED), undoing);
   EXPECT_FALSE(waiting.Valid());
   EXPECT_FALSE(handler.Get_Slot_Object(REDO_ALLOWED).Valid());
