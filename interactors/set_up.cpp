@@ -3,6 +3,7 @@
 #include "interactors/command.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
+#include "interactors/new_points_interactor.h"
 
 Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
 Qv_Input_Char Qv_Default_Start_Char;
@@ -16,6 +17,7 @@ void Qv_Set_Up_Interactors() {
   Qv_Default_Stop_Char = Qv_Input_Char("ANY_MOUSE_UP");
   Qv_Set_Up_Commands();
   Qv_Create_Interactor_Prototype();
+  Qv_Set_Up_New_Points_Interactor();
 }
 
 void Qv_Clean_Up_Interactors() {
