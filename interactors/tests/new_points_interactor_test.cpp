@@ -19,6 +19,7 @@ using interactor_tests::creations;
 using interactor_tests::Ends_Of;
 using interactor_tests::New_Points_Scene;
 using interactor_tests::Output_Capture;
+using interactor_tests::Placed;
 using interactor_tests::Qv_Object_Text;
 
 using New_Points_Interactor = New_Points_Scene;
@@ -124,6 +125,25 @@ TEST_F(New_Points_Interactor, LinesAreGriddedAndKeptToTheMinimumLength) {
   EXPECT_EQ(creations[0].numbers, (Box{0, 0, 20, 0}));
   EXPECT_EQ(Ends_Of(creations[0].made), (Box{0, 0, 20, 0}));
   EXPECT_TRUE(static_cast<bool>(Internal_Of(Qv_Object(History().Get_Nth(0))).Get(AS_LINE)));
+}
+
+// With MULTI_OWNERS the feedback goes into the listed group under the
+// pointer, and the points and the new object follow it there.
+TEST_F(New_Points_Interactor, TheFeedbacksGroupAmongMultiOwnersTakesThePoints) {
+  Qv_Object other = Placed(Qv_Group, "np_other_group", 230, 30, 60, 100, window);
+  Qv_Value_List owners;
+  owners.Add(group);
+  owners.Add(other);
+  interactor.Set(MULTI_OWNERS, owners);
+  Press(250, 60);  // (20, 30) in the other group
+  EXPECT_EQ(feedback.Get_Owner_Object(), other);
+  EXPECT_EQ(interactor.Get_Slot_Object(SAVED_OLD_OWNER), other);
+  EXPECT_EQ(Box_Of(feedback), (Box{20, 30, 0, 0}));
+  Release(270, 90);
+  ASSERT_EQ(creations.size(), 1u);
+  EXPECT_EQ(creations[0].reference, other);
+  EXPECT_EQ(creations[0].numbers, (Box{20, 30, 20, 30}));
+  EXPECT_EQ(creations[0].made.Get_Owner_Object(), other);
 }
 
 TEST_F(New_Points_Interactor, NonContinuousCreatesAtTheStartEvent) {
