@@ -3,6 +3,7 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/slot_reading.h"
 #include "graphics/window_update.h"
+#include "interactors/dispatch.h"
 #include "values_objects/object.h"
 
 Qv_Window_Event_Handler_Type Qv_Window_Event_Handler;
@@ -57,4 +58,8 @@ void Qv_Window_Event_Handler_Type::Area_Exposed(Qv_Drawonable* drawonable, int l
   record->Queue();
 }
 
-void Qv_Window_Event_Handler_Type::Input_Arrived(Qv_Drawonable*, Qv_Input_Event&) {}
+void Qv_Window_Event_Handler_Type::Input_Arrived(Qv_Drawonable* drawonable, Qv_Input_Event& event) {
+  const Qv_Object window = Qv_Window_Of_Drawonable(drawonable);
+  if (!window.Valid()) return;
+  Qv_Dispatch_Input_To_Interactors(window, event);
+}
