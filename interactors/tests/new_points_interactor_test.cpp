@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/point_in.h"
 #include "interactors/inter_trace.h"
+#include "interactors/priority_list.h"
+#include "interactors/window_inter_lists.h"
 #include "interactors/new_points_command.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/new_points_test_support.h"
@@ -144,6 +147,34 @@ TEST_F(New_Points_Interactor, TheFeedbacksGroupAmongMultiOwnersTakesThePoints) {
   EXPECT_EQ(creations[0].reference, other);
   EXPECT_EQ(creations[0].numbers, (Box{20, 30, 20, 30}));
   EXPECT_EQ(creations[0].made.Get_Owner_Object(), other);
+}
+
+bool Listed_In(const Qv_Object& window, const Qv_Object& interactor) {
+  Qv_Priority_List* list = Qv_Window_Inter_List(window);
+  if (list == nullptr) return false;
+  list->Start();
+  return list->Member(interactor);
+}
+
+// A feedback that is a window of its own takes the interactor into its
+// list while it is shown, so the drag goes on over it.
+TEST_F(New_Points_Interactor, AFeedbackWindowCarriesTheInteractorWhileShown) {
+  Qv_Object feedback_window = interactor_tests::Shown_Window("np_feedback_window", 0, 0, 5, 5);
+  feedback_window.Set(VISIBLE, false);
+  interactor.Set(FEEDBACK_OBJECT, feedback_window).Set(MINIMUM_WIDTH, 10).Set(MINIMUM_HEIGHT, 10);
+  Press(70, 80);
+  EXPECT_TRUE(Listed_In(feedback_window, interactor));
+  EXPECT_TRUE(static_cast<bool>(feedback_window.Get(VISIBLE)));
+  EXPECT_EQ(interactor.Get_Slot_Object(SAVED_OLD_OWNER), group);
+  int left = 0, top = 0;
+  ASSERT_TRUE(Qv_Convert_Coordinates(group, 50, 50, Qv_Screen, left, top));
+  EXPECT_EQ(Box_Of(feedback_window), (Box{left, top, 10, 10}));
+  Release(100, 110);
+  EXPECT_FALSE(Listed_In(feedback_window, interactor));
+  EXPECT_FALSE(static_cast<bool>(feedback_window.Get(VISIBLE)));
+  ASSERT_EQ(creations.size(), 1u);
+  EXPECT_EQ(creations[0].numbers, (Box{50, 50, 30, 30}));
+  feedback_window.Destroy();
 }
 
 TEST_F(New_Points_Interactor, NonContinuousCreatesAtTheStartEvent) {
