@@ -38,7 +38,16 @@ class New_Points_Undo : public New_Points_Scene {
 
 TEST_F(New_Points_Undo, UndoTakesTheObjectOutAndRedoPutsTheSameObjectBack) {
   const Qv_Object made = Create();
+  const Qv_Object recorded = Internal_Of(Newest());
+  Output_Capture output;
+  Qv_Trace_One_Interactor(interactor);
+  output.Clear();
   Undo();
+  const std::string traced = output.Text();
+  Qv_Stop_Tracing_Interactors();
+  EXPECT_EQ(traced, "Undo command " + Qv_Object_Text(recorded) + " on obj " +
+                        Qv_Object_Text(made) + "\n++Removing " + Qv_Object_Text(made) +
+                        " from owner " + Qv_Object_Text(group) + "\n");
   EXPECT_TRUE(made.Valid());
   EXPECT_FALSE(made.Get_Owner_Object().Valid());
   const Qv_Object undone = handler.Get_Slot_Object(LAST_UNDONE_COMMAND);
