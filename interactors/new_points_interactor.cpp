@@ -309,3 +309,8 @@ void Qv_Set_Up_New_Points_Interactor() {
   command.Set(SELECTIVE_REPEAT_SAME_ALLOWED, Qv_Selective_Allowed_Return_True.Get_Wrapper());
   command.Set_Name("Qv_Command_in_New_Points");
 }
+
+void Qv_Clean_Up_New_Points_Interactor() {
+  Qv_New_Points_Interactor = Qv_Object();
+  Qv_New_Points_Internal_Command = Qv_Object();
+}

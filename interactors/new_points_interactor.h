@@ -24,6 +24,9 @@ extern Qv_Object Qv_New_Points_Interactor;
 // Makes Qv_New_Points_Internal_Command and Qv_New_Points_Interactor; needs
 // Qv_Interactor and Qv_Command.
 void Qv_Set_Up_New_Points_Interactor();
+// Lets go of both prototype handles; the prototypes themselves die with
+// Qv_Interactor and Qv_Command.
+void Qv_Clean_Up_New_Points_Interactor();
 
 // Gives the interactor its own INTERIM_VALUE location, warns when the
 // feedback object is not in a window, moves the feedback into its owner

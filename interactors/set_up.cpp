@@ -21,6 +21,7 @@ void Qv_Set_Up_Interactors() {
 }
 
 void Qv_Clean_Up_Interactors() {
+  Qv_Clean_Up_New_Points_Interactor();
   Qv_Clean_Up_Commands();
   if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();
 }
