@@ -119,8 +119,12 @@ void Qv_Set_Dispatch_Mark(const Qv_Object& window, bool set) {
   window.Set(INTERNAL_OBJECT_IN_PROGRESS, new_mark, Qv_Set_May_Create | Qv_Set_May_Exist);
 }
 
-void Qv_Dispatch_Input_To_Interactors(const Qv_Object& window, const Qv_Input_Event& event) {
+void Qv_Dispatch_Input_To_Interactors(const Qv_Object& window, const Qv_Input_Event& arrived) {
   const Qv_Object held = window;  // the caller's handle may go with the window
+  // The global event record is overwritten by nested event steps that an
+  // interactor's method may run; every interactor of this walk sees the
+  // event that arrived.
+  const Qv_Input_Event event = arrived;
   if (Qv_Modal_Window_Blocks(held, event)) return;
   if (Qv_Process_Deferred_Starts(event, held)) return;
   if (Qv_Dispatch_Mark_Is_Set(held)) {

@@ -53,10 +53,15 @@ void start_then_destroy_window(Qv_Object interactor, Qv_Object, Qv_Object window
   State_Log().push_back(std::string(interactor.Get_Name()) + " start");
   window.Destroy();
 }
+void start_then_overwrite_event(Qv_Object interactor, Qv_Object, Qv_Object, const Qv_Input_Event&) {
+  State_Log().push_back(std::string(interactor.Get_Name()) + " start");
+  Qv_Current_Input_Event.input_char = Qv_Input_Char("z");  // as a nested event step would
+}
 using State_Method = Qv_Registered_Method<Qv_Inter_Internal_Method_Type>;
 State_Method dispatch_again_wrapper(start_then_dispatch_again, "dispatch_test_again");
 State_Method remove_wrapper(start_then_remove, "dispatch_test_remove");
 State_Method destroy_window_wrapper(start_then_destroy_window, "dispatch_test_destroy_window");
+State_Method overwrite_event_wrapper(start_then_overwrite_event, "dispatch_test_overwrite_event");
 
 // One interactor of a walk case: it uses every key press (unless it does
 // not want it) and stays waiting.
@@ -183,6 +188,17 @@ TEST_F(Dispatch_Test, RemovingItemsDuringTheWalkNeitherRepeatsNorSkips) {
   State_Log().clear();
   Dispatch();
   EXPECT_EQ(Ran(), (std::vector<std::string>{"a", "b", "d"}));
+}
+
+TEST_F(Dispatch_Test, LaterInteractorsSeeTheEventThatArrived) {
+  const Qv_Object a = Add({"a", 2, "true"});
+  const Qv_Object b = Add({"b", 1, ""});
+  a.Set(INTERNAL_INTER_START_METHOD, &overwrite_event_wrapper);
+  b.Set(START_WHEN, Qv_Input_Char("a").Pack_As_Value());
+  Qv_Current_Input_Event = interactor_tests::Test_Event("a", 10, 10);
+  Qv_Dispatch_Input_To_Interactors(window, Qv_Current_Input_Event);
+  EXPECT_EQ(Ran(), (std::vector<std::string>{"a", "b"}));
+  Qv_Current_Input_Event = Qv_Input_Event();
 }
 
 TEST_F(Dispatch_Test, AWindowDestroyedDuringTheWalkEndsItSafely) {

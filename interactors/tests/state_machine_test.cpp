@@ -14,6 +14,7 @@
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
+#include "values_objects/formula.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/value_list.h"
 
@@ -28,6 +29,11 @@ bool event_method_answer = false;
 bool answer_event(Qv_Object, Qv_Object, Qv_Input_Char) { return event_method_answer; }
 Qv_Registered_Method<Qv_Event_Method_Type> answer_event_wrapper(answer_event,
                                                                 "state_test_answer_event");
+
+// A START_WHEN formula that reads the name of its character from a slot.
+const Qv_Slot_Key start_name = Qv_Register_Slot_Name("STATE_TEST_START_NAME");
+Qv_Value start_name_of(const Qv_Object& self) { return self.Get(start_name); }
+const Qv_Formula start_name_formula(start_name_of, "state_test_start_name_formula");
 
 struct Step {
   const char* character;
@@ -253,6 +259,18 @@ TEST_F(State_Machine_Test, AStringIsStoredBackAsACharacter) {
   EXPECT_TRUE(Go("LEFT_DOWN", 10));
   EXPECT_EQ(interactor.Get(START_WHEN).Type(), Qv_Input_Char_Type());
   EXPECT_EQ(Qv_Input_Char(interactor.Get(START_WHEN)), Qv_Input_Char("LEFT_DOWN"));
+}
+
+TEST_F(State_Machine_Test, AFormulaGivingAStringStaysInTheSlot) {
+  interactor.Add(start_name, "LEFT_DOWN");
+  interactor.Set(START_WHEN, start_name_formula.Make_Constraint());
+  EXPECT_TRUE(Go("LEFT_DOWN", 10));
+  EXPECT_EQ(interactor.Get(START_WHEN).Type(), Qv_Input_Char_Type());
+  interactor.Set(INTERNAL_CURRENT_STATE, 0);
+  // The formula still follows its source.
+  interactor.Set(start_name, "RIGHT_DOWN");
+  EXPECT_FALSE(Go("LEFT_DOWN", 10));
+  EXPECT_TRUE(Go("RIGHT_DOWN", 10));
 }
 
 TEST_F(State_Machine_Test, AnyItemOfAListMatches) {
