@@ -135,3 +135,7 @@ void Qv_Remove_Deferred_Start(Qv_Deferred_Start_Record* record) {
     delete record;
   }
 }
+
+void Qv_Clear_Deferred_Starts() {
+  while (Qv_Deferred_Start_List != nullptr) Qv_Remove_Deferred_Start(Qv_Deferred_Start_List);
+}

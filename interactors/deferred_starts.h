@@ -43,6 +43,8 @@ void Qv_Check_Deferred_Start(const Qv_Deferred_Start_Record& record, const Qv_In
                              const Qv_Object& window, bool& start, bool& abort);
 // Starts the parked interactor as if the press had started it now.
 void Qv_Deferred_Start(const Qv_Deferred_Start_Record& record);
+// Drops every pending start (at shut-down).
+void Qv_Clear_Deferred_Starts();
 // Takes the record off the list, gives back the window's move request and
 // frees it (later, while a processing of the list still runs). Removing a
 // record twice does nothing.

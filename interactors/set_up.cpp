@@ -1,6 +1,7 @@
 #include "interactors/set_up.h"
 
 #include "interactors/command.h"
+#include "interactors/deferred_starts.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/new_points_interactor.h"
@@ -21,6 +22,7 @@ void Qv_Set_Up_Interactors() {
 }
 
 void Qv_Clean_Up_Interactors() {
+  Qv_Clear_Deferred_Starts();
   Qv_Clean_Up_New_Points_Interactor();
   Qv_Clean_Up_Commands();
   if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();

@@ -18,6 +18,6 @@ extern Qv_Input_Char Qv_Default_Stop_Char;
 // the interactor prototype.
 // Called once by Qv_Start_Up, after the graphics prototypes exist.
 void Qv_Set_Up_Interactors();
-// Destroys the command prototype and every command; Qv_Shut_Down calls it
-// before it destroys the root object.
+// Drops pending deferred starts, destroys the command prototype and every
+// command; Qv_Shut_Down calls it before it destroys the root object.
 void Qv_Clean_Up_Interactors();

@@ -62,7 +62,7 @@ class Deferred_Start_Test : public ::testing::Test {
     interactor = Recording_Interactor("parked", window);
   }
   void TearDown() override {
-    while (Qv_Deferred_Start_List != nullptr) Qv_Remove_Deferred_Start(Qv_Deferred_Start_List);
+    Qv_Clear_Deferred_Starts();
     window.Destroy();
     other.Destroy();
     Qv_Update_Display();
@@ -147,6 +147,15 @@ TEST_F(Deferred_Start_Test, ADragStartsWithThePressAndSwallowsTheDecidingMove) {
   EXPECT_EQ(static_cast<int>(window.Get(INTERNAL_OBJECT_IN_PROGRESS)), 0);
   // Nothing is pending any more, so the next event goes on to the dispatch.
   EXPECT_FALSE(Qv_Process_Deferred_Starts(Event("MOUSE_MOVED", 60, 51), window));
+}
+
+TEST_F(Deferred_Start_Test, ClearingDropsEveryPendingStartAndItsMoveRequest) {
+  Park("LEFT_CLICK");
+  Park("LEFT_DRAG");
+  EXPECT_EQ(Move_Requests(), 2);
+  Qv_Clear_Deferred_Starts();
+  EXPECT_EQ(Qv_Deferred_Start_List, nullptr);
+  EXPECT_EQ(Move_Requests(), 0);
 }
 
 TEST_F(Deferred_Start_Test, WhileAStartIsPendingNoInteractorOfAnyWindowSeesInput) {

@@ -57,7 +57,7 @@ class State_Machine_Test : public ::testing::Test {
     interactor = Recording_Interactor("inter", window);
   }
   void TearDown() override {
-    while (Qv_Deferred_Start_List != nullptr) Qv_Remove_Deferred_Start(Qv_Deferred_Start_List);
+    Qv_Clear_Deferred_Starts();
     window.Destroy();
     Qv_Update_Display();
   }
