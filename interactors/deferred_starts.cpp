@@ -103,14 +103,7 @@ void Qv_Deferred_Start(const Qv_Deferred_Start_Record& record) {
   const Qv_Input_Event event{record.press_char, record.press_x, record.press_y,
                              Qv_Object_Drawonable(window), 0};
   Qv_Set_Dispatch_Mark(window, true);
-  interactor.Set(WINDOW, window);
-  interactor.Set(START_OBJECT, start_object);
-  interactor.Set(CURRENT_OBJECT, start_object);
-  interactor.Set(START_CHAR, event.input_char.Pack_As_Value());
-  interactor.Set(FIRST_X, event.x);
-  interactor.Set(INTERIM_X, event.x);
-  interactor.Set(FIRST_Y, event.y);
-  interactor.Set(INTERIM_Y, event.y);
+  Qv_Record_Inter_Start(interactor, window, start_object, event);
   Qv_Call_Inter_State_Method(interactor, INTERNAL_INTER_START_METHOD, start_object, window, event);
   Qv_Set_Dispatch_Mark(window, false);
 }

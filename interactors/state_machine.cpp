@@ -55,14 +55,7 @@ void Start(const Qv_Object& interactor, const Qv_Object& object, const Qv_Input_
            const Qv_Object& window) {
   Trace_Transition("Starting ", interactor);
   Qv_Trace_If_Next_Interactor(interactor);
-  interactor.Set(WINDOW, window);
-  interactor.Set(START_OBJECT, object);
-  interactor.Set(CURRENT_OBJECT, object);
-  interactor.Set(START_CHAR, event.input_char.Pack_As_Value());
-  interactor.Set(FIRST_X, event.x);
-  interactor.Set(INTERIM_X, event.x);
-  interactor.Set(FIRST_Y, event.y);
-  interactor.Set(INTERIM_Y, event.y);
+  Qv_Record_Inter_Start(interactor, window, object, event);
   Qv_Call_Inter_State_Method(interactor, INTERNAL_INTER_START_METHOD, object, window, event);
 }
 
@@ -130,6 +123,18 @@ void Qv_Call_Inter_State_Method(const Qv_Object& interactor, Qv_Slot_Key key,
                                 const Qv_Input_Event& event) {
   const Qv_Inter_Internal_Method method(interactor.Get(key, missing_as_zero));
   method(interactor, object, window, event);
+}
+
+void Qv_Record_Inter_Start(const Qv_Object& interactor, const Qv_Object& window,
+                           const Qv_Object& object, const Qv_Input_Event& event) {
+  interactor.Set(WINDOW, window);
+  interactor.Set(START_OBJECT, object);
+  interactor.Set(CURRENT_OBJECT, object);
+  interactor.Set(START_CHAR, event.input_char.Pack_As_Value());
+  interactor.Set(FIRST_X, event.x);
+  interactor.Set(INTERIM_X, event.x);
+  interactor.Set(FIRST_Y, event.y);
+  interactor.Set(INTERIM_Y, event.y);
 }
 
 bool Qv_Interactor_Go(const Qv_Object& interactor, const Qv_Input_Event& event,

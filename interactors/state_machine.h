@@ -25,6 +25,11 @@ void Qv_Call_Inter_State_Method(const Qv_Object& interactor, Qv_Slot_Key key,
                                 const Qv_Object& object, const Qv_Object& window,
                                 const Qv_Input_Event& event);
 
+// Records a start in the interactor: WINDOW, START_OBJECT, CURRENT_OBJECT,
+// START_CHAR and both the first and the interim point.
+void Qv_Record_Inter_Start(const Qv_Object& interactor, const Qv_Object& window,
+                           const Qv_Object& object, const Qv_Input_Event& event);
+
 // Whether the character matches the when-slot, which holds a value (see
 // Qv_Match_When_Value) or a list of them (any one matching). The spec is the
 // click or drag character that matched through its press, or code 0.
