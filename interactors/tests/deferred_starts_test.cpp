@@ -8,9 +8,11 @@
 
 #include "graphics/window_update.h"
 #include "interactors/dispatch.h"
+#include "interactors/inter_trace.h"
 #include "interactors/inter_state.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
+#include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
 #include "interactors/window_inter_lists.h"
@@ -147,6 +149,23 @@ TEST_F(Deferred_Start_Test, ADragStartsWithThePressAndSwallowsTheDecidingMove) {
   EXPECT_EQ(static_cast<int>(window.Get(INTERNAL_OBJECT_IN_PROGRESS)), 0);
   // Nothing is pending any more, so the next event goes on to the dispatch.
   EXPECT_FALSE(Qv_Process_Deferred_Starts(Event("MOUSE_MOVED", 60, 51), window));
+}
+
+TEST_F(Deferred_Start_Test, TracingFollowsTheDecision) {
+  Qv_Trace_Interactors(Qv_TRACE_EVERYTHING);
+  interactor_tests::Output_Capture output;
+  Park("LEFT_CLICK");
+  Qv_Dispatch_Input_To_Interactors(window, Event("MOUSE_MOVED", 51, 50));
+  Qv_Dispatch_Input_To_Interactors(window, Event("LEFT_UP", 51, 50));
+  Qv_Dispatch_Input_To_Interactors(other, Event("a", 1, 1));
+  Qv_Stop_Tracing_Interactors();
+  EXPECT_EQ(output.Text(),
+            "Adding <parked> to deferred list\n"
+            "Checking deferred start of <parked>. Returning abort 0 start 0\n"
+            "Checking deferred start of <parked>. Returning abort 0 start 1\n"
+            "Deferred Starting <parked>\n"
+            "----NO Interactors for window <other_window>\n"
+            ">>Tracing NO interactors\n");
 }
 
 TEST_F(Deferred_Start_Test, ClearingDropsEveryPendingStartAndItsMoveRequest) {
