@@ -4,6 +4,7 @@
 #include "interactors/deferred_starts.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
+#include "interactors/move_grow_interactor.h"
 #include "interactors/new_points_interactor.h"
 
 Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
@@ -18,6 +19,7 @@ void Qv_Set_Up_Interactors() {
   Qv_Default_Stop_Char = Qv_Input_Char("ANY_MOUSE_UP");
   Qv_Set_Up_Commands();
   Qv_Create_Interactor_Prototype();
+  Qv_Set_Up_Move_Grow();
   Qv_Set_Up_New_Points_Interactor();
 }
 
@@ -25,5 +27,6 @@ void Qv_Clean_Up_Interactors() {
   Qv_Clear_Deferred_Starts();
   Qv_Clean_Up_New_Points_Interactor();
   Qv_Clean_Up_Commands();
+  Qv_Clean_Up_Move_Grow();
   if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();
 }

@@ -26,7 +26,6 @@ Qv_Value Rect(const Qv_Object& reference, int left, int top, int width, int heig
 class Move_Grow_Command : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!Qv_Move_Grow_Interal_Command.Valid()) Qv_Create_Move_Grow_Command();
     window = interactor_tests::Shown_Window("command_window", 0, 0, 300, 200);
     first = Placed(Qv_Group, "first_group", 10, 10, 130, 150, window);
     second = Placed(Qv_Group, "second_group", 150, 10, 130, 150, window);
