@@ -2,9 +2,12 @@
 // the filling of the interactor's implementation command.
 #include "interactors/move_grow_command.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "interactors/command.h"
+#include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
@@ -13,6 +16,7 @@ namespace {
 
 using interactor_tests::Box;
 using interactor_tests::Box_Of;
+using interactor_tests::Output_Capture;
 using interactor_tests::Placed;
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
@@ -127,6 +131,32 @@ TEST_F(Move_Grow_Command, TheImplementationCommandGetsTheLocationInTheObjectsOwn
   Qv_Object bare = Qv_Root_Object.Create("bare_inter");
   EXPECT_FALSE(Qv_Move_Grow_Make_Implementation(bare, box, in_window).Valid());
   bare.Destroy();
+}
+
+TEST_F(Move_Grow_Command, TheInteractorThatRecordedTheCommandTracesItsUndoAndRepeats) {
+  Qv_Object interactor = Qv_Root_Object.Create("recording_inter");
+  command.Set(SAVED_OLD_OWNER, interactor, create_or_set);
+  Output_Capture output;
+  Qv_Trace_One_Interactor(interactor);
+  output.Clear();
+  Run(UNDO_METHOD);
+  Run(SELECTIVE_UNDO_METHOD);
+  Run(SELECTIVE_REPEAT_SAME_METHOD);
+  const std::string text = output.Text();
+  Qv_Stop_Tracing_Interactors();
+  EXPECT_EQ(text,
+            "Undo command <recorded_move> on obj <moved_box>\n"
+            "Moving object <moved_box> to new owner <first_group> from <second_group>\n"
+            "++Object setting obj position=<moved_box>\n"
+            " setting obj=<moved_box> LEFT=10 TOP=20\n"
+            "Selective Undo command <recorded_move> on obj <moved_box>\n"
+            "Moving object <moved_box> to new owner <second_group> from <first_group>\n"
+            "++Object setting obj position=<moved_box>\n"
+            " setting obj=<moved_box> LEFT=5 TOP=6\n"
+            "Selective Redo command <recorded_move> on obj <moved_box>\n"
+            "++Object setting obj position=<moved_box>\n"
+            " setting obj=<moved_box> LEFT=5 TOP=6\n");
+  interactor.Destroy();
 }
 
 TEST_F(Move_Grow_Command, ARepeatOnANonObjectStops) {

@@ -361,6 +361,17 @@ TEST_F(Move_Grow_Interactor, LeavingTheRunningAreaPutsTheObjectBackUntilThePoint
   EXPECT_EQ(History_Length(), 0);
 }
 
+TEST_F(Move_Grow_Interactor, ARegistrationOutsideAStopRecordsTheLatestPlace) {
+  Qv_Object box = Placed(Qv_Rectangle, "registered_box", 10, 10, 30, 30, group);
+  Press(15, 15);
+  Release(45, 35);
+  ASSERT_EQ(History_Length(), 1);
+  Qv_Move_Grow_Register_Command(interactor);
+  ASSERT_EQ(History_Length(), 2);
+  Undo();
+  EXPECT_EQ(Box_Of(box), (Box{10, 10, 30, 30}));
+}
+
 TEST_F(Move_Grow_Interactor, ANonContinuousInteractorMovesOnThePressAlone) {
   Qv_Object box = Placed(Qv_Rectangle, "pressed_box", 10, 10, 30, 30, group);
   interactor.Set(CONTINUOUS, false).Set(WHERE_ATTACH, Qv_Value(Where_Attach(Qv_ATTACH_CENTER)));
