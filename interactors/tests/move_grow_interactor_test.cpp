@@ -426,3 +426,50 @@ TEST_F(Move_Grow_Interactor, AFeedbackWindowFollowsTheDragAndTheObjectMovesWhere
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Move_Grow_Interactor, AGrowWithFeedbackSizesTheFeedbackAndTheObjectAtTheEnd) {
+  Qv_Object box = Placed(Qv_Rectangle, "grown_target", 10, 10, 30, 30, group);
+  Qv_Object feedback = Placed(Qv_Rectangle, "grow_feedback", 0, 0, 5, 5, group);
+  feedback.Set(VISIBLE, false);
+  interactor.Set(FEEDBACK_OBJECT, feedback).Set(GROWING, true);
+  Press(39, 39);
+  Move(70, 50);
+  EXPECT_EQ(Box_Of(feedback), (Box{10, 10, 60, 40}));
+  EXPECT_EQ(Box_Of(box), (Box{10, 10, 30, 30}));
+  Release(80, 60);
+  EXPECT_EQ(Box_Of(box), (Box{10, 10, 70, 50}));
+  EXPECT_FALSE(static_cast<bool>(feedback.Get(VISIBLE)));
+}
+
+TEST_F(Move_Grow_Interactor, AFeedbackWindowDroppedOutsideEveryWindowAbortsWithABeep) {
+  Qv_Object box = Placed(Qv_Rectangle, "undropped_box", 50, 50, 40, 30, group);
+  Qv_Object feedback = Placed(Qv_Window, "lost_feedback_window", 0, 0, 40, 30, Qv_Screen);
+  feedback.Set(VISIBLE, false);
+  // MULTI_OWNERS true: the window hands on the events meant for other windows,
+  // so the release goes to the feedback window under the pointer.
+  interactor.Set(FEEDBACK_OBJECT, feedback).Set(MULTI_OWNERS, true);
+  Settle();
+  {
+    Output_Capture warning;
+    Press(85, 75);  // far enough into the box to be in the feedback window's client area
+  }
+  Qv_Host_Test::Move_Pointer({900, 600});
+  Settle();
+  const int beeps = Qv_Host_Test::Beeps();
+  Output_Capture output;
+  Qv_Trace_One_Interactor(interactor);
+  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Settle();
+  EXPECT_NE(output.Text().find("Aborting <drag_inter> because stopped outside all windows\n"),
+            std::string::npos)
+      << output.Text();
+  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
+  EXPECT_FALSE(static_cast<bool>(feedback.Get(VISIBLE)));
+  EXPECT_EQ(Box_Of(box), (Box{50, 50, 40, 30}));
+  EXPECT_EQ(History_Length(), 0);
+  feedback.Destroy();
+}
+
+}  // namespace
