@@ -1,5 +1,6 @@
 #include "interactors/set_up.h"
 
+#include "interactors/animation_interactor.h"
 #include "interactors/command.h"
 #include "interactors/deferred_starts.h"
 #include "interactors/interactor_prototype.h"
@@ -21,11 +22,13 @@ void Qv_Set_Up_Interactors() {
   Qv_Create_Interactor_Prototype();
   Qv_Set_Up_Move_Grow();
   Qv_Set_Up_New_Points_Interactor();
+  Qv_Set_Up_Animation_Interactor();
 }
 
 void Qv_Clean_Up_Interactors() {
   Qv_Clear_Deferred_Starts();
   Qv_Clean_Up_New_Points_Interactor();
+  Qv_Clean_Up_Animation_Interactor();
   Qv_Clean_Up_Commands();
   Qv_Clean_Up_Move_Grow();
   if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();

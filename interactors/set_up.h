@@ -14,8 +14,9 @@ extern Qv_Input_Char Qv_Default_Start_Char;
 extern Qv_Input_Char Qv_Default_Stop_Char;
 
 // In this order: registers the layer's slot names, makes the multi-window
-// list, builds the default characters, makes the command prototype and then
-// the interactor prototype.
+// list, builds the default characters, makes the command prototype, the
+// interactor prototype and then the interactor kinds, the animation
+// interactor last.
 // Called once by Qv_Start_Up, after the graphics prototypes exist.
 void Qv_Set_Up_Interactors();
 // Drops pending deferred starts, destroys the command prototype and every
