@@ -1,5 +1,6 @@
 #include "interactors/interactor_types.h"
 
+#include "interactors/edit_translation_table.h"
 #include "interactors/inter_location.h"
 #include "interactors/priority_list.h"
 #include "values_objects/type_handler.h"
@@ -36,4 +37,5 @@ void Qv_Register_Interactor_Types() {
   Qv_Register_Enum_Type<Qv_Move_Grow_Where_Attach_Type>(
       "Qv_ATTACH_WHERE_HIT Qv_ATTACH_NW Qv_ATTACH_N Qv_ATTACH_NE Qv_ATTACH_E Qv_ATTACH_SE "
       "Qv_ATTACH_S Qv_ATTACH_SW Qv_ATTACH_W Qv_ATTACH_END_1 Qv_ATTACH_END_2 Qv_ATTACH_CENTER");
+  Qv_Register_Edit_Translation_Table_Type();
 }

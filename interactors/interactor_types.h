@@ -175,6 +175,7 @@ struct Qv_Move_Grow_Where_Attach_Type {
 void Qv_Print_How_Set(std::ostream& stream, Qv_Choice_How_Set value);
 void Qv_Print_Where_Attach(std::ostream& stream, Qv_Move_Grow_Where_Attach value);
 
-// Gives the priority-list and location value types, the method types and
-// the enums above their ids, in this order; calling it again changes nothing.
+// Gives the priority-list and location value types, the method types, the
+// enums above and the edit translation table type their ids, in this order;
+// calling it again changes nothing.
 void Qv_Register_Interactor_Types();
