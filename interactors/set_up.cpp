@@ -7,6 +7,7 @@
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/move_grow_interactor.h"
 #include "interactors/new_points_interactor.h"
+#include "interactors/text_interactor.h"
 
 Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
 Qv_Input_Char Qv_Default_Start_Char;
@@ -22,12 +23,14 @@ void Qv_Set_Up_Interactors() {
   Qv_Create_Interactor_Prototype();
   Qv_Set_Up_Move_Grow();
   Qv_Set_Up_New_Points_Interactor();
+  Qv_Set_Up_Text_Interactor();
   Qv_Set_Up_Animation_Interactor();
 }
 
 void Qv_Clean_Up_Interactors() {
   Qv_Clear_Deferred_Starts();
   Qv_Clean_Up_New_Points_Interactor();
+  Qv_Clean_Up_Text_Interactor();
   Qv_Clean_Up_Animation_Interactor();
   Qv_Clean_Up_Commands();
   Qv_Clean_Up_Move_Grow();
