@@ -18,6 +18,7 @@
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
 #include "interactors/inter_state.h"
+#include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
@@ -344,6 +345,34 @@ TEST_F(Text_Outside, ASavedCursorIsForgottenAtStartAndKeptWithinTheText) {
   text.Set(TEXT, "hey");  // the program shortens the text meanwhile
   Move(X_After(1), 35);
   EXPECT_EQ(Cursor(), 3);
+}
+
+TEST_F(Text_Interactor_Test, ATracedEditWritesItsStepsAndItsUndo) {
+  interactor_tests::Output_Capture output;
+  Qv_Trace_One_Interactor(inter);
+  Start_Edit();
+  Key("a");
+  Key("RETURN");
+  Undo();
+  Qv_Stop_Tracing_Interactors();
+  const std::string text_seen = output.Text();
+  for (const char* line : {"Text starting over <text_e2e_text>\n", "Text running\n", "Text stopping <",
+                           "Undo command <"}) {
+    EXPECT_NE(text_seen.find(line), std::string::npos) << line << " in:\n" << text_seen;
+  }
+  EXPECT_NE(text_seen.find(" on obj <text_e2e_text>\n"), std::string::npos) << text_seen;
+}
+
+TEST_F(Text_Interactor_Test, ATextMarkedInactiveForEditingDoesNotStart) {
+  Qv_Object marks = Qv_Root_Object.Create("text_e2e_marks");
+  marks.Add(TEXT_EDIT_INACTIVE, true);
+  text.Set(INACTIVE_COMMANDS, marks, create_or_set);
+  Click(41, 35);
+  EXPECT_EQ(Qv_Get_Inter_State(inter), Qv_INTER_WAITING);
+  EXPECT_EQ(Cursor(), -1);
+  text.Set(INACTIVE_COMMANDS, 0, create_or_set);
+  marks.Destroy();
+  Start_Edit();
 }
 
 TEST_F(Text_Interactor_Test, TheKindsPrototypesCarryTheirSlots) {
