@@ -164,7 +164,8 @@ void text_back_inside_method(Qv_Object interactor, Qv_Object object, Qv_Object w
   const Qv_Object text = Start_Object(interactor);
   if (saved > 0 && text.Valid()) {
     // The string may have changed meanwhile; the cursor never lands past its end.
-    const int end = Qv_Text_End_Index(Qv_String(text.Get(TEXT)).Text());
+    const Qv_String string(text.Get(TEXT, Qv_Quiet_Get));
+    const int end = string.Text() != nullptr ? Qv_Text_End_Index(string.Text()) : 0;
     text.Set(CURSOR_INDEX, std::min(saved, end), create_or_set);
     Forget_Saved_Cursor(interactor);
   }
