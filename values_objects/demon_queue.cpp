@@ -3,7 +3,9 @@
 #include "values_objects/object_data.h"
 #include "values_objects/pool.h"
 
-Qv_Demon_Queue::Qv_Demon_Queue() : data_(new Data) {}
+Qv_Demon_Queue::Qv_Demon_Queue() : data_(new Data) {
+  if (entry_pool_ == nullptr) entry_pool_ = new Qv_Pool(sizeof(Entry));
+}
 
 Qv_Demon_Queue::Qv_Demon_Queue(const Qv_Demon_Queue& other) : data_(other.data_) { ++data_->reference_count; }
 

@@ -162,14 +162,11 @@ class Qv_Demon_Queue {
   };
   static void Release(Data* data);
   static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
-  static Entry* New_Entry() {
-    if (entry_pool_ == nullptr) entry_pool_ = new Qv_Pool(sizeof(Entry));
-    return static_cast<Entry*>(entry_pool_->Allocate());
-  }
+  static Entry* New_Entry() { return static_cast<Entry*>(entry_pool_->Allocate()); }
   static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }
 
-  // The entries of every queue; made at the first entry and kept for the
-  // whole run, like the other record pools.
+  // The entries of every queue; made with the first queue (so that every
+  // entry finds it) and kept for the whole run, like the other record pools.
   static inline Qv_Pool* entry_pool_ = nullptr;
 
   Data* data_;

@@ -158,6 +158,9 @@ class Formula_Constraint final : public Qv_Constraint {
   // Takes the record out of its slot's dependant list (when it has a slot)
   // and returns it to its pool.
   void Drop_Record(Qv_Formula_Dependency* record);
+  // True when the formula ignores notices, has no slot yet, or its slot is
+  // invalid with this formula first in the invalid list already.
+  bool Invalidation_Changes_Nothing() const;
   void Invalidate_Own_Slot();
 
   // The fields of the hot path (validation and recording reads) come first.

@@ -107,16 +107,17 @@ void Formula_Constraint::Print(std::ostream& out) const { out << "<Formula " << 
 
 // --- Notices ------------------------------------------------------------------
 
-void Formula_Constraint::Invalidate_Own_Slot() {
-  if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return;
+bool Formula_Constraint::Invalidation_Changes_Nothing() const {
+  if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return true;
   // Invalidating again a slot that is invalid with this formula first in
   // its invalid list changes nothing; in a chain every formula hears both
   // the invalidation and the change of the slot before it.
-  if ((own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
-      own_slot_->invalid->constraint == this) {
-    return;
-  }
-  Invalidate(own_slot_, this);
+  return (own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
+         own_slot_->invalid->constraint == this;
+}
+
+void Formula_Constraint::Invalidate_Own_Slot() {
+  if (!Invalidation_Changes_Nothing()) Invalidate(own_slot_, this);
 }
 
 void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }
@@ -124,8 +125,10 @@ void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) { Invalidate_Own_S
 void Formula_Constraint::Changed_In_Place(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }
 
 void Formula_Constraint::Changed(Qv_Slot, Qv_Constraint*, const Qv_Value& old_value, const Qv_Value& new_value) {
-  // A set to an equal value leaves the formula's slot valid.
-  if (old_value != new_value) Invalidate_Own_Slot();
+  // The cheap test first: in a chain the slot is already invalid here. A
+  // set to an equal value leaves the formula's slot valid.
+  if (Invalidation_Changes_Nothing()) return;
+  if (old_value != new_value) Invalidate(own_slot_, this);
 }
 
 void Formula_Constraint::Slot_Event(const bool& inherited, Qv_Slot) {

@@ -153,8 +153,12 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   bool has_value_ = true;  // false once the formula wrote its own slot
 };
 
-// Here rather than with the formula descriptions, so that the run inlines it.
-Qv_Value Formula_Constraint::Call(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const Qv_Object& self) {
+namespace {
+
+// Forced inline: the run calls it for every re-evaluation, and the compiler
+// keeps the switch out of line otherwise.
+[[gnu::always_inline]] inline Qv_Value Call_Procedure(Qv_Generic_Procedure* procedure, Qv_Formula_Result result,
+                                                      const Qv_Object& self) {
   switch (result) {
     case Qv_Formula_Object:
       return reinterpret_cast<Qv_Formula::Object_Procedure*>(procedure)(self);
@@ -171,6 +175,12 @@ Qv_Value Formula_Constraint::Call(Qv_Generic_Procedure* procedure, Qv_Formula_Re
     }
   }
   return Qv_No_Value;
+}
+
+}  // namespace
+
+Qv_Value Formula_Constraint::Call(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const Qv_Object& self) {
+  return Call_Procedure(procedure, result, self);
 }
 
 namespace {
@@ -197,7 +207,7 @@ bool Formula_Constraint::Get(Qv_Slot slot, Qv_Value& value, bool& changed_in_pla
   {
     Borrowed_Object self(slot.Record()->object);
     Qv_Context_Scope scope(context);
-    value = Call(procedure_, result_, self.Get());
+    value = Call_Procedure(procedure_, result_, self.Get());
   }
   context.Drop_Records_Ahead();
   changed_in_place = context.changed_in_place();

@@ -191,6 +191,7 @@ inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_
 }
 void Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
 inline void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  if (record->dependants == nullptr) return;
   Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Invalidated(Qv_Slot(record), cause); });
 }
 void Tell_Slot_Event(Qv_Slot_Record* record, bool inherited);
