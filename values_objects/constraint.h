@@ -74,25 +74,28 @@ class Explicit_Set final : public Qv_Constraint {
   static Explicit_Set* Narrow(Qv_Constraint* constraint);
   int Set_Flags() const { return set_flags_; }
 
-  Qv_ID_Tag ID() const override { return Type_ID(); }
+  // Defined out of line like the others: the overrides are never the target
+  // of the notices and validations on the hot paths, and bodies in view
+  // make the compiler guess them at every call through the interface.
+  Qv_ID_Tag ID() const override;
   const char* Name() const override;
   void Print(std::ostream& out) const override;
-  void Destroy() override {}
-  bool Get(Qv_Slot, Qv_Value&, bool&) override { return false; }
-  void Invalidated(Qv_Slot, Qv_Constraint*) override {}
-  void Changed_In_Place(Qv_Slot, Qv_Constraint*) override {}
-  void Changed(Qv_Slot, Qv_Constraint*, const Qv_Value&, const Qv_Value&) override {}
-  void Slot_Event(const bool&, Qv_Slot) override {}
-  Qv_Constraint* Get_Prototype() override { return nullptr; }
-  bool Is_Instance_Of(Qv_Constraint*) override { return false; }
-  Qv_Constraint* Constraint_Added(Qv_Slot) override { return nullptr; }
-  Qv_Constraint* Dependency_Added(Qv_Slot) override { return nullptr; }
-  void Constraint_Removed(Qv_Slot) override {}
-  void Dependency_Removed(Qv_Slot) override {}
-  bool Is_Overridden_By(Qv_Slot, Qv_Constraint*) override { return false; }
-  Qv_Constraint* Create_Instance(Qv_Slot, Qv_Slot) override { return nullptr; }
-  Qv_Constraint* Copy(Qv_Slot, Qv_Slot) override { return nullptr; }
-  const char* Get_Name() override { return "**EXPLICIT SET**"; }
+  void Destroy() override;
+  bool Get(Qv_Slot slot, Qv_Value& value, bool& changed_in_place) override;
+  void Invalidated(Qv_Slot slot, Qv_Constraint* cause) override;
+  void Changed_In_Place(Qv_Slot slot, Qv_Constraint* cause) override;
+  void Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value& old_value, const Qv_Value& new_value) override;
+  void Slot_Event(const bool& inherited, Qv_Slot slot) override;
+  Qv_Constraint* Get_Prototype() override;
+  bool Is_Instance_Of(Qv_Constraint* other) override;
+  Qv_Constraint* Constraint_Added(Qv_Slot slot) override;
+  Qv_Constraint* Dependency_Added(Qv_Slot slot) override;
+  void Constraint_Removed(Qv_Slot slot) override;
+  void Dependency_Removed(Qv_Slot slot) override;
+  bool Is_Overridden_By(Qv_Slot slot, Qv_Constraint* other) override;
+  Qv_Constraint* Create_Instance(Qv_Slot prototype_slot, Qv_Slot instance_slot) override;
+  Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot new_slot) override;
+  const char* Get_Name() override;
 
  private:
   int set_flags_;  // the flags of the set this stands for

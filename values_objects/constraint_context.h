@@ -37,17 +37,17 @@ class Qv_Constraint_Context {
 class Qv_Default_Constraint_Context final : public Qv_Constraint_Context {
  public:
   constexpr Qv_Default_Constraint_Context() = default;
-  Qv_ID_Tag ID() const override { return 0; }
+  Qv_ID_Tag ID() const override;
   const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) override;
   void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;
   void Note_Changed(const Qv_Object& object, Qv_Slot_Key key) override;
-  void Note_Unchanged(const Qv_Object&, Qv_Slot_Key) override {}
+  void Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) override;
   // Flag 1 returns the error itself (ZERO with flag 2 as well); otherwise the
   // slot error with the message stops the program.
   const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key, int flags,
                               const char* message) override;
-  Qv_Wrapper* Get_Data() override { return nullptr; }
-  void Set_Data(Qv_Wrapper*) override {}
+  Qv_Wrapper* Get_Data() override;
+  void Set_Data(Qv_Wrapper* data) override;
 };
 
 extern Qv_Default_Constraint_Context Qv_Default_Context;
