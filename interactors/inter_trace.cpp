@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "values_objects/slot_key.h"
 #include "values_objects/type_names.h"
 
 Qv_Value_List Qv_Inter_Trace_List;
@@ -127,4 +128,17 @@ void Qv_Trace_If_Next_Interactor(const Qv_Object& interactor) {
   Qv_Trace_Next_Pending = false;
   std::cout << "\n>> ** Interactor " << interactor << " started.  Starting tracing\n";
   Qv_Trace_One_Interactor(interactor);
+}
+
+void Qv_Trace_Command_Slot_Set(const Qv_Object& interactor, const Qv_Object& object,
+                               Qv_Slot_Key key, const Qv_Value& value) {
+  if (!Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) return;
+  std::cout << "++ Object " << interactor << " setting ";
+  const char* name = Qv_Find_Slot_Name(key);
+  if (name != nullptr) {
+    std::cout << name;
+  } else {
+    Qv_Print_Slot_Key(std::cout, key);
+  }
+  std::cout << " of " << object << " to " << value << std::endl;
 }

@@ -39,3 +39,9 @@ bool Qv_Trace_Is_On_For(const Qv_Object& interactor);
 void Qv_Print_Trace_Settings();
 // Called when an interactor starts or runs: traces it when code 5 is armed.
 void Qv_Trace_If_Next_Interactor(const Qv_Object& interactor);
+
+// With trace code 3 on: "++ Object <interactor> setting <slot name> of
+// <object> to <value>" and a line end, for a slot that a kind or a command
+// is about to set.
+void Qv_Trace_Command_Slot_Set(const Qv_Object& interactor, const Qv_Object& object,
+                               Qv_Slot_Key key, const Qv_Value& value);
