@@ -1,6 +1,7 @@
 #include "interactors/set_up.h"
 
 #include "interactors/animation_interactor.h"
+#include "interactors/choice_interactors.h"
 #include "interactors/command.h"
 #include "interactors/deferred_starts.h"
 #include "interactors/interactor_prototype.h"
@@ -22,6 +23,7 @@ void Qv_Set_Up_Interactors() {
   Qv_Set_Up_Commands();
   Qv_Create_Interactor_Prototype();
   Qv_Set_Up_Move_Grow();
+  Qv_Set_Up_Choice_Interactors();
   Qv_Set_Up_New_Points_Interactor();
   Qv_Set_Up_Text_Interactor();
   Qv_Set_Up_Animation_Interactor();
@@ -29,6 +31,7 @@ void Qv_Set_Up_Interactors() {
 
 void Qv_Clean_Up_Interactors() {
   Qv_Clear_Deferred_Starts();
+  Qv_Clean_Up_Choice_Interactors();
   Qv_Clean_Up_New_Points_Interactor();
   Qv_Clean_Up_Text_Interactor();
   Qv_Clean_Up_Animation_Interactor();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "interactors/choice_interactors.h"
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
@@ -26,8 +27,7 @@ class Choice_Value_Test : public ::testing::Test {
   void SetUp() override {
     a = Qv_Root_Object.Create("A");
     b = Qv_Root_Object.Create("B");
-    chooser = Qv_Root_Object.Create("chooser");  // TEMP
-    chooser.Add(HOW_SET, How(Qv_CHOICE_TOGGLE)).Add(VALUE, 0).Add(INTERIM_VALUE, 0);  // TEMP
+    chooser = Qv_Choice_Interactor.Create("chooser");
   }
   void TearDown() override {
     chooser.Destroy();
