@@ -137,8 +137,10 @@ struct Qv_Handler_Selective_Repeat_New_Method_Type {
 using Qv_Handler_Selective_Repeat_New_Method =
     Qv_Method_Handle<Qv_Handler_Selective_Repeat_New_Method_Type>;
 
-// How a choice interactor sets its value.
-enum Qv_Choice_How_Set {
+// How a choice interactor sets its value. The underlying type is fixed, so
+// that a slot holding a number outside the four rules reads back as that
+// number and can be refused.
+enum Qv_Choice_How_Set : int {
   Qv_CHOICE_SET = 0,
   Qv_CHOICE_CLEAR = 1,
   Qv_CHOICE_TOGGLE = 2,
@@ -151,7 +153,7 @@ struct Qv_Choice_How_Set_Type {
 };
 
 // Which point or side of an object follows the mouse in a move or grow.
-enum Qv_Move_Grow_Where_Attach {
+enum Qv_Move_Grow_Where_Attach : int {
   Qv_ATTACH_WHERE_HIT = 0,
   Qv_ATTACH_NW = 1,
   Qv_ATTACH_N = 2,
