@@ -69,6 +69,7 @@ int Run_Program(const std::function<bool(int)>& user,
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   const int result = Farewell_Text_Process_Entry(static_cast<int>(words.size()), arguments.data());
+  Qv_Host_Test::On_Idle(nullptr);  // the hook refers to this call's count
   std::cerr << "main returned " << result << std::endl;
   return result;
 }
