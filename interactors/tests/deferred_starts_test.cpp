@@ -43,17 +43,7 @@ struct Decision_Case {
   Decision drag;   // for a LEFT_DRAG spec
 };
 
-// Holds the error stream while it lives.
-class Error_Capture {
- public:
-  Error_Capture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~Error_Capture() { std::cerr.rdbuf(saved_); }
-  std::string Text() const { return text_.str(); }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* saved_;
-};
+using interactor_tests::Error_Capture;
 
 class Deferred_Start_Test : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
 #include "interactors/set_up.h"
+#include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
 #include "interactors/window_inter_lists.h"
@@ -24,16 +25,7 @@ namespace {
 using interactor_tests::Recording_Interactor;
 using interactor_tests::State_Log;
 
-class Error_Capture {
- public:
-  Error_Capture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~Error_Capture() { std::cerr.rdbuf(saved_); }
-  std::string Text() const { return text_.str(); }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* saved_;
-};
+using interactor_tests::Error_Capture;
 
 // What a start method does besides logging: nothing, dispatch the event
 // again to its window, remove an interactor from the window's list, or

@@ -1,5 +1,5 @@
-// Shared helpers for the interactor-layer tests: a capture of the standard
-// output for trace lines.
+// Shared helpers for the interactor-layer tests: captures of the standard
+// output (trace lines) and of the error stream (messages).
 #pragma once
 
 #include <iostream>
@@ -13,17 +13,30 @@
 
 namespace interactor_tests {
 
-// Collects what is written to std::cout while it lives.
-class Output_Capture {
+// Collects what is written to the stream while it lives.
+class Stream_Capture {
  public:
-  Output_Capture() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
-  ~Output_Capture() { std::cout.rdbuf(saved_); }
+  explicit Stream_Capture(std::ostream& stream) : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
+  ~Stream_Capture() { stream_.rdbuf(saved_); }
+  Stream_Capture(const Stream_Capture&) = delete;
+  Stream_Capture& operator=(const Stream_Capture&) = delete;
   std::string Text() const { return text_.str(); }
   void Clear() { text_.str(""); }
 
  private:
+  std::ostream& stream_;
   std::ostringstream text_;
   std::streambuf* saved_;
+};
+
+// What is written to std::cout, and to std::cerr.
+class Output_Capture : public Stream_Capture {
+ public:
+  Output_Capture() : Stream_Capture(std::cout) {}
+};
+class Error_Capture : public Stream_Capture {
+ public:
+  Error_Capture() : Stream_Capture(std::cerr) {}
 };
 
 }  // namespace interactor_tests
