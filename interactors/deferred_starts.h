@@ -1,9 +1,9 @@
 // Deferred starts: an interactor whose START_WHEN names a click or a drag is
 // not started on the press. The press is parked in a record until a later
 // event decides: a release without moving starts a click, a move of 3 pixels
-// or more starts a drag, and anything else that contradicts the spec aborts
-// the start. While any start is pending, every input event of every window
-// goes to the pending starts and to nothing else.
+// or more starts a drag, and an event that rules out the awaited click or
+// drag aborts the start. While any start is pending, every input event of
+// every window goes to the pending starts and to nothing else.
 #pragma once
 
 #include "values_objects/object.h"

@@ -31,8 +31,8 @@ void Qv_Record_Inter_Start(const Qv_Object& interactor, const Qv_Object& window,
                            const Qv_Object& object, const Qv_Input_Event& event);
 
 // Whether the character matches the when-slot, which holds a value (see
-// Qv_Match_When_Value) or a list of them (any one matching). The spec is the
-// click or drag character that matched through its press, or code 0.
+// Qv_Match_When_Value) or a list of them (any one matching). `spec` receives
+// the click or drag pattern that matched through its press, or code 0.
 bool Qv_Match_When_Slot(const Qv_Object& interactor, const Qv_Object& window,
                         const Qv_Input_Char& character, Qv_Slot_Key key, Qv_Input_Char& spec);
 
@@ -44,6 +44,6 @@ bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
                          const Qv_Input_Char& character, Qv_Slot_Key key, const Qv_Value& value,
                          Qv_Input_Char& spec);
 
-// Whether a click or drag spec matches the event as the press of its button.
+// Whether a click or drag pattern matches the event as the press of its button.
 bool Qv_Click_Drag_Match(const Qv_Object& interactor, const Qv_Input_Char& spec,
                          const Qv_Input_Char& character);
