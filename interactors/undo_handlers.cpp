@@ -24,6 +24,18 @@ Qv_Value_List Own_History(const Qv_Object& handler) {
   return Qv_Value_List(handler.Get(COMMAND));
 }
 
+// Puts the entry at the front of the handler's own history.
+void Push_History_Entry(const Qv_Object& handler, const Qv_Object& entry) {
+  Qv_Value_List history = Own_History(handler);
+  if (history.Is_Empty()) {
+    history.Add(entry, false, true);
+    handler.Set(COMMAND, history);
+  } else {
+    history.Add(entry, false, false);
+    handler.Note_Changed(COMMAND);
+  }
+}
+
 // Destroys the chain waiting for redo, when there is one, and stores the
 // next one (0 for none).
 void Replace_Last_Undone(const Qv_Object& handler, const Qv_Value& next) {
@@ -79,14 +91,7 @@ void multiple_perform_redo(Qv_Object handler) {
   const Qv_Object entry(handler.Get(LAST_UNDONE_COMMAND));
   if (!entry.Valid()) Qv_Fatal_Error("No last command to Redo for Multiple Redo Handler");
   Qv_Perform_Command_Method(entry, REDO_METHOD, false, 0);
-  Qv_Value_List history = Own_History(handler);
-  if (history.Is_Empty()) {
-    history.Add(entry, false, true);
-    handler.Set(COMMAND, history);
-  } else {
-    history.Add(entry, false, false);
-    handler.Note_Changed(COMMAND);
-  }
+  Push_History_Entry(handler, entry);
   handler.Set(LAST_UNDONE_COMMAND, 0);
 }
 
@@ -155,14 +160,6 @@ void Qv_Clean_Up_Undo_Handlers() {
 }
 
 void Qv_Add_To_History(const Qv_Object& handler, const Qv_Object& command, bool copy) {
-  Qv_Value_List history = Own_History(handler);
-  const Qv_Object entry = copy ? Qv_Copy_Command_Chain(command) : command;
-  if (history.Is_Empty()) {
-    history.Add(entry, false, true);
-    handler.Set(COMMAND, history);
-  } else {
-    history.Add(entry, false, false);
-    handler.Note_Changed(COMMAND);
-  }
+  Push_History_Entry(handler, copy ? Qv_Copy_Command_Chain(command) : command);
   Replace_Last_Undone(handler, 0);
 }
