@@ -120,7 +120,9 @@ void Formula_Constraint::Invalidate_Own_Slot() {
   if (!Invalidation_Changes_Nothing()) Invalidate(own_slot_, this);
 }
 
-void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }
+void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) {
+  if (!Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(own_slot_, this);
+}
 
 void Formula_Constraint::Changed_In_Place(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }
 

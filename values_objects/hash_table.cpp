@@ -46,6 +46,13 @@ uint32_t Qv_Name_Hash(const char* text, uint32_t bucket_count) {
   return (static_cast<uint32_t>(sum) << 6) % bucket_count;
 }
 
+uint32_t Qv_Text_Index_Hash(const char* text) {
+  if (text == nullptr) return 0;
+  uint32_t hash = 2166136261u;
+  for (const char* c = text; *c != '\0'; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+  return hash;
+}
+
 uint32_t Qv_Pointer_Hash(const void* pointer, uint32_t bucket_count) {
   return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(pointer) / 4) % bucket_count);
 }

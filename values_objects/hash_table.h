@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 // Bucket of a text among n buckets, by the text's length L (null counts as
 // L = 0), with characters taken as signed 8-bit numbers and the 32-bit sum
@@ -24,14 +25,31 @@ uint32_t Qv_Pointer_Hash(const void* pointer, uint32_t bucket_count);
 // the key's sign, so a key and its negative share a bucket.
 uint32_t Qv_Int_Hash(int32_t key, uint32_t bucket_count);
 
+// Full 32-bit hashes that spread keys evenly, for the index by which a table
+// finds an entry without walking its bucket: FNV-1a of a text (0 for null),
+// and a mix of all the bits of a number or an address.
+uint32_t Qv_Text_Index_Hash(const char* text);
+inline uint32_t Qv_Number_Index_Hash(uint64_t number) {
+  number ^= number >> 33;
+  number *= 0xff51afd7ed558ccdull;
+  number ^= number >> 33;
+  return static_cast<uint32_t>(number);
+}
+
 // A chained table from Key to Value. Policy supplies:
 //   static uint32_t Bucket(const Key&, uint32_t bucket_count);
 //   static bool Matches(const Key& stored, const Key& wanted);
 //   static Value Missing();          the answer of Get for a missing key
 //   static void Release(Value&);     called for a value that leaves the table
 //                                    (replaced, removed or cleared)
+//   static uint32_t Index_Hash(const Key&);  optional for text, number and
+//                                    pointer keys: a full hash of the key,
+//                                    equal for keys that match
 // New entries go to the head of their bucket; a bucket is searched from its
-// head and the first matching entry wins.
+// head and the first matching entry wins. Keys are unique (Set overwrites),
+// so the table finds an entry through a second, growing index by the full
+// hash instead of walking its bucket: a weak bucket hash or a small bucket
+// count keeps its buckets and their order, and every look-up stays short.
 template <typename Key, typename Value, typename Policy>
 class Qv_Chained_Table {
  public:
@@ -53,9 +71,7 @@ class Qv_Chained_Table {
       entry->value = value;
       return;
     }
-    Entry*& head = buckets_[Policy::Bucket(key, bucket_count_)];
-    head = new Entry{key, value, head};
-    ++entry_count_;
+    Add_Entry(key, value);
   }
 
   Value Get(const Key& key) const {
@@ -67,24 +83,24 @@ class Qv_Chained_Table {
   // is none; the reference lives until the entry is removed or cleared.
   Value& Get_Or_Add(const Key& key) {
     if (Entry* entry = Find_Entry(key)) return entry->value;
-    Entry*& head = buckets_[Policy::Bucket(key, bucket_count_)];
-    head = new Entry{key, Policy::Missing(), head};
-    ++entry_count_;
-    return head->value;
+    return Add_Entry(key, Policy::Missing())->value;
   }
 
   void Remove(const Key& key) {
-    for (Entry** link = &buckets_[Policy::Bucket(key, bucket_count_)]; *link != nullptr;
-         link = &(*link)->next) {
-      if (Policy::Matches((*link)->key, key)) {
-        Entry* entry = *link;
-        *link = entry->next;
-        --entry_count_;
-        Policy::Release(entry->value);
-        delete entry;
-        return;
-      }
+    Entry* entry = Find_Entry(key);
+    if (entry == nullptr) return;
+    if (entry->previous != nullptr) {
+      entry->previous->next = entry->next;
+    } else {
+      buckets_[entry->bucket] = entry->next;
     }
+    if (entry->next != nullptr) entry->next->previous = entry->previous;
+    Entry** link = &index_[entry->index_hash & index_mask_];
+    while (*link != entry) link = &(*link)->next_alike;
+    *link = entry->next_alike;
+    --entry_count_;
+    Policy::Release(entry->value);
+    delete entry;
   }
 
   // Releases and frees every entry, bucket by bucket from the first.
@@ -97,6 +113,9 @@ class Qv_Chained_Table {
       }
     }
     entry_count_ = 0;
+    delete[] index_;
+    index_ = nullptr;
+    index_mask_ = 0;
   }
 
   // Calls visit(key, value) for every entry, buckets from the first and each
@@ -117,20 +136,68 @@ class Qv_Chained_Table {
   struct Entry {
     Key key;
     Value value;
-    Entry* next;
+    Entry* next;        // towards the bucket's oldest entry
+    Entry* previous;    // towards its head; null at the head
+    Entry* next_alike;  // next entry of the same index slot
+    uint32_t bucket;
+    uint32_t index_hash;
   };
 
+  static uint32_t Index_Hash(const Key& key) {
+    if constexpr (requires { Policy::Index_Hash(key); }) {
+      return Policy::Index_Hash(key);
+    } else if constexpr (std::is_same_v<Key, const char*>) {
+      return Qv_Text_Index_Hash(key);
+    } else if constexpr (std::is_pointer_v<Key>) {
+      return Qv_Number_Index_Hash(reinterpret_cast<uintptr_t>(key));
+    } else {
+      return Qv_Number_Index_Hash(static_cast<uint64_t>(key));
+    }
+  }
+
   Entry* Find_Entry(const Key& key) const {
-    for (Entry* entry = buckets_[Policy::Bucket(key, bucket_count_)]; entry != nullptr;
-         entry = entry->next) {
-      if (Policy::Matches(entry->key, key)) return entry;
+    if (index_ == nullptr) return nullptr;
+    uint32_t hash = Index_Hash(key);
+    for (Entry* entry = index_[hash & index_mask_]; entry != nullptr; entry = entry->next_alike) {
+      if (entry->index_hash == hash && Policy::Matches(entry->key, key)) return entry;
     }
     return nullptr;
+  }
+
+  Entry* Add_Entry(const Key& key, const Value& value) {
+    if (entry_count_ + 1 > index_mask_) Grow_Index();
+    uint32_t bucket = Policy::Bucket(key, bucket_count_);
+    Entry*& head = buckets_[bucket];
+    Entry* entry = new Entry{key, value, head, nullptr, nullptr, bucket, Index_Hash(key)};
+    if (head != nullptr) head->previous = entry;
+    head = entry;
+    ++entry_count_;
+    Entry*& slot = index_[entry->index_hash & index_mask_];
+    entry->next_alike = slot;
+    slot = entry;
+    return entry;
+  }
+
+  // Doubles the index (16 slots at first) and files every entry anew.
+  void Grow_Index() {
+    uint32_t size = index_ == nullptr ? 16 : (index_mask_ + 1) * 2;
+    delete[] index_;
+    index_ = new Entry*[size]();
+    index_mask_ = size - 1;
+    for (uint32_t bucket = 0; bucket < bucket_count_; ++bucket) {
+      for (Entry* entry = buckets_[bucket]; entry != nullptr; entry = entry->next) {
+        Entry*& slot = index_[entry->index_hash & index_mask_];
+        entry->next_alike = slot;
+        slot = entry;
+      }
+    }
   }
 
   uint32_t bucket_count_;     // fixed at construction
   uint32_t entry_count_ = 0;  // number of entries in all buckets
   Entry** buckets_;           // bucket_count_ chain heads, null when empty
+  Entry** index_ = nullptr;   // index_mask_ + 1 slots by the full hash; null while empty
+  uint32_t index_mask_ = 0;   // the index has at least as many slots as entries
 };
 
 // Clears a table of the family: every value is released and every entry freed.

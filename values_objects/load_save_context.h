@@ -87,6 +87,9 @@ struct Named_Value_Policy {
     return (Qv_Name_Hash(key.name, n) + static_cast<uint32_t>(key.number) + 10) % n;
   }
   static bool Matches(const Numbered_Name& stored, const Numbered_Name& wanted);
+  static uint32_t Index_Hash(const Numbered_Name& key) {
+    return Qv_Text_Index_Hash(key.name) ^ Qv_Number_Index_Hash(static_cast<uint32_t>(key.number));
+  }
   static Qv_Wrapper* Missing() { return nullptr; }
   static void Release(Qv_Wrapper*& wrapper);
 };

@@ -1,8 +1,11 @@
 #include "values_objects/object.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "values_objects/constraint_context.h"
 #include "values_objects/copy_string.h"
@@ -44,8 +47,7 @@ Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given
       default_rule(prototype_data->default_rule) {
   Init_Built_In_Records();
   prototype->Add_Reference();
-  next_instance = prototype->first_instance;
-  prototype->first_instance = this;
+  Link_Instance(prototype, this);
   if (given_name != nullptr) {
     Rename(given_name);
   } else if (const char* base = prototype->Registered_Name()) {
@@ -98,7 +100,59 @@ void Qv_Object_Data::Print(std::ostream& out) const {
   out << ">";
 }
 
+namespace {
+
+// Releasing an object can release others (a formula's attached object, an
+// object held in a slot), each one level deeper. Down to this depth they are
+// destroyed at once; deeper ones wait in a list that the object at the
+// limit works through when it is done, so that a chain of any length is
+// destroyed in the same order of starts without growing the stack.
+constexpr int Direct_Destruction_Depth = 200;
+int destruction_depth = 0;
+bool destroying_waiting = false;
+
+// Objects waiting for their destruction, each holding one reference; the
+// next to go is last. It lives for the whole run, like the record pools.
+std::vector<Qv_Object_Data*>& Waiting_Destruction() {
+  static auto* waiting = new std::vector<Qv_Object_Data*>;
+  return *waiting;
+}
+
+// Releases the waiting objects in the order they came. The objects that
+// one of them sends into the list go before those that came earlier, as
+// they would have gone in the recursion.
+void Destroy_Waiting() {
+  std::vector<Qv_Object_Data*>& waiting = Waiting_Destruction();
+  destroying_waiting = true;
+  std::reverse(waiting.begin(), waiting.end());
+  while (!waiting.empty()) {
+    Qv_Object_Data* object = waiting.back();
+    waiting.pop_back();
+    std::size_t sent_from = waiting.size();
+    object->Release_Reference();
+    std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(sent_from), waiting.end());
+  }
+  destroying_waiting = false;
+}
+
+}  // namespace
+
 void Qv_Object_Data::Destroy() {
+  if (destruction_depth >= Direct_Destruction_Depth) {
+    // Held until the list is worked through; that release destroys it.
+    Add_Reference();
+    Waiting_Destruction().push_back(this);
+    return;
+  }
+  ++destruction_depth;
+  Destroy_Now();
+  --destruction_depth;
+  if (destruction_depth == Direct_Destruction_Depth - 1 && !destroying_waiting && !Waiting_Destruction().empty()) {
+    Destroy_Waiting();
+  }
+}
+
+void Qv_Object_Data::Destroy_Now() {
   if (!Is_Destroyed()) {
     // Demons and notices during the destruction take handles on the object;
     // hold it at one reference so that their releases do not free it early.

@@ -26,8 +26,7 @@ class Quiet_Scope {
 // the part's one reference.
 void Link_New_Part(Qv_Object_Data* owner, Qv_Object_Data* part, Qv_Slot_Key key) {
   part->part_slot_record.key = key;
-  part->next_part = owner->first_part;
-  owner->first_part = part;
+  Link_Part(owner, part);
   Store_Uncounted(part->owner_record.value, owner);
   part->part_slot_record.object = owner;
   if (key != NO_SLOT) Append_Record(owner, &part->part_slot_record);

@@ -48,8 +48,10 @@ class Qv_Object_Data final : public Qv_Wrapper {
   Qv_Object_Data* prototype = nullptr;       // one reference; null only for root-like objects
   Qv_Object_Data* first_instance = nullptr;  // newest direct instance (no reference)
   Qv_Object_Data* next_instance = nullptr;   // next older sibling in the prototype's list
+  Qv_Object_Data* previous_instance = nullptr;  // next newer sibling, so that leaving takes no walk
   Qv_Object_Data* first_part = nullptr;      // newest part (the owner holds a reference)
   Qv_Object_Data* next_part = nullptr;       // next sibling in the owner's part list
+  Qv_Object_Data* previous_part = nullptr;   // next newer sibling, so that leaving takes no walk
   Qv_Slot_Record owner_record;      // key OWNER; value the owner (no reference) or null
   Qv_Slot_Record part_slot_record;  // value this object; owning object the owner; key the part key
   Qv_Demon_Set demons;              // shared with the prototype when made
@@ -73,6 +75,9 @@ class Qv_Object_Data final : public Qv_Wrapper {
 
  private:
   void Init_Built_In_Records();
+  // The destruction itself: the contents, unless destroyed already, then
+  // the data (which a demon's handle may keep alive).
+  void Destroy_Now();
   char* name = nullptr;  // registered name, owned
 };
 
@@ -239,6 +244,10 @@ void Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* cons
 // Returns false when the record was freed (its object was destroyed meanwhile).
 bool Validate(Qv_Slot_Record* record);
 void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
+// The same, called by the constraint's invalidation notice as the last thing
+// it does: deep in a chain, the telling of the record's dependants is left
+// to the walk that sent the notice, so the stack does not grow with the chain.
+void Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint);
 void Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause);
 void Note_Changed(Qv_Slot_Record* record, Qv_Constraint* cause);
 // Returns the constraint the slot now holds, or null when it declined.
@@ -267,7 +276,12 @@ void Propagate_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
 void Give_Copies_To_Instances(Qv_Object_Data* object, const Qv_Slot_Record& source);
 void Give_Constraint_To_Instances(Qv_Object_Data* object, Qv_Slot_Record* record, Qv_Constraint* constraint);
 
-// Parts and destruction.
+// Parts and destruction. Puts the object at the front of a doubly linked
+// list of instances or parts, and takes it out again.
+void Link_Instance(Qv_Object_Data* prototype, Qv_Object_Data* instance);
+void Unlink_Instance(Qv_Object_Data* prototype, Qv_Object_Data* instance);
+void Link_Part(Qv_Object_Data* owner, Qv_Object_Data* part);
+void Unlink_Part(Qv_Object_Data* owner, Qv_Object_Data* part);
 void Detach_Part(Qv_Object_Data* part);
 void Destroy_Contents(Qv_Object_Data* object);
 

@@ -39,8 +39,7 @@ void Attach_Part(Qv_Object_Data* owner, Qv_Object_Data* part, Qv_Slot_Key key) {
   Store_Uncounted(part->owner_record.value, owner);
   part->part_slot_record.object = owner;
   part->part_slot_record.key = key;
-  part->next_part = owner->first_part;
-  owner->first_part = part;
+  Link_Part(owner, part);
   if (key != NO_SLOT && key != NO_INHERIT) Append_Record(owner, &part->part_slot_record);
   {
     Demon_Scope scope(owner);
@@ -65,18 +64,49 @@ void Attach_Part(Qv_Object_Data* owner, Qv_Object_Data* part, Qv_Slot_Key key) {
 
 }  // namespace
 
+void qv_objects::Link_Instance(Qv_Object_Data* prototype, Qv_Object_Data* instance) {
+  instance->next_instance = prototype->first_instance;
+  instance->previous_instance = nullptr;
+  if (prototype->first_instance != nullptr) prototype->first_instance->previous_instance = instance;
+  prototype->first_instance = instance;
+}
+
+void qv_objects::Unlink_Instance(Qv_Object_Data* prototype, Qv_Object_Data* instance) {
+  // Destroy_Instances empties the list before the instances go.
+  if (instance->previous_instance != nullptr) {
+    instance->previous_instance->next_instance = instance->next_instance;
+  } else if (prototype->first_instance == instance) {
+    prototype->first_instance = instance->next_instance;
+  }
+  if (instance->next_instance != nullptr) instance->next_instance->previous_instance = instance->previous_instance;
+  instance->next_instance = nullptr;
+  instance->previous_instance = nullptr;
+}
+
+void qv_objects::Link_Part(Qv_Object_Data* owner, Qv_Object_Data* part) {
+  part->next_part = owner->first_part;
+  part->previous_part = nullptr;
+  if (owner->first_part != nullptr) owner->first_part->previous_part = part;
+  owner->first_part = part;
+}
+
+void qv_objects::Unlink_Part(Qv_Object_Data* owner, Qv_Object_Data* part) {
+  if (part->previous_part != nullptr) {
+    part->previous_part->next_part = part->next_part;
+  } else if (owner->first_part == part) {
+    owner->first_part = part->next_part;
+  }
+  if (part->next_part != nullptr) part->next_part->previous_part = part->previous_part;
+  part->next_part = nullptr;
+  part->previous_part = nullptr;
+}
+
 void qv_objects::Detach_Part(Qv_Object_Data* part) {
   Qv_Object_Data* owner = part->Owner();
   if (owner == nullptr) return;
   Qv_Object keep_owner(owner);
   Qv_Object keep_part(part);
-  for (Qv_Object_Data** link = &owner->first_part; *link != nullptr; link = &(*link)->next_part) {
-    if (*link == part) {
-      *link = part->next_part;
-      break;
-    }
-  }
-  part->next_part = nullptr;
+  Unlink_Part(owner, part);
   Store_Uncounted(part->owner_record.value, nullptr);
   part->part_slot_record.object = nullptr;
   if (part->Part_Key() != NO_SLOT) {
@@ -189,6 +219,7 @@ void Destroy_Instances(Qv_Object_Data* object) {
     Qv_Object_Data* next = instance->next_instance;
     instances.emplace_back(instance);
     instance->next_instance = nullptr;
+    instance->previous_instance = nullptr;
     instance = next;
   }
   object->first_instance = nullptr;
@@ -198,13 +229,7 @@ void Destroy_Instances(Qv_Object_Data* object) {
 void Unlink_From_Prototype(Qv_Object_Data* object) {
   Qv_Object_Data* prototype = object->prototype;
   if (prototype == nullptr) return;
-  for (Qv_Object_Data** link = &prototype->first_instance; *link != nullptr; link = &(*link)->next_instance) {
-    if (*link == object) {
-      *link = object->next_instance;
-      break;
-    }
-  }
-  object->next_instance = nullptr;
+  Unlink_Instance(prototype, object);
   object->prototype = nullptr;
   prototype->Release_Reference();
 }

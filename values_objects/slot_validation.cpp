@@ -1,6 +1,7 @@
 // Validation and invalidation of slots by their constraints, computed
 // values, in-place changes and adding constraints.
 #include <utility>
+#include <vector>
 
 #include "values_objects/constraint.h"
 #include "values_objects/object_data.h"
@@ -76,7 +77,74 @@ bool qv_objects::Validate(Qv_Slot_Record* record) {
   return !Free_If_Pending(record);
 }
 
-void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+namespace {
+
+// Invalidation tells the dependants of a slot recursively down to this
+// depth. Below it the telling goes on from an explicit list of frames, so
+// that chains of any length fit on the stack; the dependants are told in
+// the same order either way.
+constexpr int Direct_Invalidation_Depth = 1000;
+int invalidation_depth = 0;
+
+// A slot whose dependants are being told that it became invalid: the next
+// node to tell, and the constraint behind the invalidation.
+struct Telling {
+  Qv_Slot_Record* record;
+  Qv_Constraint* cause;
+  Qv_Dependant_Node* node;
+};
+
+// The frames of the tellings under way below the direct depth, innermost
+// last. It lives for the whole run, like the record pools.
+std::vector<Telling>& Tellings() {
+  static auto* tellings = new std::vector<Telling>;
+  return *tellings;
+}
+
+// The constraint whose invalidation notice the walk is sending now. Its
+// invalidation of its own slot is the last thing the notice does, so the
+// walk may tell that slot's dependants itself after the notice returns.
+Qv_Constraint* told_by_walk = nullptr;
+
+void Begin_Telling(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  ++record->notifying;
+  Tellings().push_back(Telling{record, cause, record->dependants});
+}
+
+// Ends a slot's invalidation once its dependants are told (the end of
+// Tell_Dependants, then the end of Invalidate).
+void End_Telling(Qv_Slot_Record* record) {
+  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
+  record->flags &= ~Qv_Slot_Invalidating;
+}
+
+// Tells the dependants of the frames above base, depth first, as the
+// recursion would: a frame added while a dependant was told is finished
+// before the next dependant of its parent is told.
+void Walk_Tellings(std::size_t base) {
+  std::vector<Telling>& tellings = Tellings();
+  while (tellings.size() > base) {
+    std::size_t top = tellings.size() - 1;
+    Qv_Dependant_Node* node = tellings[top].node;
+    if (node == nullptr) {
+      Qv_Slot_Record* record = tellings[top].record;
+      tellings.pop_back();
+      End_Telling(record);
+      continue;
+    }
+    if (Qv_Constraint* dependant = node->constraint) {
+      Qv_Constraint* outer = told_by_walk;
+      told_by_walk = dependant;
+      dependant->Invalidated(Qv_Slot(tellings[top].record), tellings[top].cause);
+      told_by_walk = outer;
+    }
+    tellings[top].node = node->next;
+  }
+}
+
+// Invalidates the record for the constraint. ends_notice: the caller is the
+// constraint's own invalidation notice and does nothing after this call.
+void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice) {
   Qv_Constraint_Node* node = Node_Of(record, constraint);
   if (node == nullptr) return;
   // The node leaves the invalid list first, so that it is never linked twice.
@@ -97,9 +165,34 @@ void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == 0) {
     Queue_Invalidation_Demons(record);
     record->flags |= Qv_Slot_Invalid;
-    Tell_Invalidated(record, constraint);
+    if (record->dependants != nullptr) {
+      if (invalidation_depth < Direct_Invalidation_Depth) [[likely]] {
+        ++invalidation_depth;
+        Tell_Invalidated(record, constraint);
+        --invalidation_depth;
+      } else if (ends_notice && told_by_walk == constraint) {
+        // The walk that told the constraint goes on with this slot.
+        told_by_walk = nullptr;
+        Begin_Telling(record, constraint);
+        return;
+      } else {
+        Begin_Telling(record, constraint);
+        Walk_Tellings(Tellings().size() - 1);
+        return;
+      }
+    }
   }
   record->flags &= ~Qv_Slot_Invalidating;
+}
+
+}  // namespace
+
+void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  Invalidate_Record(record, constraint, false);
+}
+
+void qv_objects::Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  Invalidate_Record(record, constraint, true);
 }
 
 void qv_objects::Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause) {

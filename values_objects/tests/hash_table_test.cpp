@@ -152,6 +152,34 @@ TEST(Chained_Table, ReleasesEveryValueThatLeaves) {
   EXPECT_EQ(released.back(), 50);  // destruction clears
 }
 
+// Generated names share a bucket of the registry hash; the table finds each
+// one all the same, removes from the middle of a bucket and keeps its order.
+TEST(Chained_Table, CrowdedBucketFindsRemovesAndKeepsItsOrder) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back("node_" + std::to_string(i) + "abcd");
+  Qv_Name_Int_Table table(500);
+  for (int i = 0; i < 3000; ++i) table.Set(names[i].c_str(), i);
+  const uint32_t bucket = Qv_Name_Hash(names[0].c_str(), 500);
+  for (int i = 0; i < 3000; i += 7) EXPECT_EQ(table.Get(names[i].c_str()), i);
+  for (int i = 0; i < 3000; i += 2) table.Remove(names[i].c_str());
+  EXPECT_EQ(table.Entry_Count(), 1500u);
+  EXPECT_EQ(table.Get(names[10].c_str()), -1);
+  EXPECT_EQ(table.Get(names[11].c_str()), 11);
+  table.Set(names[10].c_str(), 10);
+  std::vector<int> in_bucket;
+  table.Visit_Entries([&](const char* name, int32_t value) {
+    if (Qv_Name_Hash(name, 500) == bucket) in_bucket.push_back(value);
+    return false;
+  });
+  ASSERT_GE(in_bucket.size(), 2u);
+  EXPECT_EQ(in_bucket.front(), 10);  // the newest entry heads its bucket
+  for (std::size_t i = 2; i < in_bucket.size(); ++i) EXPECT_GT(in_bucket[i - 1], in_bucket[i]);
+  Qv_Table_Clear(table);
+  EXPECT_EQ(table.Get(names[11].c_str()), -1);
+  table.Set(names[11].c_str(), 1);
+  EXPECT_EQ(table.Get(names[11].c_str()), 1);
+}
+
 struct Item {
   int number;
 };

@@ -1,0 +1,145 @@
+// Chains of formulas far longer than the depth the stack allows for
+// recursion: their propagation and their destruction, and the order of the
+// demons either way.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "values_objects/constraint_context.h"
+#include "values_objects/formula.h"
+#include "values_objects/object_data.h"
+#include "values_objects/tests/object_test_support.h"
+
+namespace object_tests {
+namespace {
+
+Qv_Slot_Key Value_Key() {
+  static const Qv_Slot_Key key = Key("VALUE");
+  return key;
+}
+
+Qv_Slot_Key Keep_Key() {
+  static const Qv_Slot_Key key = Key("KEEP");
+  return key;
+}
+
+// Reads VALUE of the object in the formula's attached data, plus 1.
+int follow(const Qv_Object&) {
+  Qv_Object followed(Qv_Value(Qv_Current_Context->Get_Data()));
+  return int(followed.Get(Value_Key())) + 1;
+}
+
+const Qv_Formula Follow(follow, "follow");
+
+// Puts into VALUE of the object a formula that follows the other object;
+// the formula's attached data holds the only lasting reference to it.
+void Follow_Object(const Qv_Object& object, const Qv_Object& followed) {
+  Qv_Formula follower = Follow;
+  followed.Data()->Add_Reference();
+  follower.Set_Data(followed.Data());
+  object.Add(Value_Key(), follower.Make_Constraint());
+  follower.Set_Data(nullptr);
+  object.Get(Value_Key());
+}
+
+std::vector<std::string> events;
+
+class Long_Chains : public Object_Test {
+ protected:
+  void SetUp() override {
+    Object_Test::SetUp();
+    events.clear();
+    demons = prototype.Get_Demons().Duplicate();
+    prototype.Set_Demons(demons);
+  }
+  void TearDown() override {
+    prototype.Get_Queue().Clear();
+    Object_Test::TearDown();
+  }
+
+  Qv_Demon_Set demons;
+};
+
+// A chain n1..nL after an input, with two branches a1-a2 and b1-b2 (made
+// later) that follow nL. Each node also holds a leaf object kI in KEEP.
+struct Chain_Case {
+  const char* name;
+  int length;
+};
+
+class Demon_Order : public Long_Chains, public testing::WithParamInterface<Chain_Case> {};
+
+TEST_P(Demon_Order, ChangeDemonsRunInInvalidationOrderAndDestroyDemonsInReleaseOrder) {
+  const int length = GetParam().length;
+  demons.Install_Slot_Demon(2, [](Qv_Slot slot) { events.push_back(slot.Owning_Object().Get_Name()); },
+                            Qv_Demon_On_Change);
+  demons.Install_Object_Demon(Qv_Destroy_Demon, [](Qv_Object object) { events.push_back(object.Get_Name()); });
+  Qv_Object input = prototype.Create("input");
+  input.Add(Value_Key(), 0);
+  auto node = [&](const std::string& name, const Qv_Object& followed) {
+    Qv_Object object = prototype.Create(name.c_str());
+    Follow_Object(object, followed);
+    object.Get_Slot(Value_Key()).Set_Demon_Bits(3);
+    return object;
+  };
+  std::vector<std::string> chain_names;
+  std::vector<std::string> keep_names;
+  Qv_Object last = input;
+  for (int i = 1; i <= length; ++i) {
+    Qv_Object next = node("n" + std::to_string(i), last);
+    next.Add(Keep_Key(), prototype.Create(("k" + std::to_string(i)).c_str()));
+    chain_names.push_back("n" + std::to_string(i));
+    keep_names.push_back("k" + std::to_string(i));
+    last = next;
+  }
+  Qv_Object a2 = node("a2", node("a1", last));
+  Qv_Object b2 = node("b2", node("b1", last));
+  last = Qv_Object();
+  prototype.Get_Queue().Invoke();
+  events.clear();
+
+  input.Set(Value_Key(), 1);
+  EXPECT_EQ(int(a2.Get(Value_Key())), length + 3);
+  std::vector<std::string> changed = chain_names;
+  changed.insert(changed.end(), {"b1", "b2", "a1", "a2"});
+  EXPECT_EQ(events, changed);
+
+  events.clear();
+  a2 = Qv_Object();
+  EXPECT_EQ(events, (std::vector<std::string>{"a2", "a1"}));
+  events.clear();
+  b2 = Qv_Object();
+  std::vector<std::string> destroyed = {"b2", "b1"};
+  destroyed.insert(destroyed.end(), chain_names.rbegin(), chain_names.rend());
+  destroyed.insert(destroyed.end(), keep_names.begin(), keep_names.end());
+  EXPECT_EQ(events, destroyed);
+  EXPECT_EQ(input.Get_Slot(Value_Key()).Record()->dependants, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Demon_Order,
+                         testing::Values(Chain_Case{"Short", 4}, Chain_Case{"BeyondTheDepthOfRecursion", 2500}),
+                         [](const testing::TestParamInfo<Chain_Case>& info) { return std::string(info.param.name); });
+
+TEST_F(Long_Chains, MillionFormulasPropagateAndAreDestroyedWhenTheLastHandleGoes) {
+  constexpr int Length = 1000000;
+  static int destroyed = 0;
+  destroyed = 0;
+  demons.Install_Object_Demon(Qv_Destroy_Demon, [](Qv_Object) { ++destroyed; });
+  Qv_Object input = prototype.Create();
+  input.Add(Value_Key(), 0);
+  Qv_Object last = input;
+  for (int i = 0; i < Length; ++i) {
+    Qv_Object next = prototype.Create();
+    Follow_Object(next, last);
+    last = next;
+  }
+  input.Set(Value_Key(), 1);
+  EXPECT_EQ(int(last.Get(Value_Key())), Length + 1);
+  last = Qv_Object();
+  EXPECT_EQ(destroyed, Length);
+  EXPECT_EQ(input.Get_Slot(Value_Key()).Record()->dependants, nullptr);
+}
+
+}  // namespace
+}  // namespace object_tests
