@@ -1,25 +1,12 @@
 #include "windows_layer/toolkit_directory.h"
 
-#include <string_view>
-
 #include "host/system/system.h"
 
 namespace {
 
 // The toolkit is not installed anywhere else, so its files are found in
-// the source tree it was built from: two levels above this file.
-const char* Built_In_Directory() {
-  static const std::string directory = [] {
-    std::string_view path = __FILE__;
-    for (int level = 0; level < 2; ++level) {
-      const std::size_t slash = path.find_last_of('/');
-      if (slash == std::string_view::npos) return std::string(".");
-      path = path.substr(0, slash);
-    }
-    return std::string(path.empty() ? "/" : path);
-  }();
-  return directory.c_str();
-}
+// the source tree it was built from.
+const char* Built_In_Directory() { return QUARVEL_SOURCE_DIRECTORY; }
 
 }  // namespace
 
