@@ -1,0 +1,39 @@
+#include "widgets/foundation/widget_set_up.h"
+
+#include "widgets/foundation/widget_prototypes.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/foundation/widget_types.h"
+#include "widgets/looks/border_rectangle.h"
+#include "widgets/looks/computed_colors.h"
+#include "widgets/looks/look_cycling.h"
+#include "widgets/looks/widget_look.h"
+
+namespace {
+
+void Destroy(Qv_Object& object) {
+  if (object.Valid()) object.Destroy();
+  object = Qv_Object();
+}
+
+}  // namespace
+
+void Qv_Set_Up_Widgets() {
+  Qv_Register_Widget_Types();
+  Qv_Register_Widget_Look_Handler();
+  qv_register_widget_slot_keys();
+  Qv_Make_Widget_Styles();
+  Qv_Fill_Monochrome_Record();
+  Qv_Any_Left_Down = Qv_Input_Char("ANY_LEFT_DOWN");
+  qv_set_default_widget_look(Qv_NATIVE_LOOK);
+  Qv_Create_Border_Rectangle();
+  Qv_Create_Widget_Prototypes();
+  Qv_Create_Look_Cycling_Interactor();
+}
+
+void Qv_Clean_Up_Widgets() {
+  Destroy(Qv_Cycle_Widget_Look_Inter);
+  Destroy(Qv_Border_Rectangle);
+  Qv_Destroy_Widget_Prototypes();
+  Qv_Any_Left_Down = Qv_Input_Char();
+  Qv_Clean_Up_Computed_Colors();
+}
