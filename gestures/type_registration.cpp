@@ -1,0 +1,5 @@
+#include "gestures/type_registration.h"
+
+#include "gestures/feature_vector.h"
+
+void Qv_Register_Gesture_Types() { Qv_Feature_Vector::Type_ID(); }
