@@ -95,27 +95,33 @@ Cursor_Place Place_Of(const Qv_Object& self, int index) {
   return {characters, length, std::min(index, length)};
 }
 
+// The caret's offset after `before` of the characters: the width they take,
+// one less at the end of a text that is not empty, so that the caret stays
+// inside a box as wide as the whole text.
+int Caret_Offset(const Qv_Object& self, const char* characters, int before, int length) {
+  const Qv_Font font(self.Get(FONT));
+  Qv_Drawonable* drawonable = Qv_Object_Drawonable_In_Formula(self);
+  const int width =
+      characters != nullptr && drawonable != nullptr ? drawonable->Text_Width(font, characters, before) : 0;
+  return before > 0 && before == length ? width - 1 : width;
+}
+
 int compute_cursor_offset(const Qv_Object& self) {
   const int index = self.Get(CURSOR_INDEX);
   if (index < 0) return 0;
   const Cursor_Place place = Place_Of(self, index);
-  const Qv_Font font(self.Get(FONT));
-  Qv_Drawonable* drawonable = Qv_Object_Drawonable_In_Formula(self);
-  const int width =
-      place.characters != nullptr && drawonable != nullptr ? drawonable->Text_Width(font, place.characters, place.before) : 0;
-  return place.before > 0 && place.before == place.length ? width - 1 : width;
+  return Caret_Offset(self, place.characters, place.before, place.length);
 }
 
+// The caret of a hidden text sits where the replacement characters before it
+// put it when drawn as a plain text.
 int compute_cursor_offset_for_hidden(const Qv_Object& self) {
   const int index = self.Get(CURSOR_INDEX);
   if (index < 0) return 0;
   const Cursor_Place place = Place_Of(self, index);
-  const Qv_Font font(self.Get(FONT));
-  const char replacement = self.Get(START_CHAR);
-  Qv_Drawonable* drawonable = Qv_Object_Drawonable_In_Formula(self);
-  const int char_width = drawonable != nullptr ? drawonable->Char_Width(font, replacement) : 0;
-  const int offset = place.before * (char_width + 1);
-  return place.before > 0 && place.before == place.length ? offset - 1 : offset;
+  const std::string replacements(static_cast<std::size_t>(place.before),
+                                 static_cast<char>(self.Get(START_CHAR)));
+  return Caret_Offset(self, replacements.c_str(), place.before, place.length);
 }
 
 int compute_string_offset(const Qv_Object& self) {

@@ -72,6 +72,14 @@ void Qv_Remove_Timer(const Qv_Object& object, Qv_Slot_Key key) {
   }
 }
 
+void Qv_Remove_Timers_Of(const Qv_Object& object) {
+  std::erase_if(Timer_List(), [&](const auto& entry) { return entry->object == object; });
+}
+
+bool Qv_Has_Timer(const Qv_Object& object, Qv_Slot_Key key) {
+  return Find_Timer(object, key) != nullptr;
+}
+
 void Qv_Reset_Timer_Start(const Qv_Object& object, Qv_Slot_Key key) {
   Qv_Timer_Entry* entry = Find_Timer(object, key);
   if (entry == nullptr) {

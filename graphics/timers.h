@@ -21,6 +21,11 @@ enum Qv_Timer_Clock_Mode_Value : int {
 void Qv_Add_Timer(const Qv_Time& interval, const Qv_Object& object, Qv_Slot_Key key, bool once);
 // Removes the first timer of the object and key; nothing when there is none.
 void Qv_Remove_Timer(const Qv_Object& object, Qv_Slot_Key key);
+// Removes every timer of the object.
+void Qv_Remove_Timers_Of(const Qv_Object& object);
+// Whether the object's slot has a registered timer (a once-timer stops being
+// registered when it fires, before its method runs).
+bool Qv_Has_Timer(const Qv_Object& object, Qv_Slot_Key key);
 // The elapsed time of that timer counts from now on; its due time stays. A
 // timer that is not registered stops the program.
 void Qv_Reset_Timer_Start(const Qv_Object& object, Qv_Slot_Key key);

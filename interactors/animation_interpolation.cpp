@@ -16,6 +16,14 @@
 
 namespace {
 
+// The elapsed time of the interactor's ticks counts from now on. A
+// non-continuous interactor's single tick is no longer registered while it
+// runs, and nothing follows it to restart.
+void Restart_Ticks(const Qv_Object& interactor) {
+  if (!Qv_Has_Timer(interactor, ANIMATION_METHOD)) return;
+  Qv_Reset_Timer_Start(interactor, ANIMATION_METHOD);
+}
+
 void Require_List(const Qv_Object& command, const Qv_Value& slots, const Qv_Value& value,
                   const char* slot_name) {
   if (Qv_Value_List::Is_List(value)) return;
@@ -51,10 +59,10 @@ void slot_animator_do(Qv_Object command) {
       Qv_Animation_Stop_Interactor(command);
       break;
     case Qv_ANIMATION_WRAP:
-      Qv_Reset_Timer_Start(interactor, ANIMATION_METHOD);
+      Restart_Ticks(interactor);
       break;
     case Qv_ANIMATION_BOUNCE:
-      Qv_Reset_Timer_Start(interactor, ANIMATION_METHOD);
+      Restart_Ticks(interactor);
       command.Set(INTERNAL_Qv_ANIMATE_FORWARD, !forward, Qv_Animation_Create_Or_Set);
       break;
   }

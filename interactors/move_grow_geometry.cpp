@@ -126,7 +126,7 @@ void Qv_Rect_Attach_Point(const Qv_Object& interactor, int x, int y, int left, i
   int column = 0, x_offset = 0;
   if (x > left + 2 * w3) {
     column = 1;
-    x_offset = left + width - 1 - x;
+    x_offset = left + width - x;
   } else if (x < left + w3) {
     column = -1;
     x_offset = left - x;
@@ -134,7 +134,7 @@ void Qv_Rect_Attach_Point(const Qv_Object& interactor, int x, int y, int left, i
   int row = 0, y_offset = 0;
   if (y > top + 2 * h3) {
     row = 1;
-    y_offset = top + height - 1 - y;
+    y_offset = top + height - y;
   } else if (y < top + h3) {
     row = -1;
     y_offset = top - y;

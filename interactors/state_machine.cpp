@@ -4,11 +4,13 @@
 
 #include "graphics/shape_support.h"
 #include "graphics/slot_reading.h"
+#include "graphics/timers.h"
 #include "interactors/deferred_starts.h"
 #include "interactors/inter_state.h"
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
+#include "interactors/state_methods.h"
 #include "interactors/where_tests.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/shared_string.h"
@@ -72,8 +74,33 @@ bool Go_Waiting(const Qv_Object& interactor, const Qv_Input_Event& event, const 
   return true;
 }
 
+// Whether the slot holds an object that has been destroyed since.
+bool Holds_Destroyed_Object(const Qv_Object& interactor, Qv_Slot_Key key) {
+  const Qv_Value& value = Qv_Quiet_Slot(interactor, key);
+  return Qv_Object::Value_Is_Object(value) && !Qv_Object(value).Valid();
+}
+
+// The object a running interaction works on, or its feedback object, went
+// away under it (its window closed, or the program destroyed it). The kind's
+// abort would reach for that object, so only the generic abort runs: the
+// interaction ends, records nothing, leaves no feedback shown and no timer.
+bool Lost_Its_Object(const Qv_Object& interactor, const Qv_Input_Event& event,
+                     const Qv_Object& window) {
+  if (!Holds_Destroyed_Object(interactor, START_OBJECT) &&
+      !Holds_Destroyed_Object(interactor, FEEDBACK_OBJECT)) {
+    return false;
+  }
+  Trace_Transition("Aborting (its object is gone) ", interactor);
+  Qv_Inter_Abort_Method(interactor, Qv_No_Object, window, event);
+  const Qv_Object feedback = Qv_Quiet_Object(interactor, FEEDBACK_OBJECT);
+  if (feedback.Valid()) feedback.Set(VISIBLE, false);
+  Qv_Remove_Timers_Of(interactor);
+  return true;
+}
+
 bool Go_Running(const Qv_Object& interactor, int state, const Qv_Input_Event& event,
                 const Qv_Object& window) {
+  if (Lost_Its_Object(interactor, event, window)) return false;
   interactor.Set(WINDOW, window);
   interactor.Set(INTERIM_X, event.x);
   interactor.Set(INTERIM_Y, event.y);

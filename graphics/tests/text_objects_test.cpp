@@ -91,10 +91,9 @@ TEST(Hidden_Text_Model, MeasuresTheRealCharactersAndPlacesTheCursorByReplacement
   hidden.Set(TEXT, "abc");
   EXPECT_EQ(Int(hidden, WIDTH), std::max(10, Width_Of("abc")));
   hidden.Set(CURSOR_INDEX, 2);
-  const int star = Measurer()->Char_Width(Qv_Default_Font, '*');
-  EXPECT_EQ(Int(hidden, CURSOR_OFFSET), 2 * (star + 1));
+  EXPECT_EQ(Int(hidden, CURSOR_OFFSET), Width_Of("**"));
   hidden.Set(CURSOR_INDEX, 3);
-  EXPECT_EQ(Int(hidden, CURSOR_OFFSET), 3 * (star + 1) - 1);
+  EXPECT_EQ(Int(hidden, CURSOR_OFFSET), Width_Of("***") - 1);
   hidden.Destroy();
 }
 
@@ -188,6 +187,22 @@ TEST_F(Text_Pixels, AHiddenTextDrawsAtMost249Replacements) {
   const Qv_Host_Test::Image image = Image();
   EXPECT_GT(Count(image, scene::Red, 0, 0, 50, height, true), 0);
   EXPECT_EQ(Count(image, scene::Red, 50, 0, 150, height, true), 0);
+  hidden.Destroy();
+}
+
+TEST_F(Text_Pixels, AHiddenTextsCaretAtTheEndIsDrawnInsideItsBox) {
+  Qv_Object hidden = Qv_Hidden_Text.Create();
+  hidden.Set(LEFT, 10).Set(TOP, 5).Set(TEXT, std::string(20, 'n').c_str());
+  hidden.Set(LINE_STYLE, Qv_Red).Set(CURSOR_INDEX, 20);
+  window_.Add_Part(hidden);
+  scene::Settle();
+  const int caret = Width_Of(std::string(20, '*')) - 1;
+  EXPECT_EQ(Int(hidden, CURSOR_OFFSET), caret);
+  ASSERT_LT(caret, Int(hidden, WIDTH));
+  const Qv_Host_Test::Image image = Image();
+  for (int y = 5; y < 5 + Int(hidden, HEIGHT); ++y) {
+    EXPECT_EQ(image.At(10 + caret, y), scene::Red) << "y " << y;
+  }
   hidden.Destroy();
 }
 

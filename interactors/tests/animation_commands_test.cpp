@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "Bounce", Qv_ANIMATION_BOUNCE, {40, 80, 100, 60, 20, 0, 40}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(Interpolation_End, ANonContinuousInteractorTicksOncePastTheEndAndIsDone) {
+  inter.Set(CONTINUOUS, false);
+  Run(Animator_Animation_Command);
+  command.Set(TIME_FOR_ANIMATION, Qv_Value(Qv_Time(50)));
+  command.Set(ANIMATE_END_ACTION, End(GetParam().action));
+  EXPECT_THAT(Ticks(2), ElementsAre(100, 100));
+  EXPECT_EQ(State(), Qv_INTER_WAITING);
+  EXPECT_EQ(Qv_Timer_Count(), 0);
+}
+
 TEST_F(Animation_Commands, AnimatorInterpolatesAListOfSlotsAndFloatEnds) {
   Run(Animator_Animation_Command);
   box.Add(level_, 0);

@@ -58,9 +58,9 @@ TEST_F(Move_Grow_Geometry, AGrowPicksTheNinthOfTheRectangleUnderTheMouse) {
     int x_offset, y_offset;
   };
   const std::vector<Case> cases = {
-      {29, 29, Qv_ATTACH_SE, 0, 0}, {15, 15, Qv_ATTACH_NW, -15, -15}, {25, 15, Qv_ATTACH_E, 4, 0},
-      {2, 3, Qv_ATTACH_NW, -2, -3}, {15, 2, Qv_ATTACH_N, 0, -2},      {2, 28, Qv_ATTACH_SW, -2, 1},
-      {28, 1, Qv_ATTACH_NE, 1, -1}, {1, 15, Qv_ATTACH_W, -1, 0},      {20, 21, Qv_ATTACH_S, 0, 8},
+      {29, 29, Qv_ATTACH_SE, 1, 1}, {15, 15, Qv_ATTACH_NW, -15, -15}, {25, 15, Qv_ATTACH_E, 5, 0},
+      {2, 3, Qv_ATTACH_NW, -2, -3}, {15, 2, Qv_ATTACH_N, 0, -2},      {2, 28, Qv_ATTACH_SW, -2, 2},
+      {28, 1, Qv_ATTACH_NE, 2, -1}, {1, 15, Qv_ATTACH_W, -1, 0},      {20, 21, Qv_ATTACH_S, 0, 9},
   };
   inter.Set(GROWING, true);
   for (const Case& c : cases) {
@@ -134,10 +134,10 @@ TEST_F(Move_Grow_Geometry, AGrownRectangleStopsAtItsMinimumSize) {
 
 TEST_F(Move_Grow_Geometry, AGrowWhereHitAddsTheOffsetsToTheMouse) {
   inter.Set(GROWING, true);
-  Qv_Rect_Attach_Point(inter, 29, 2, 0, 0, 30, 30);  // NE with offsets (0, -2)
+  Qv_Rect_Attach_Point(inter, 29, 2, 0, 0, 30, 30);  // NE with offsets (1, -2)
   Box out{};
   calc_size(inter, box, 50, 12, out.left, out.top, out.width, out.height);
-  EXPECT_EQ(out, (Box{0, 10, 50, 20}));
+  EXPECT_EQ(out, (Box{0, 10, 51, 20}));
 }
 
 TEST_F(Move_Grow_Geometry, AMovedLineKeepsItsLengthAndDirection) {

@@ -115,6 +115,27 @@ int application_do_count = 0;
 void Count_Do(Qv_Object) { ++application_do_count; }
 Qv_Registered_Method<Qv_Object_Method_Type> count_do_wrapper(Count_Do, "count_move_grow_do");
 
+TEST_F(Move_Grow_Interactor, APressAndReleaseOnAGrowHandleChangesNothing) {
+  struct Case {
+    int x, y, grid;
+    Qv_Move_Grow_Where_Attach attach;
+  };
+  // R is (40, 40, 60, 30): its far edges are at x 100 and y 70.
+  const std::vector<Case> cases = {
+      {98, 68, 0, Qv_ATTACH_SE}, {99, 55, 0, Qv_ATTACH_E}, {70, 69, 0, Qv_ATTACH_S},
+      {41, 69, 0, Qv_ATTACH_SW}, {98, 68, 10, Qv_ATTACH_SE}, {42, 43, 0, Qv_ATTACH_NW},
+  };
+  Qv_Object box = Placed(Qv_Rectangle, "still_box", 40, 40, 60, 30, group);
+  interactor.Set(GROWING, true);
+  for (const Case& c : cases) {
+    interactor.Set(GRID_X, c.grid);
+    Press(c.x, c.y);
+    Release(c.x, c.y);
+    EXPECT_EQ(Where_Attach(interactor.Get(INTERNAL_WHERE_HIT_WHERE_ATTACH)), c.attach);
+    EXPECT_EQ(Box_Of(box), (Box{40, 40, 60, 30})) << "at " << c.x << "," << c.y;
+  }
+}
+
 TEST_F(Move_Grow_Interactor, TheSetUpMadeThePrototypeWithItsCommandParts) {
   const Qv_Object& m = Qv_Move_Grow_Interactor;
   EXPECT_TRUE(m.Derives_From(Qv_Interactor));
@@ -254,8 +275,8 @@ TEST_F(Move_Grow_Interactor, AnInactiveMarkKeepsAMoveFromStartingButNotAGrow) {
   EXPECT_EQ(Box_Of(box), (Box{10, 10, 30, 30}));
   EXPECT_EQ(History_Length(), 0);
   interactor.Set(GROWING, true);
-  Press(39, 39);  // the last pixel: south-east with offsets 0
-  Release(60, 60);
+  Press(39, 39);  // the last pixel: south-east, one pixel inside the far edges
+  Release(59, 59);
   EXPECT_EQ(Box_Of(box), (Box{10, 10, 50, 50}));
   marks.Destroy();
 }
@@ -434,11 +455,11 @@ TEST_F(Move_Grow_Interactor, AGrowWithFeedbackSizesTheFeedbackAndTheObjectAtTheE
   Qv_Object feedback = Placed(Qv_Rectangle, "grow_feedback", 0, 0, 5, 5, group);
   feedback.Set(VISIBLE, false);
   interactor.Set(FEEDBACK_OBJECT, feedback).Set(GROWING, true);
-  Press(39, 39);
-  Move(70, 50);
+  Press(39, 39);  // one pixel inside the far edges
+  Move(69, 49);
   EXPECT_EQ(Box_Of(feedback), (Box{10, 10, 60, 40}));
   EXPECT_EQ(Box_Of(box), (Box{10, 10, 30, 30}));
-  Release(80, 60);
+  Release(79, 59);
   EXPECT_EQ(Box_Of(box), (Box{10, 10, 70, 50}));
   EXPECT_FALSE(static_cast<bool>(feedback.Get(VISIBLE)));
 }
