@@ -9,7 +9,7 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/method_types.h"
 #include "graphics/standard_styles.h"
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 #include "graphics/window_update.h"
 #include "host/testing/host_test.h"
 #include "windows_layer/drawonable.h"

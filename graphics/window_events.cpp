@@ -1,9 +1,9 @@
 #include "graphics/window_events.h"
 
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/interactor_hooks.h"
 #include "graphics/slot_reading.h"
 #include "graphics/window_update.h"
-#include "interactors/dispatch.h"
 #include "values_objects/object.h"
 
 Qv_Window_Event_Handler_Type Qv_Window_Event_Handler;
@@ -61,5 +61,5 @@ void Qv_Window_Event_Handler_Type::Area_Exposed(Qv_Drawonable* drawonable, int l
 void Qv_Window_Event_Handler_Type::Input_Arrived(Qv_Drawonable* drawonable, Qv_Input_Event& event) {
   const Qv_Object window = Qv_Window_Of_Drawonable(drawonable);
   if (!window.Valid()) return;
-  Qv_Dispatch_Input_To_Interactors(window, event);
+  if (Qv_Window_Input_Hook != nullptr) Qv_Window_Input_Hook(window, event);
 }

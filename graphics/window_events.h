@@ -16,7 +16,8 @@ class Qv_Window_Event_Handler_Type : public Qv_Drawonable_Event_Handler {
   void Geometry_Changed(Qv_Drawonable* drawonable, int left, int top, int width, int height) override;
   // Adds the rectangle, as it is, to the window's pending area.
   void Area_Exposed(Qv_Drawonable* drawonable, int left, int top, int width, int height) override;
-  // Hands the event to the input dispatch of the interactors.
+  // Hands the event to Qv_Window_Input_Hook, the input dispatch of the
+  // interactors once they are set up.
   void Input_Arrived(Qv_Drawonable* drawonable, Qv_Input_Event& event) override;
 };
 

@@ -11,9 +11,9 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/graphical_parts.h"
 #include "graphics/graphics_slot_keys.h"
+#include "graphics/interactor_hooks.h"
 #include "graphics/slot_reading.h"
 #include "graphics/window_attributes.h"
-#include "interactors/window_inter_lists.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/value_list.h"
 #include "windows_layer/drawonable.h"
@@ -223,7 +223,7 @@ void Qv_Window_Destroy_Demon(Qv_Object window) {
     delete record;
     window.Set(INTERNAL_TODO, 0);
   }
-  Qv_Release_Window_Inter_List(window);
+  if (Qv_Window_Destroyed_Hook != nullptr) Qv_Window_Destroyed_Hook(window);
 }
 
 void Qv_Window_Owner_Changed_Demon(Qv_Object window, Qv_Object, Qv_Object new_owner) {

@@ -81,8 +81,8 @@ void Qv_Update_Display();
 // Demons of Qv_Window and Qv_Screen.
 void Qv_Window_Create_Demon(Qv_Object window);
 void Qv_Window_Copy_Demon(Qv_Object window);
-// Destroys the sub-windows, the drawonable and the update record, and lets go
-// of the window's interactor list.
+// Destroys the sub-windows, the drawonable and the update record, then calls
+// Qv_Window_Destroyed_Hook so that the window's interactor list is let go.
 void Qv_Window_Destroy_Demon(Qv_Object window);
 void Qv_Window_Owner_Changed_Demon(Qv_Object window, Qv_Object old_owner, Qv_Object new_owner);
 void Qv_Window_Geometry_Demon(Qv_Slot slot);

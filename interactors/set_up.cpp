@@ -1,20 +1,25 @@
 #include "interactors/set_up.h"
 
+#include "graphics/interactor_hooks.h"
 #include "interactors/animation_interactor.h"
 #include "interactors/choice_interactors.h"
 #include "interactors/command.h"
 #include "interactors/deferred_starts.h"
+#include "interactors/dispatch.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/move_grow_interactor.h"
 #include "interactors/new_points_interactor.h"
 #include "interactors/text_interactor.h"
+#include "interactors/window_inter_lists.h"
 
 Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
 Qv_Input_Char Qv_Default_Start_Char;
 Qv_Input_Char Qv_Default_Stop_Char;
 
 void Qv_Set_Up_Interactors() {
+  Qv_Window_Input_Hook = Qv_Dispatch_Input_To_Interactors;
+  Qv_Window_Destroyed_Hook = Qv_Release_Window_Inter_List;
   Qv_Register_Interactor_Slot_Names();
   if (Qv_Multi_Owner_Inter_List == nullptr) Qv_Multi_Owner_Inter_List = Qv_Priority_List::Create();
   Qv_Default_Start_Char =
@@ -30,6 +35,7 @@ void Qv_Set_Up_Interactors() {
 }
 
 void Qv_Clean_Up_Interactors() {
+  Qv_Destroy_Interactor_Prototype();
   Qv_Clear_Deferred_Starts();
   Qv_Clean_Up_Choice_Interactors();
   Qv_Clean_Up_New_Points_Interactor();
@@ -38,4 +44,6 @@ void Qv_Clean_Up_Interactors() {
   Qv_Clean_Up_Commands();
   Qv_Clean_Up_Move_Grow();
   if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();
+  Qv_Window_Input_Hook = nullptr;
+  Qv_Window_Destroyed_Hook = nullptr;
 }

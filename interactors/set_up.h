@@ -13,12 +13,15 @@ extern Qv_Input_Char Qv_Default_Start_Char;
 // "ANY_MOUSE_UP"; code 0 until set-up.
 extern Qv_Input_Char Qv_Default_Stop_Char;
 
-// In this order: registers the layer's slot names, makes the multi-window
-// list, builds the default characters, makes the command prototype, the
-// interactor prototype and then the interactor kinds, the animation
-// interactor last.
+// In this order: installs the graphics hooks that hand window input to the
+// dispatch and let go of a destroyed window's interactor list, registers the
+// layer's slot names, makes the multi-window list, builds the default
+// characters, makes the command prototype, the interactor prototype and then
+// the interactor kinds, the animation interactor last.
 // Called once by Qv_Start_Up, after the graphics prototypes exist.
 void Qv_Set_Up_Interactors();
-// Drops pending deferred starts, destroys the command prototype and every
-// command; Qv_Shut_Down calls it before it destroys the root object.
+// Destroys the interactor prototype with every interactor, drops pending
+// deferred starts, destroys the command prototype and every command, and
+// removes the graphics hooks; Qv_Shut_Down calls it after the graphics
+// clean-up and before it destroys the root object.
 void Qv_Clean_Up_Interactors();

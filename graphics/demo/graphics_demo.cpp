@@ -9,7 +9,7 @@
 #include "graphics/main_loop.h"
 #include "graphics/method_types.h"
 #include "graphics/standard_styles.h"
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 #include "graphics/timers.h"
 #include "graphics/window_update.h"
 #include "host/testing/host_test.h"

@@ -1,4 +1,4 @@
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 
 #include <gtest/gtest.h>
 

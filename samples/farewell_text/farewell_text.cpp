@@ -5,7 +5,7 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/main_loop.h"
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 #include "graphics/text_objects.h"
 #include "interactors/choice_interactors.h"
 #include "interactors/interactor_slot_keys.h"

@@ -2,7 +2,7 @@
 // the toolkit, on a fresh headless host with the virtual clock.
 #include <gtest/gtest.h>
 
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 #include "host/testing/host_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "graphics/start_up.h"
+#include "graphics/set_up.h"
 
 #include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
@@ -14,19 +14,12 @@
 #include "graphics/standard_styles.h"
 #include "graphics/text_objects.h"
 #include "graphics/timers.h"
-#include "graphics/window_update.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_types.h"
-#include "interactors/set_up.h"
 #include "values_objects/load_save_context.h"
 #include "values_objects/object.h"
 #include "values_objects/object_records.h"
 #include "values_objects/slot.h"
-#include "values_objects/slot_key.h"
 #include "values_objects/standard_load_save.h"
-#include "values_objects/type_registration.h"
 #include "values_objects/value_list.h"
-#include "windows_layer/type_registration.h"
 
 bool Qv_Shutting_Down = false;
 
@@ -80,12 +73,7 @@ void Register_Style_Names() {
 
 }  // namespace
 
-void Qv_Start_Up() {
-  Qv_Register_Values_Objects_Types();
-  Qv_Register_Windows_Layer_Types();
-  Qv_Register_Graphics_Types();
-  Qv_Register_Interactor_Types();
-  Qv_Register_Slot_Key_Support();
+void Qv_Set_Up_Graphics() {
   Qv_Make_Standard_Styles();
   Qv_Register_Graphics_Slot_Names();
   Qv_Create_Core_Prototypes();
@@ -100,12 +88,9 @@ void Qv_Start_Up() {
   Qv_Register_Standard_Load_Save_Methods(Qv_Default_Load_Save_Context);
   Make_Load_Object_Swap();
   Register_Style_Names();
-  Qv_Set_Up_Interactors();
-  Qv_Create_Rich_Text_Viewer();
-  Qv_Graphics_Demon_Queue.Invoke();
 }
 
-void Qv_Shut_Down() {
+void Qv_Clean_Up_Graphics() {
   Qv_Graphics_Demon_Queue.Deactivate();
   Qv_Shutting_Down = true;
   Qv_Slot_Change_Hook = nullptr;
@@ -125,7 +110,6 @@ void Qv_Shut_Down() {
   Qv_Window.Destroy();
   Qv_Screen.Destroy();
   Qv_Graphical_Object.Destroy();
-  Qv_Destroy_Interactor_Prototype();
   Qv_Arrow_Line = Qv_Object();
   Qv_Hidden_Text = Qv_Object();
   Qv_Polygon = Qv_Object();
@@ -133,6 +117,4 @@ void Qv_Shut_Down() {
   Qv_Flip_Book_Group = Qv_Object();
   Qv_Resize_Parts_Group = Qv_Object();
   Rich_Text_Viewer = Qv_Object();
-  Qv_Clean_Up_Interactors();
-  Qv_Root_Object.Destroy();
 }
