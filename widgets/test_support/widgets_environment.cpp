@@ -3,7 +3,7 @@
 // clock.
 #include <gtest/gtest.h>
 
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 #include "host/testing/host_test.h"
 #include "widgets/foundation/widget_set_up.h"
 

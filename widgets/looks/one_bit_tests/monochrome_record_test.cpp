@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/standard_styles.h"
-#include "graphics/start_up.h"
+#include "toolkit/start_up.h"
 #include "host/testing/host_test.h"
 #include "widgets/foundation/widget_set_up.h"
 #include "widgets/foundation/widget_slot_keys.h"
