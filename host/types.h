@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 // A window id. 0 means "no window"; ids increase and are never reused, so a
 // stale id names no window at all.
@@ -63,5 +64,19 @@ struct Qv_Host_Rect {
   }
   friend bool operator==(const Qv_Host_Rect&, const Qv_Host_Rect&) = default;
 };
+
+// The smallest rectangle holding every rectangle of the list (all zero for
+// an empty list).
+inline Qv_Host_Rect Qv_Host_Bounds_Of(const std::vector<Qv_Host_Rect>& rects) {
+  if (rects.empty()) return {};
+  Qv_Host_Rect bounds = rects.front();
+  for (const Qv_Host_Rect& r : rects) {
+    bounds.left = std::min(bounds.left, r.left);
+    bounds.top = std::min(bounds.top, r.top);
+    bounds.right = std::max(bounds.right, r.right);
+    bounds.bottom = std::max(bounds.bottom, r.bottom);
+  }
+  return bounds;
+}
 
 enum class Qv_Host_Button { Left, Middle, Right };

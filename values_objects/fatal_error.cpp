@@ -6,14 +6,17 @@
 #include <iostream>
 #include <string>
 
-void Qv_Break_Into_Debugger_If_Attached() {
+bool Qv_Debugger_Attached() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("TracerPid:", 0) != 0) continue;
-    if (std::strtol(line.c_str() + 10, nullptr, 10) != 0) std::raise(SIGTRAP);
-    return;
+    if (line.rfind("TracerPid:", 0) == 0) return std::strtol(line.c_str() + 10, nullptr, 10) != 0;
   }
+  return false;
+}
+
+void Qv_Break_Into_Debugger_If_Attached() {
+  if (Qv_Debugger_Attached()) std::raise(SIGTRAP);
 }
 
 Qv_Error_Hook_Procedure Qv_Error_Hook = Qv_Break_Into_Debugger_If_Attached;

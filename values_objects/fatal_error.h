@@ -10,7 +10,11 @@
 using Qv_Error_Hook_Procedure = void (*)();
 extern Qv_Error_Hook_Procedure Qv_Error_Hook;
 
-// Breaks into an attached debugger (SIGTRAP); does nothing without one.
+// Whether a debugger (a tracer) is attached to the process.
+bool Qv_Debugger_Attached();
+// Breaks into an attached debugger (SIGTRAP); does nothing without one. The
+// toolkit's one debugger break: the default error hook, and for any layer
+// that wants to stop in the debugger.
 void Qv_Break_Into_Debugger_If_Attached();
 
 // Writes "** Quarvel Error: " and the message as one line to the error

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "values_objects/copy_string.h"
@@ -122,6 +123,32 @@ double As_Double(uintptr_t payload) {
   return static_cast<const Qv_Double*>(Data_Of(payload))->Number();
 }
 
+// Whether a bool value reads as the number 0 or 1.
+enum class Truth_Values { Count, Refused };
+
+// The number a zero, int, long, float or double value holds, for the
+// conversions to long, float and double; nothing for other values and for a
+// double without data. Every int and float is exact as a double, so each
+// conversion rounds once, from the double.
+std::optional<double> Number_Held(Qv_ID_Tag type, uintptr_t payload, Truth_Values truths) {
+  switch (type) {
+    case Qv_ZERO_ID:
+      return 0.0;
+    case Qv_BOOL_ID:
+      if (truths == Truth_Values::Refused) return std::nullopt;
+      return As_Int32(payload);
+    case Qv_INT_ID:
+    case Qv_LONG_ID:
+      return As_Int32(payload);
+    case Qv_FLOAT_ID:
+      return As_Float(payload);
+    case Qv_DOUBLE_ID:
+      if (payload != 0) return As_Double(payload);
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Qv_Value::Conversion_Failed(const char* target) const {
@@ -139,51 +166,21 @@ int Qv_Value::Other_To_Int() const {
 }
 
 Qv_Value::operator long() const {
-  switch (type_) {
-    case Qv_ZERO_ID:
-      return 0;
-    case Qv_INT_ID:
-    case Qv_LONG_ID:
-    case Qv_BOOL_ID:
-      return As_Int32(payload_);
-    case Qv_FLOAT_ID:
-      return To_Long(static_cast<double>(As_Float(payload_)));
-    case Qv_DOUBLE_ID:
-      if (payload_ != 0) return To_Long(As_Double(payload_));
-      break;
+  if (const std::optional<double> number = Number_Held(type_, payload_, Truth_Values::Count)) {
+    return To_Long(*number);
   }
   Conversion_Failed("long");
 }
 
 Qv_Value::operator float() const {
-  switch (type_) {
-    case Qv_ZERO_ID:
-      return 0.0f;
-    case Qv_INT_ID:
-    case Qv_LONG_ID:
-      return static_cast<float>(As_Int32(payload_));
-    case Qv_FLOAT_ID:
-      return As_Float(payload_);
-    case Qv_DOUBLE_ID:
-      if (payload_ != 0) return static_cast<float>(As_Double(payload_));
-      break;
+  if (const std::optional<double> number = Number_Held(type_, payload_, Truth_Values::Refused)) {
+    return static_cast<float>(*number);
   }
   Conversion_Failed("float");
 }
 
 Qv_Value::operator double() const {
-  switch (type_) {
-    case Qv_ZERO_ID:
-      return 0.0;
-    case Qv_INT_ID:
-    case Qv_LONG_ID:
-      return As_Int32(payload_);
-    case Qv_FLOAT_ID:
-      return As_Float(payload_);
-    case Qv_DOUBLE_ID:
-      if (payload_ != 0) return As_Double(payload_);
-      break;
-  }
+  if (const std::optional<double> number = Number_Held(type_, payload_, Truth_Values::Refused)) return *number;
   Conversion_Failed("double");
 }
 

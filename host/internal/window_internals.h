@@ -31,7 +31,6 @@ bool Qv_Host_Record_On_Screen(const Qv_Host_Window_Record& record);
 // Invalid areas: lists of non-overlapping rectangles.
 void Qv_Host_Add_Area(std::vector<Qv_Host_Rect>& area, const Qv_Host_Rect& rect);
 void Qv_Host_Remove_Area(std::vector<Qv_Host_Rect>& area, const Qv_Host_Rect& rect);
-Qv_Host_Rect Qv_Host_Area_Bounds(const std::vector<Qv_Host_Rect>& area);
 
 // Makes the pixel store fit the client size, keeping the pixels that stay
 // inside; the new strips are white.

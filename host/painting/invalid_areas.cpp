@@ -42,15 +42,3 @@ void Qv_Host_Remove_Area(std::vector<Qv_Host_Rect>& area, const Qv_Host_Rect& re
   for (const Qv_Host_Rect& existing : area) subtract(existing, rect, kept);
   area.swap(kept);
 }
-
-Qv_Host_Rect Qv_Host_Area_Bounds(const std::vector<Qv_Host_Rect>& area) {
-  if (area.empty()) return {};
-  Qv_Host_Rect bounds = area.front();
-  for (const Qv_Host_Rect& rect : area) {
-    bounds.left = std::min(bounds.left, rect.left);
-    bounds.top = std::min(bounds.top, rect.top);
-    bounds.right = std::max(bounds.right, rect.right);
-    bounds.bottom = std::max(bounds.bottom, rect.bottom);
-  }
-  return bounds;
-}

@@ -87,7 +87,7 @@ void Qv_Host_Validate(Qv_Host_Window window, const Qv_Host_Rect* area) {
 
 Qv_Host_Rect Qv_Host_Update_Rect(Qv_Host_Window window) {
   const Qv_Host_Window_Record* record = Qv_Host_Record(window);
-  return record == nullptr ? Qv_Host_Rect{} : Qv_Host_Area_Bounds(record->invalid);
+  return record == nullptr ? Qv_Host_Rect{} : Qv_Host_Bounds_Of(record->invalid);
 }
 
 void Qv_Host_Update_Now(Qv_Host_Window window) {
@@ -107,7 +107,7 @@ Qv_Host_Paint Qv_Host_Begin_Paint(Qv_Host_Window window) {
   const bool erase = record->erase_pending;
   record->invalid.clear();
   record->erase_pending = false;
-  paint.rect = Qv_Host_Area_Bounds(area);
+  paint.rect = Qv_Host_Bounds_Of(area);
   paint.context = context_on(*record, area);
   if (erase) {
     Qv_Host_Context eraser = context_on(*record, area);

@@ -24,20 +24,6 @@ constexpr Qv_Host_Rect Qv_Host_Device_Rect(const Qv_Host_Rect& logical, Qv_Host_
           Qv_Host_Clamp_Coordinate(logical.right) + origin.x, Qv_Host_Clamp_Coordinate(logical.bottom) + origin.y};
 }
 
-// The smallest rectangle holding every rectangle of the list (all zero for
-// an empty list).
-inline Qv_Host_Rect Qv_Host_Bounds_Of(const std::vector<Qv_Host_Rect>& rects) {
-  if (rects.empty()) return {};
-  Qv_Host_Rect bounds = rects.front();
-  for (const Qv_Host_Rect& r : rects) {
-    bounds.left = std::min(bounds.left, r.left);
-    bounds.top = std::min(bounds.top, r.top);
-    bounds.right = std::max(bounds.right, r.right);
-    bounds.bottom = std::max(bounds.bottom, r.bottom);
-  }
-  return bounds;
-}
-
 // A logical box (two corners in any order) in device coordinates, sides
 // put in order.
 constexpr Qv_Host_Rect Qv_Host_Device_Box(int left, int top, int right, int bottom, Qv_Host_Point origin) {

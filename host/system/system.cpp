@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
-#include <fstream>
 
 #include "host/internal/host_state.h"
 
@@ -29,19 +27,6 @@ std::uint32_t Qv_Host_Version_Word() {
 }
 
 void Qv_Host_Beep() { ++Qv_Host().beeps; }
-
-bool Qv_Host_Debugger_Attached() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("TracerPid:", 0) == 0) return std::atoi(line.c_str() + 10) != 0;
-  }
-  return false;
-}
-
-void Qv_Host_Debugger_Break() {
-  if (Qv_Host_Debugger_Attached()) std::raise(SIGTRAP);
-}
 
 std::string Qv_Host_Command_Line_Text(int argc, const char* const* argv) {
   std::string text;

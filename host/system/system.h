@@ -1,6 +1,7 @@
 // Facts about the process and the platform the host window system gives the
-// toolkit: environment, the program's path, the platform version, the beep,
-// the debugger break, and the program entry's command-line text.
+// toolkit: environment, the program's path, the platform version, the beep
+// and the program entry's command-line text. (The debugger break lives with
+// the fatal-error report in values_objects/fatal_error.h.)
 // Only windows_layer/ includes host headers, besides host/ itself.
 #pragma once
 
@@ -28,12 +29,6 @@ std::uint32_t Qv_Host_Version_Word();
 
 // Sounds the standard beep; the test interface counts beeps.
 void Qv_Host_Beep();
-
-// Stops in the debugger when one is attached to the process; otherwise does
-// nothing.
-void Qv_Host_Debugger_Break();
-// Whether a debugger (a tracer) is attached to the process.
-bool Qv_Host_Debugger_Attached();
 
 // The command-line text of a program started with these arguments: the
 // arguments after the program name, joined by single blanks. An argument that

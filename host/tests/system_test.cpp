@@ -170,9 +170,6 @@ TEST_F(Window_Test, ProcessAndPlatformFacts) {
   EXPECT_EQ(static_cast<int>(word & 0xFF), Qv_Host_Platform_Facts().major);
   EXPECT_TRUE(Qv_Host_Platform_Facts().nt_class);
 
-  EXPECT_FALSE(Qv_Host_Debugger_Attached());
-  Qv_Host_Debugger_Break();  // without a debugger: returns
-
   Qv_Host_Beep();
   Qv_Host_Beep();
   EXPECT_EQ(Qv_Host_Test::Beeps(), 2);

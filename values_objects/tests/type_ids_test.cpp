@@ -235,6 +235,11 @@ TEST(Fatal_Error, WithoutMessageWritesOnlyTheClosingLines) {
       "^\\*\\* Caller's own line\n\\*\\*  Program aborted\\.\n\\(press return to exit\\)\n$");
 }
 
+TEST(Fatal_Error, TheDebuggerBreakReturnsWithoutADebugger) {
+  EXPECT_FALSE(Qv_Debugger_Attached());
+  Qv_Break_Into_Debugger_If_Attached();
+}
+
 TEST(Fatal_Error, TheDefaultHookDoesNothingWithoutADebugger) {
   EXPECT_EXIT(
       {
