@@ -31,9 +31,9 @@ void Free_Retired_Records() {
 
 void Qv_Add_Deferred_Start(const Qv_Object& interactor, const Qv_Input_Event& event,
                            const Qv_Object& window, const Qv_Object& start_object,
-                           const Qv_Input_Char& start_spec) {
+                           const Qv_Input_Char& start_pattern) {
   auto* record =
-      new Qv_Deferred_Start_Record{interactor,       window,  start_object, start_spec,
+      new Qv_Deferred_Start_Record{interactor,       window,  start_object, start_pattern,
                                    event.input_char, event.x, event.y,      Qv_Deferred_Start_List};
   Qv_Deferred_Start_List = record;
   if (Qv_Trace_Is_On_For(interactor)) {
@@ -74,7 +74,7 @@ void Qv_Check_Deferred_Start(const Qv_Deferred_Start_Record& record, const Qv_In
     return;
   }
   const Qv_Input_Char& character = event.input_char;
-  const bool drag = record.start_spec.Button_State() == Qv_BUTTON_DRAG;
+  const bool drag = record.start_pattern.Button_State() == Qv_BUTTON_DRAG;
   if (character.Button_State() == Qv_BUTTON_DOWN || character.Click_Count() == 0) {
     abort = true;
   } else if (window != record.window ||

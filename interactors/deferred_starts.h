@@ -15,7 +15,7 @@ struct Qv_Deferred_Start_Record {
   Qv_Object interactor;
   Qv_Object window;          // the window of the press
   Qv_Object start_object;    // what the start where-test found at the press
-  Qv_Input_Char start_spec;  // the START_WHEN character, button state CLICK or DRAG
+  Qv_Input_Char start_pattern;  // the START_WHEN character, button state CLICK or DRAG
   Qv_Input_Char press_char;  // the character of the press
   int press_x = 0;           // the press in the window's coordinates
   int press_y = 0;
@@ -33,7 +33,7 @@ inline constexpr int Qv_DEFERRED_MOVE_THRESHOLD = 3;
 // mouse moves until the start is decided.
 void Qv_Add_Deferred_Start(const Qv_Object& interactor, const Qv_Input_Event& event,
                            const Qv_Object& window, const Qv_Object& start_object,
-                           const Qv_Input_Char& start_spec);
+                           const Qv_Input_Char& start_pattern);
 // Lets every pending start decide on the event; true when any was pending,
 // so that the event goes no further.
 bool Qv_Process_Deferred_Starts(const Qv_Input_Event& event, const Qv_Object& window);

@@ -43,10 +43,11 @@ bool Move_Mismatch(const Qv_Input_Char& a, const Qv_Input_Char& b) {
 }
 
 bool Match_Character(const Qv_Object& interactor, const Qv_Input_Char& pattern,
-                     const Qv_Input_Char& character, Qv_Input_Char& spec, bool traced) {
+                     const Qv_Input_Char& character, Qv_Input_Char& click_drag_pattern,
+                     bool traced) {
   bool matched = !Move_Mismatch(pattern, character) && pattern.Match_Pattern(character);
   if (!matched && Qv_Click_Drag_Match(interactor, pattern, character)) {
-    spec = pattern;
+    click_drag_pattern = pattern;
     matched = true;
   }
   if (traced) std::cout << (matched ? " * SUCCESS\n" : " * FAILED\n");
@@ -62,12 +63,14 @@ void Start(const Qv_Object& interactor, const Qv_Object& object, const Qv_Input_
 }
 
 bool Go_Waiting(const Qv_Object& interactor, const Qv_Input_Event& event, const Qv_Object& window) {
-  Qv_Input_Char spec;
-  if (!Qv_Match_When_Slot(interactor, window, event.input_char, START_WHEN, spec)) return false;
+  Qv_Input_Char click_drag_pattern;
+  if (!Qv_Match_When_Slot(interactor, window, event.input_char, START_WHEN, click_drag_pattern)) {
+    return false;
+  }
   const Qv_Object object = Qv_Call_Start_Where_Test(interactor, window, event.x, event.y);
   if (!object.Valid()) return false;
-  if (spec.Code() != Qv_CODE_NO_CHAR) {
-    Qv_Add_Deferred_Start(interactor, event, window, object, spec);
+  if (click_drag_pattern.Code() != Qv_CODE_NO_CHAR) {
+    Qv_Add_Deferred_Start(interactor, event, window, object, click_drag_pattern);
     return false;
   }
   Start(interactor, object, event, window);
@@ -105,8 +108,8 @@ bool Go_Running(const Qv_Object& interactor, int state, const Qv_Input_Event& ev
   interactor.Set(INTERIM_X, event.x);
   interactor.Set(INTERIM_Y, event.y);
   Qv_Trace_If_Next_Interactor(interactor);
-  Qv_Input_Char spec;
-  if (Qv_Match_When_Slot(interactor, window, event.input_char, ABORT_WHEN, spec)) {
+  Qv_Input_Char click_drag_pattern;
+  if (Qv_Match_When_Slot(interactor, window, event.input_char, ABORT_WHEN, click_drag_pattern)) {
     Trace_Transition("Aborting ", interactor);
     Beep_On_Abort(interactor);
     Qv_Call_Inter_State_Method(interactor, INTERNAL_INTER_ABORT_METHOD, Qv_No_Object, window,
@@ -114,7 +117,8 @@ bool Go_Running(const Qv_Object& interactor, int state, const Qv_Input_Event& ev
     return true;
   }
   const Qv_Object object = Qv_Call_Running_Where_Test(interactor, window, event.x, event.y);
-  const bool stop = Qv_Match_When_Slot(interactor, window, event.input_char, STOP_WHEN, spec);
+  const bool stop =
+      Qv_Match_When_Slot(interactor, window, event.input_char, STOP_WHEN, click_drag_pattern);
   if (!object.Valid()) {
     if (state == 1) {
       Trace_Transition("Going outside for ", interactor);
@@ -196,26 +200,29 @@ bool Qv_Interactor_Go(const Qv_Object& interactor, const Qv_Input_Event& event,
 }
 
 bool Qv_Match_When_Slot(const Qv_Object& interactor, const Qv_Object& window,
-                        const Qv_Input_Char& character, Qv_Slot_Key key, Qv_Input_Char& spec) {
+                        const Qv_Input_Char& character, Qv_Slot_Key key,
+                        Qv_Input_Char& click_drag_pattern) {
   const Qv_Value value = interactor.Get(key, missing_as_zero);
-  spec = Qv_Input_Char();
+  click_drag_pattern = Qv_Input_Char();
   const bool traced = Qv_Trace_Is_On_For(interactor);
   if (traced) std::cout << "Checking " << When_Slot_Word(key) << " event = ";
   if (!Qv_Value_List::Is_List(value)) {
-    return Qv_Match_When_Value(interactor, window, character, key, value, spec);
+    return Qv_Match_When_Value(interactor, window, character, key, value, click_drag_pattern);
   }
   if (traced) std::cout << " LIST" << std::endl;
   const Qv_Value_List list(value);
   for (int i = 0; i < list.Length(); ++i) {
     if (traced) std::cout << "  Checking ";
-    if (Qv_Match_When_Value(interactor, window, character, 0, list.Get_Nth(i), spec)) return true;
+    if (Qv_Match_When_Value(interactor, window, character, 0, list.Get_Nth(i), click_drag_pattern)) {
+      return true;
+    }
   }
   return false;
 }
 
 bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
                          const Qv_Input_Char& character, Qv_Slot_Key key, const Qv_Value& value,
-                         Qv_Input_Char& spec) {
+                         Qv_Input_Char& click_drag_pattern) {
   const bool traced = Qv_Trace_Is_On_For(interactor);
   const Qv_ID_Tag type = value.Type();
   if (!value.Has_Value() || type == Qv_ZERO_ID) return false;
@@ -224,7 +231,7 @@ bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
   if (type == Qv_Input_Char_Type()) {
     const Qv_Input_Char pattern(value);
     if (traced) std::cout << pattern;
-    return Match_Character(interactor, pattern, character, spec, traced);
+    return Match_Character(interactor, pattern, character, click_drag_pattern, traced);
   }
   if (type == Qv_STRING_ID) {
     const Qv_String text(value);
@@ -232,7 +239,7 @@ bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
     if (traced) std::cout << text.Text() << " (str--converted to Input_Char)=" << pattern;
     // Later events compare characters; a formula in the slot stays.
     if (key != 0) interactor.Set(key, pattern.Pack_As_Value(), Qv_Set_Keep_Formulas);
-    return Match_Character(interactor, pattern, character, spec, traced);
+    return Match_Character(interactor, pattern, character, click_drag_pattern, traced);
   }
   if (type == Qv_Event_Method_Type::ID) {
     const Qv_Event_Method method(value);
@@ -244,12 +251,12 @@ bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
   Qv_Abort_On_Object(interactor, key);
 }
 
-bool Qv_Click_Drag_Match(const Qv_Object& interactor, const Qv_Input_Char& spec,
+bool Qv_Click_Drag_Match(const Qv_Object& interactor, const Qv_Input_Char& pattern,
                          const Qv_Input_Char& character) {
-  const int state = spec.Button_State();
+  const int state = pattern.Button_State();
   if (state != Qv_BUTTON_CLICK && state != Qv_BUTTON_DRAG) return false;
-  const Qv_Input_Char press(spec.Code(), spec.Shift(), spec.Control(), spec.Meta(), Qv_BUTTON_DOWN,
-                            spec.Click_Count(), spec.Any_Modifier());
+  const Qv_Input_Char press(pattern.Code(), pattern.Shift(), pattern.Control(), pattern.Meta(),
+                            Qv_BUTTON_DOWN, pattern.Click_Count(), pattern.Any_Modifier());
   if (Move_Mismatch(press, character) || !press.Match_Pattern(character)) return false;
   if (Qv_Trace_Is_On_For(interactor)) std::cout << "(click/drag match)";
   return true;

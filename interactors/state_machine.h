@@ -31,10 +31,12 @@ void Qv_Record_Inter_Start(const Qv_Object& interactor, const Qv_Object& window,
                            const Qv_Object& object, const Qv_Input_Event& event);
 
 // Whether the character matches the when-slot, which holds a value (see
-// Qv_Match_When_Value) or a list of them (any one matching). `spec` receives
-// the click or drag pattern that matched through its press, or code 0.
+// Qv_Match_When_Value) or a list of them (any one matching).
+// `click_drag_pattern` receives the click or drag pattern that matched
+// through its press, or code 0.
 bool Qv_Match_When_Slot(const Qv_Object& interactor, const Qv_Object& window,
-                        const Qv_Input_Char& character, Qv_Slot_Key key, Qv_Input_Char& spec);
+                        const Qv_Input_Char& character, Qv_Slot_Key key,
+                        Qv_Input_Char& click_drag_pattern);
 
 // One when-value: no value and zero never match, a number or a boolean
 // matches when nonzero, an input character (or a string naming one, which
@@ -42,8 +44,8 @@ bool Qv_Match_When_Slot(const Qv_Object& interactor, const Qv_Object& window,
 // method by its answer. Any other value stops the program.
 bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
                          const Qv_Input_Char& character, Qv_Slot_Key key, const Qv_Value& value,
-                         Qv_Input_Char& spec);
+                         Qv_Input_Char& click_drag_pattern);
 
 // Whether a click or drag pattern matches the event as the press of its button.
-bool Qv_Click_Drag_Match(const Qv_Object& interactor, const Qv_Input_Char& spec,
+bool Qv_Click_Drag_Match(const Qv_Object& interactor, const Qv_Input_Char& pattern,
                          const Qv_Input_Char& character);

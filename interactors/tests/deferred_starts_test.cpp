@@ -39,8 +39,8 @@ struct Decision_Case {
   const char* character;
   int x, y;
   bool other_window;
-  Decision click;  // for a LEFT_CLICK spec
-  Decision drag;   // for a LEFT_DRAG spec
+  Decision click;  // for a LEFT_CLICK pattern
+  Decision drag;   // for a LEFT_DRAG pattern
 };
 
 using interactor_tests::Error_Capture;
@@ -63,9 +63,9 @@ class Deferred_Start_Test : public ::testing::Test {
   static Qv_Input_Event Event(const char* character, int x, int y) {
     return interactor_tests::Test_Event(character, x, y);
   }
-  void Park(const char* spec) {
+  void Park(const char* pattern) {
     Qv_Add_Deferred_Start(interactor, Event("LEFT_DOWN", 50, 50), window, window,
-                          Qv_Input_Char(spec));
+                          Qv_Input_Char(pattern));
   }
   Decision Decide(const Decision_Case& c) {
     bool start = true;

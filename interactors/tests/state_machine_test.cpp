@@ -65,9 +65,9 @@ class State_Machine_Test : public ::testing::Test {
   bool Go(const char* character, int x, int y = 10) {
     return Qv_Interactor_Go(interactor, interactor_tests::Test_Event(character, x, y), window);
   }
-  bool Matches(const Qv_Value& value, const char* character, Qv_Input_Char& spec) {
+  bool Matches(const Qv_Value& value, const char* character, Qv_Input_Char& click_drag_pattern) {
     return Qv_Match_When_Value(interactor, window, interactor_tests::Test_Char(character), 0, value,
-                               spec);
+                               click_drag_pattern);
   }
 
   Qv_Object window, interactor;
@@ -185,13 +185,13 @@ TEST_F(State_Machine_Test, AnIgnoringInteractorPassesEverythingAndIllegalStatesS
   EXPECT_DEATH(Go("LEFT_DOWN", 10), "\\*\\* Quarvel Error: Illegal state in Interactor <inter>");
 }
 
-TEST_F(State_Machine_Test, ClickAndDragSpecsParkThePress) {
+TEST_F(State_Machine_Test, ClickAndDragPatternsParkThePress) {
   interactor.Set(START_WHEN, Qv_Input_Char("LEFT_DRAG").Pack_As_Value());
   EXPECT_FALSE(Go("LEFT_DOWN", 10, 20));
   ASSERT_NE(Qv_Deferred_Start_List, nullptr);
   EXPECT_EQ(Qv_Deferred_Start_List->interactor, interactor);
   EXPECT_EQ(Qv_Deferred_Start_List->start_object, window);
-  EXPECT_EQ(Qv_Deferred_Start_List->start_spec, Qv_Input_Char("LEFT_DRAG"));
+  EXPECT_EQ(Qv_Deferred_Start_List->start_pattern, Qv_Input_Char("LEFT_DRAG"));
   EXPECT_EQ(Qv_Deferred_Start_List->press_x, 10);
   EXPECT_EQ(Qv_Deferred_Start_List->press_y, 20);
   EXPECT_EQ(static_cast<int>(window.Get(INTERNAL_WINDOW_WANT_MOVE_CNT,
@@ -206,7 +206,7 @@ struct When_Case {
   Qv_Value value;
   const char* character;
   bool matches;
-  const char* spec;  // the click or drag character that matched, or ""
+  const char* click_drag_pattern;  // the click or drag pattern that matched, or ""
 };
 
 class When_Value_Test : public State_Machine_Test,
@@ -214,9 +214,10 @@ class When_Value_Test : public State_Machine_Test,
 
 TEST_P(When_Value_Test, MatchesByTheKindOfValue) {
   const When_Case& c = GetParam();
-  Qv_Input_Char spec("LEFT_UP");
-  EXPECT_EQ(Matches(c.value, c.character, spec), c.matches);
-  EXPECT_EQ(spec, Qv_Input_Char(*c.spec != 0 ? c.spec : "LEFT_UP")) << spec;
+  Qv_Input_Char matched("LEFT_UP");
+  EXPECT_EQ(Matches(c.value, c.character, matched), c.matches);
+  EXPECT_EQ(matched, Qv_Input_Char(*c.click_drag_pattern != 0 ? c.click_drag_pattern : "LEFT_UP"))
+      << matched;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<When_Case>& info) { return info.param.name; });
 
 TEST_F(State_Machine_Test, AnEventMethodAnswersForTheSlot) {
-  Qv_Input_Char spec;
+  Qv_Input_Char matched;
   event_method_answer = true;
-  EXPECT_TRUE(Matches(Qv_Value(&answer_event_wrapper), "a", spec));
+  EXPECT_TRUE(Matches(Qv_Value(&answer_event_wrapper), "a", matched));
   event_method_answer = false;
 }
 
