@@ -4,6 +4,7 @@
 #include "windows_layer/window_procedure.h"
 
 #include "host/messages/keys.h"
+#include "host/messages/messages.h"
 #include "host/painting/painting.h"
 #include "host/windows/windows.h"
 #include "windows_layer/drawonable.h"
@@ -14,9 +15,10 @@
 
 namespace {
 
-// Set while the last key-down was a Ctrl+letter or Ctrl+digit reported as
-// such: the control character that its translation posts next would report
-// the same key a second time, under another name, and is dropped.
+// Set while the last key-down was a Ctrl+letter, Ctrl+digit or
+// Ctrl+punctuation reported as such: the control character that its
+// translation posts next would report the same key a second time, under
+// another name, and is dropped.
 bool control_key_reported = false;
 
 int Button_Code(Qv_Host_Button button) {
@@ -53,6 +55,16 @@ Qv_Drawonable* Pointer_Target(Qv_Host_Window window, Qv_Drawonable* own, bool is
   return other;
 }
 
+// The punctuation character the key types with the shift state, or 0: with
+// Control held the host types a control character or nothing instead.
+int Punctuation_Typed_By(int key, bool shift) {
+  const int typed = Qv_Host_Key_Character(key, shift, false, false, Qv_Host_Key_Toggled(Qv_Host_Key_Caps_Lock));
+  const bool printable = typed > ' ' && typed <= '~';
+  const bool letter_or_digit = (typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'Z') ||
+                               (typed >= 'a' && typed <= 'z');
+  return printable && !letter_or_digit ? typed : 0;
+}
+
 Qv_Host_Point Message_Point_In(Qv_Host_Window window) {
   return Qv_Host_To_Client(window, Qv_Host_Message_Pointer());
 }
@@ -67,6 +79,12 @@ long Key_Down(Qv_Host_Window window, Qv_Drawonable* drawonable, Qv_Host_Message&
     int code = message.key;
     if (!shift && !Qv_Host_Key_Toggled(Qv_Host_Key_Caps_Lock) && code >= Qv_Host_Key_A) code += 'a' - 'A';
     drawonable->On_Input_Event(code, Qv_NO_BUTTON_STATE, Qv_NO_CLICK_COUNT, true, shift, meta, point.x, point.y);
+    control_key_reported = true;
+    return 0;
+  }
+  if (const int punctuation = control ? Punctuation_Typed_By(message.key, shift) : 0; punctuation != 0) {
+    drawonable->On_Input_Event(punctuation, Qv_NO_BUTTON_STATE, Qv_NO_CLICK_COUNT, true, shift, meta, point.x,
+                               point.y);
     control_key_reported = true;
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "widgets/foundation/widget_set_up.h"
 
+#include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/foundation/widget_types.h"
@@ -27,11 +28,13 @@ void Qv_Set_Up_Widgets() {
   qv_set_default_widget_look(Qv_NATIVE_LOOK);
   Qv_Create_Border_Rectangle();
   Qv_Create_Widget_Prototypes();
+  Qv_Create_Accelerator_Interactor();
   Qv_Create_Look_Cycling_Interactor();
 }
 
 void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Cycle_Widget_Look_Inter);
+  Destroy(Qv_Accelerator_Interactor);
   Destroy(Qv_Border_Rectangle);
   Qv_Destroy_Widget_Prototypes();
   Qv_Any_Left_Down = Qv_Input_Char();

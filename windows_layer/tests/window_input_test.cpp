@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         Control_Key_Case{"letter_h", 'H', {"CONTROL_h 3 4"}},
         Control_Key_Case{"letter_m", 'M', {"CONTROL_m 3 4"}},
         Control_Key_Case{"digit", '5', {"CONTROL_5 3 4"}},
+        // Punctuation keys give the character they type; the host types
+        // nothing for Ctrl with a period, and ESC (27) for Ctrl with [.
+        Control_Key_Case{"period", Qv_Host_Key_Period, {"CONTROL_. 3 4"}},
+        Control_Key_Case{"left_bracket", Qv_Host_Key_Left_Bracket, {"CONTROL_[ 3 4"}},
         // F1 has the key number of 'p' but is no letter.
         Control_Key_Case{"function_key", Qv_Host_Key_F1, {"CONTROL_F1 3 4"}}),
     [](const auto& info) { return std::string(info.param.name); });
