@@ -2,13 +2,14 @@
 
 #include "graphics/core_prototypes.h"
 #include "graphics/method_types.h"
-#include "graphics/rich_text_viewer.h"
 #include "graphics/set_up.h"
 #include "interactors/interactor_types.h"
 #include "interactors/set_up.h"
 #include "values_objects/object.h"
 #include "values_objects/slot_key.h"
 #include "values_objects/type_registration.h"
+#include "widgets/foundation/widget_set_up.h"
+#include "widgets/foundation/widget_types.h"
 #include "windows_layer/type_registration.h"
 
 void Qv_Start_Up() {
@@ -16,15 +17,17 @@ void Qv_Start_Up() {
   Qv_Register_Windows_Layer_Types();
   Qv_Register_Graphics_Types();
   Qv_Register_Interactor_Types();
+  Qv_Register_Widget_Types();
   Qv_Register_Slot_Key_Support();
   Qv_Set_Up_Graphics();
   Qv_Set_Up_Interactors();
-  Qv_Create_Rich_Text_Viewer();
+  Qv_Set_Up_Widgets();
   Qv_Graphics_Demon_Queue.Invoke();
 }
 
 void Qv_Shut_Down() {
   Qv_Clean_Up_Graphics();
+  Qv_Clean_Up_Widgets();
   Qv_Clean_Up_Interactors();
   Qv_Root_Object.Destroy();
 }

@@ -4,14 +4,15 @@
 
 // Registers the type ids of every layer in layer order and installs the
 // slot-key support; then sets up the graphics layer (standard styles,
-// graphics slot names, prototypes, load/save registrations) and the
-// interactor layer, makes the rich text viewer, and runs the graphics demon
-// queue once. Runs once per process: registering the slot names a second
+// graphics slot names, prototypes, load/save registrations), the
+// interactor layer and the widget layer (which makes the rich text viewer
+// among its families), and runs the graphics demon queue once. Runs once per process: registering the slot names a second
 // time stops the program.
 void Qv_Start_Up();
 
 // Cleans up the graphics layer (its demon queue stops, its prototypes and
-// every object made from them are destroyed), then the interactor layer (the
+// every object made from them are destroyed), then the widget layer (its
+// shared styles and colours records), then the interactor layer (the
 // interactor and command prototypes), and destroys the root object with
 // every object left.
 void Qv_Shut_Down();

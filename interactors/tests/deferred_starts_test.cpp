@@ -47,6 +47,7 @@ using interactor_tests::Error_Capture;
 
 class Deferred_Start_Test : public ::testing::Test {
  protected:
+  interactor_tests::Global_List_Of_This_Test global_list_of_this_test;
   void SetUp() override {
     State_Log().clear();
     window = interactor_tests::Shown_Window("press_window", 0, 0, 200, 100);

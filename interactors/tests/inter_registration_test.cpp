@@ -31,6 +31,7 @@ using interactor_tests::Output_Capture;
 
 class Inter_Registration : public ::testing::Test {
  protected:
+  interactor_tests::Global_List_Of_This_Test global_list_of_this_test;
   void SetUp() override {
     left = Shown_Window("left", 0, 0, 100, 100);
     right = Shown_Window("right", 200, 0, 100, 100);

@@ -6,9 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include <vector>
+
 #include "interactors/command.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
+#include "interactors/priority_list.h"
+#include "interactors/set_up.h"
+#include "interactors/window_inter_lists.h"
 #include "values_objects/object.h"
 
 namespace interactor_tests {
@@ -37,6 +42,31 @@ class Output_Capture : public Stream_Capture {
 class Error_Capture : public Stream_Capture {
  public:
   Error_Capture() : Stream_Capture(std::cerr) {}
+};
+
+// Takes the interactors that the layers above put into the global
+// multi-window list at start-up (the widgets' look-cycling key) out of it
+// while it lives, and puts them back afterwards, so that a test sees only
+// the interactors it made itself.
+class Global_List_Of_This_Test {
+ public:
+  Global_List_Of_This_Test() {
+    for (const Qv_Priority_List::Item* item = Qv_Multi_Owner_Inter_List->First(); item != nullptr;
+         item = item->next) {
+      saved_.push_back(*item);
+    }
+    Qv_Multi_Owner_Inter_List->Make_Empty();
+  }
+  ~Global_List_Of_This_Test() {
+    for (const Qv_Priority_List::Item& item : saved_) {
+      Qv_Add_Inter_To_Global_List(item.object, item.main, item.second, item.third);
+    }
+  }
+  Global_List_Of_This_Test(const Global_List_Of_This_Test&) = delete;
+  Global_List_Of_This_Test& operator=(const Global_List_Of_This_Test&) = delete;
+
+ private:
+  std::vector<Qv_Priority_List::Item> saved_;
 };
 
 }  // namespace interactor_tests

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/core_prototypes.h"
 #include "graphics/method_types.h"
 #include "graphics/text_viewing_context.h"
 #include "interactors/inter_location.h"
@@ -27,10 +28,20 @@ TEST(Interactor_Set_Up, SlotNamesOfThisLayerAreRegisteredButNotThoseOfLaterLayer
   EXPECT_STREQ(Qv_Find_Slot_Name(PRIORITY), "PRIORITY");
   EXPECT_STREQ(Qv_Find_Slot_Name(INTERNAL_CURRENT_STATE), "~CURRENT_STATE~");
   EXPECT_STREQ(Qv_Find_Slot_Name(LAST_UNDONE_COMMAND), "LAST_UNDONE_COMMAND");
-  for (Qv_Slot_Key unnamed : {CHOICE_SETS_SELECTED, VELOCITY, DEFAULT, VALUE_1, VALUE_2,
-                              SMALL_INCREMENT, OPERATES_ON}) {
+  for (Qv_Slot_Key unnamed : {CHOICE_SETS_SELECTED, VELOCITY}) {
     EXPECT_EQ(Qv_Find_Slot_Name(unnamed), nullptr) << unnamed;
   }
+  // The widget start-up names the keys this layer uses by number; naming a
+  // key twice would have stopped the start-up.
+  const struct {
+    Qv_Slot_Key key;
+    const char* name;
+  } named_above[] = {{DEFAULT, "DEFAULT"},
+                     {VALUE_1, "VALUE_1"},
+                     {VALUE_2, "VALUE_2"},
+                     {SMALL_INCREMENT, "SMALL_INCREMENT"},
+                     {OPERATES_ON, "OPERATES_ON"}};
+  for (const auto& entry : named_above) EXPECT_STREQ(Qv_Find_Slot_Name(entry.key), entry.name);
 }
 
 TEST(Interactor_Set_Up, EnumsPrintByName) {
@@ -54,9 +65,14 @@ TEST(Interactor_Set_Up, TypeIdsFollowTheGraphicsLayersInOrder) {
   EXPECT_EQ(Qv_ID_Class(Qv_Move_Grow_Where_Attach_Type::ID), Qv_ENUM_CLASS);
 }
 
-TEST(Interactor_Set_Up, MultiWindowListStartsEmpty) {
+TEST(Interactor_Set_Up, MultiWindowListHoldsOnlyTheScreensInteractors) {
   ASSERT_NE(Qv_Multi_Owner_Inter_List, nullptr);
-  EXPECT_EQ(Qv_Multi_Owner_Inter_List->Count(), 0);
+  // This layer registers nothing in it; the layers above register the
+  // interactors they put on the screen (the widgets' look-cycling key).
+  for (const Qv_Priority_List::Item* item = Qv_Multi_Owner_Inter_List->First(); item != nullptr;
+       item = item->next) {
+    EXPECT_EQ(item->object.Get_Owner_Object(), Qv_Screen) << item->object;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ using interactor_tests::Output_Capture;
 
 class Window_Inter_Lists : public ::testing::Test {
  protected:
+  interactor_tests::Global_List_Of_This_Test global_list_of_this_test;
   void SetUp() override {
     shown = Qv_Window.Create("shown");
     shown.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, 40).Set(HEIGHT, 30);

@@ -1,9 +1,9 @@
 #include "widgets/foundation/widget_set_up.h"
 
+#include "graphics/rich_text_viewer.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
-#include "widgets/foundation/widget_types.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/look_cycling.h"
@@ -19,7 +19,6 @@ void Destroy(Qv_Object& object) {
 }  // namespace
 
 void Qv_Set_Up_Widgets() {
-  Qv_Register_Widget_Types();
   Qv_Register_Widget_Look_Handler();
   qv_register_widget_slot_keys();
   Qv_Make_Widget_Styles();
@@ -30,6 +29,9 @@ void Qv_Set_Up_Widgets() {
   Qv_Create_Widget_Prototypes();
   Qv_Create_Accelerator_Interactor();
   Qv_Create_Look_Cycling_Interactor();
+  // The families of widgets follow here, each once it exists, in an order in
+  // which later ones make instances of earlier ones' prototypes.
+  Qv_Create_Rich_Text_Viewer();
 }
 
 void Qv_Clean_Up_Widgets() {

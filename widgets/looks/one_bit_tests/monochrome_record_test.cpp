@@ -1,12 +1,11 @@
 // On a display of one bit per pixel every widget gets the monochrome
 // colours record, whatever its fill style. This program makes its host with
-// one bit per pixel and starts the toolkit with the widget layer on it.
+// one bit per pixel and starts the toolkit on it.
 #include <gtest/gtest.h>
 
 #include "graphics/standard_styles.h"
 #include "toolkit/start_up.h"
 #include "host/testing/host_test.h"
-#include "widgets/foundation/widget_set_up.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/computed_colors.h"
@@ -21,12 +20,8 @@ class One_Bit_Environment : public ::testing::Environment {
     config.bits_per_pixel = 1;
     Qv_Host_Test::Reset(config);
     Qv_Start_Up();
-    Qv_Set_Up_Widgets();
   }
-  void TearDown() override {
-    Qv_Clean_Up_Widgets();
-    Qv_Shut_Down();
-  }
+  void TearDown() override { Qv_Shut_Down(); }
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new One_Bit_Environment);
