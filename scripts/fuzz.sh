@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the image-file readers and of the load/save
-# loader with clang's libFuzzer (under ASan and UBSan) and runs each for a
-# bounded time, FUZZ_SECONDS (default 60), starting from the seed files in
-# windows_layer/fuzz/seeds and values_objects/fuzz/seeds.
+# Builds the fuzz targets of the image-file readers, of the load/save loader
+# and of the gesture classifier reader with clang's libFuzzer (under ASan and
+# UBSan) and runs each for a bounded time, FUZZ_SECONDS (default 60), starting
+# from the seed files in windows_layer/fuzz/seeds, values_objects/fuzz/seeds
+# and gestures/fuzz/seeds.
 # A crash, a sanitizer report or a failed check stops the script with the
-# fuzzer's report; the input that caused it is left in build/fuzz/ or
-# build/fuzz_loader/.
+# fuzzer's report; the input that caused it is left in build/fuzz/,
+# build/fuzz_loader/ or build/fuzz_classifier/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -38,3 +39,8 @@ cmake -S values_objects/fuzz -B build/fuzz_loader -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz_loader -j"$(nproc)"
 run_fuzzer "load-save loader" build/fuzz_loader fuzz_loader ../../values_objects/fuzz/seeds
+
+cmake -S gestures/fuzz -B build/fuzz_classifier -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz_classifier -j"$(nproc)"
+run_fuzzer "gesture classifier reader" build/fuzz_classifier fuzz_classifier_reader ../../gestures/fuzz/seeds

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quarvel and runs every test twice: once in an optimised build with
-# warnings as errors, then, after fuzzing the image-file readers and the
-# load/save loader for a bounded time, again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# warnings as errors, then, after fuzzing the image-file readers, the
+# load/save loader and the gesture classifier reader for a bounded time, again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <csignal>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ struct Stroke_Case {
 const Stroke_Case Stroke_Cases[] = {
 #include "gestures/tests/feature_fixtures.inc"
 };
+
+void PrintTo(const Stroke_Case& row, std::ostream* stream) { *stream << row.name; }
 
 class Feature_Fixture : public testing::TestWithParam<Stroke_Case> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <csignal>
 #include <vector>
 
@@ -42,6 +43,8 @@ const Classify_Case Classify_Cases[] = {
     {"AnUntrainedClassifierNamesNoDot", {{"d", true, 0}}, Stroke_Kind::Dot, nullptr, 0,
      Qv_Classifier_State::Untrained},
 };
+
+void PrintTo(const Classify_Case& row, std::ostream* stream) { *stream << row.name; }
 
 class Classify_Table : public testing::TestWithParam<Classify_Case> {};
 
@@ -115,7 +118,7 @@ TEST(Gesture_Classifier, EvaluationsWeighTheFeaturesAndAreKeptPerClass) {
 }
 
 TEST(Gesture_Classifier, ValuesShareTheDataAndCopiesOwnTheirClasses) {
-  const Qv_Gesture_Classifier classifier = Constant_Classifier({{"a", false, 1}, {"d", true, 0}});
+  Qv_Gesture_Classifier classifier = Constant_Classifier({{"a", false, 1}, {"d", true, 0}});
   const Qv_Value value = classifier;
   const Qv_Gesture_Classifier shared(value);
   EXPECT_EQ(shared.Get_Data(), classifier.Get_Data());
@@ -124,13 +127,14 @@ TEST(Gesture_Classifier, ValuesShareTheDataAndCopiesOwnTheirClasses) {
   EXPECT_EQ(Qv_Gesture_Classifier(Qv_Value::Empty(Qv_ZERO_ID)).Get_Data(), nullptr);
 
   Qv_Wrapper* copy = classifier.Get_Data()->Make_Unique();
-  ASSERT_NE(copy, classifier.Get_Data());
+  ASSERT_NE(copy, shared.Get_Data());
+  Qv_Handle_Init_Null(classifier);  // its reference moved to the copy
   const Qv_Gesture_Classifier owned(static_cast<Qv_Gesture_Classifier_Data*>(copy));
   ASSERT_EQ(owned.Get_Data()->Class_Count(), 2);
   EXPECT_EQ(owned.Get_Data()->Classes()[1].name, "d");
   EXPECT_TRUE(owned.Get_Data()->Classes()[1].dot);
   EXPECT_EQ(owned.Get_Data()->Classes()[0].constant, 1.0);
-  EXPECT_NE(owned.Get_Data()->Classes()[0].mean.begin(), classifier.Get_Data()->Classes()[0].mean.begin());
+  EXPECT_NE(owned.Get_Data()->Classes()[0].mean.begin(), shared.Get_Data()->Classes()[0].mean.begin());
   EXPECT_EQ(owned.Get_Data()->Matrix()[3][3], 1.0);
   EXPECT_TRUE(owned.Get_Data()->Trained());
 }
