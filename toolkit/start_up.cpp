@@ -1,5 +1,6 @@
 #include "toolkit/start_up.h"
 
+#include "gestures/type_registration.h"
 #include "graphics/core_prototypes.h"
 #include "graphics/method_types.h"
 #include "graphics/set_up.h"
@@ -18,6 +19,7 @@ void Qv_Start_Up() {
   Qv_Register_Graphics_Types();
   Qv_Register_Interactor_Types();
   Qv_Register_Widget_Types();
+  Qv_Register_Gesture_Types();
   Qv_Register_Slot_Key_Support();
   Qv_Set_Up_Graphics();
   Qv_Set_Up_Interactors();
