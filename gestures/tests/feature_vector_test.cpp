@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/point_list.h"
 #include "values_objects/value.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Stroke_Case {
   const char* name;
@@ -61,7 +64,7 @@ TEST_P(Feature_Fixture, APointListGivesTheSameFeatures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, Feature_Fixture, testing::ValuesIn(Stroke_Cases),
-                         [](const testing::TestParamInfo<Stroke_Case>& info) { return info.param.name; });
+                         quarvel_tests::Row_Name());
 
 Qv_Feature_Vector Stroke_Of(std::initializer_list<std::pair<int, int>> points) {
   Qv_Feature_Vector stroke;

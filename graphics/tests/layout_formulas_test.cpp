@@ -10,8 +10,11 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/method_types.h"
 #include "scene.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 // A window off the screen serves as the group: it keeps GRAPHICAL_PARTS and
 // holds the layout slots.
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{5, 0}, {0, 10}, {25, 7}, {23, 17}}},
         Layout_Case{"FixedColumnCellsAlignedToTheBottom", true, {{10, 10}, {10, 4}},
                     {{FIXED_HEIGHT, 12}, {V_ALIGN, Qv_BOTTOM_ALIGN, Aligned}}, {{0, 2}, {0, 20}}}),
-    [](const ::testing::TestParamInfo<Layout_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Layout, InvisiblePartsTakeNoCellButFillToRestCountsThem) {
   Qv_Object first = Add_Box(10, 10);
@@ -175,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Owner_Formula_Case{"CenterY", &Qv_Center_Y_Is_Center_Of_Owner, TOP, (60 - 25) / 2},
                       Owner_Formula_Case{"RightOfOwner", &Qv_Right_Is_Right_Of_Owner, LEFT, 100 - 15 - 3},
                       Owner_Formula_Case{"BottomOfOwner", &Qv_Bottom_Is_Bottom_Of_Owner, TOP, 60 - 25 - 4}),
-    [](const ::testing::TestParamInfo<Owner_Formula_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Layout, CentresOnTheReferenceObjectWithTruncatingDivision) {
   Qv_Object reference = Add_Box(5, 5);

@@ -7,9 +7,12 @@
 #include "graphics/point_in.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
+#include "tests/support/row_names.h"
 #include "windows_layer/style.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Box {
   int left, top, width, height;
@@ -142,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hit_Case{"ThickLineReachesHalfItsThickness", 10, 10, 50, 10, 8, 0, 30, 14, true},
         Hit_Case{"BeyondTheEndOfTheSegment", 10, 10, 50, 10, 0, 0, 60, 10, false},
         Hit_Case{"CoincidingEndsAreNeverHit", 20, 20, 20, 20, 0, 0, 20, 20, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Line_Hit, AnInvisibleLineIsNotHit) {
   Qv_Object owner = Qv_Window.Create();

@@ -10,10 +10,13 @@
 #include "host/messages/keys.h"
 #include "host/messages/messages.h"
 #include "scene.h"
+#include "tests/support/row_names.h"
 #include "values_objects/slot_key.h"
 #include "windows_layer/event_wait.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 int ticks = 0;
 void Count_Tick(Qv_Object, Qv_Time) { ++ticks; }
@@ -87,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Qv_Host_Test::Let_Go(Qv_Host_Key_Alt);
                                   Qv_Host_Test::Let_Go(Qv_Host_Key_Shift);
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 // The close arrives inside the wait, with no queued message of its own;
 // the stop still ends the wait, although no timer or input would.

@@ -7,8 +7,11 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/window_update.h"
 #include "scene.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 class Point_In : public ::testing::Test {
  protected:
@@ -70,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Box, Object_Edges,
                          ::testing::Values(Edge_Case{"TopLeft", 0, 0, true}, Edge_Case{"BottomRight", 29, 39, true},
                                            Edge_Case{"JustRight", 30, 0, false}, Edge_Case{"JustBelow", 0, 40, false},
                                            Edge_Case{"Left", -1, 5, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Point_In, AnInvisibleObjectIsNeverHit) {
   box_.Set(VISIBLE, false);

@@ -10,10 +10,13 @@
 #include "graphics/point_in.h"
 #include "graphics/polygon.h"
 #include "graphics/standard_styles.h"
+#include "tests/support/row_names.h"
 #include "values_objects/point_list.h"
 #include "windows_layer/drawonable.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Point {
   int x, y;
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hit_Case{"OutlineOnlySkipsTheInterior", Square, 1, 0, {30, 30}, false},
         Hit_Case{"OutlineOnlyKeepsTheOtherSegments", Square, 1, 0, {30, 11}, true},
         Hit_Case{"OutsideTheWidenedBox", Square, 0, 0, {7, 30}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Polygon_Hit, AHitThresholdReachesPastTheBoxEdge) {
   Qv_Object owner = Qv_Window.Create();

@@ -8,10 +8,13 @@
 #include "graphics/standard_styles.h"
 #include "graphics/window_events.h"
 #include "graphics/window_update.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 #include "scene.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using scene::Pixel;
 
@@ -160,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, Window_Invalid,
                          ::testing::Values(Invalid_Case{"NegativeLeftShrinksTheWidth", -5, 0, 20, 10, 0, 15},
                                            Invalid_Case{"WhollyLeftOfTheWindowIsDropped", -5, 0, 3, 10, 0, 0},
                                            Invalid_Case{"PastTheRightEdgeIsKept", 100, 0, 200, 10, 100, 200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Redraw, AHiddenWindowCollectsNoArea) {
   window_.Set(VISIBLE, false);

@@ -6,9 +6,12 @@
 #include "graphics/core_prototypes.h"
 #include "graphics/window_update.h"
 #include "scene.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using ::testing::ElementsAre;
 
@@ -122,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                  Qv_To_Bottom(plain);
                },
                "\\*\\* Qv_To_Bottom: Attempt to lower .* which is not a graphical object or window"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 }  // namespace

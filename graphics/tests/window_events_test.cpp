@@ -9,9 +9,12 @@
 #include "graphics/window_methods.h"
 #include "graphics/window_update.h"
 #include "scene.h"
+#include "tests/support/row_names.h"
 #include "windows_layer/event_wait.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 class Window_Events : public ::testing::Test {
  protected:
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(OtherWindow, Closing,
                          ::testing::Values(Close_Case{"Shown", true, false, true},
                                            Close_Case{"Hidden", false, false, false},
                                            Close_Case{"Iconified", false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Window_Events, TheHideMethodKeepsTheWindowAndAnEmptyMethodIgnoresTheClose) {
   Qv_Object hidden = Shown("hidden_on_close", 10);

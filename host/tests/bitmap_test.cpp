@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "host/faults.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Size_Case {
   const char* name;
@@ -33,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Size_Case{"widest", {Qv_Host_Bitmap::max_side, 1}, true},
                     Size_Case{"too_wide", {Qv_Host_Bitmap::max_side + 1, 1}, false},
                     Size_Case{"too_many_pixels", {Qv_Host_Bitmap::max_side, Qv_Host_Bitmap::max_side}, false}),
-    [](const testing::TestParamInfo<Size_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST(Bitmap, StartsBlackAndIgnoresPixelsOutside) {
   auto bitmap = Qv_Host_Bitmap::Make({3, 2}, Qv_Host_Bitmap_Kind::Colour);

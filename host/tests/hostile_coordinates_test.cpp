@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "host/tests/pixels.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace Qv_Host_Testing;
 
@@ -73,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Qv_Host_Context& c) { c.Stretch_Blit(-5, -5, hi, hi, c, hi, lo, lo, hi); }, true},
         Hostile_Case{"text", -1, [](Qv_Host_Context& c) { c.Text_Out(lo, 2, "WWWW", 4); c.Text_Out(hi, 2, "W", 1); },
                      false}),
-    [](const testing::TestParamInfo<Hostile_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 }  // namespace

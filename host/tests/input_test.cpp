@@ -1,9 +1,12 @@
 // Injected input: double clicks, capture, pointer-move coalescing, targets,
 // typed text and Caps Lock.
 #include "host/tests/window_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace Qv_Host_Testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::vector<Kind> pointer_kinds(const std::vector<Qv_Host_Message>& messages) {
   std::vector<Kind> kinds;
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Second_Press{"other_window", 100, {0, 0}, Qv_Host_Button::Left, "recorded", true, Kind::Button_Down},
         Second_Press{"class_without_double_clicks", 100, {0, 0}, Qv_Host_Button::Left, "single clicks", false,
                      Kind::Button_Down}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Window_Test, CaptureTakesPointerInputInItsOwnCoordinates) {
   const Qv_Host_Window left = Shown_Window({0, 0}, {100, 100});

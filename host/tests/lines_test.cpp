@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "host/tests/pixels.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace Qv_Host_Testing;
 
@@ -65,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThinLine,
                                                    "......\n"
                                                    "PPPPPP\n"
                                                    "......\n"}),
-                         [](const testing::TestParamInfo<Line_Case>& info) { return info.param.name; });
+                         quarvel_tests::Row_Name());
 
 using Point_List = std::vector<std::pair<int, int>>;
 

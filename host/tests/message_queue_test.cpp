@@ -5,9 +5,12 @@
 
 #include "host/system/clock.h"
 #include "host/tests/window_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace Qv_Host_Testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::vector<Kind> kinds_of(const std::vector<Qv_Host_Message>& messages) {
   std::vector<Kind> kinds;
@@ -156,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed_Case{"control_alt_letter", 'F', false, true, true, false, 0},
         Typed_Case{"function_key", Qv_Host_Key_F1, false, false, false, false, 0},
         Typed_Case{"arrow", Qv_Host_Key_Left, false, false, false, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Window_Test, AltKeysAreTheSystemVariants) {
   const Qv_Host_Window window = Shown_Window();

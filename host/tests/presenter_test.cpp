@@ -11,8 +11,11 @@
 #include "host/internal/input.h"
 #include "host/presenter.h"
 #include "host/tests/window_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Qv_Host_Testing::Kind;
 using Qv_Host_Testing::Window_Test;
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice_Case{"zero_is_not_headless", "0", ":7", Qv_Host_Presenter_Kind::X11},
                       Choice_Case{"empty_is_not_headless", "", ":7", Qv_Host_Presenter_Kind::X11},
                       Choice_Case{"a_display_alone", std::nullopt, ":7", Qv_Host_Presenter_Kind::X11}),
-    [](const ::testing::TestParamInfo<Choice_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Presenter_Choice_Death, NeitherDisplayNorHeadlessStopsNamingDisplay) {
   for (const std::optional<std::string>& display : {std::optional<std::string>(), std::optional<std::string>("")}) {

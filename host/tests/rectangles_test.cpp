@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "host/tests/pixels.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace Qv_Host_Testing;
 
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "PPPPPPPP\n"
                        "BBBBBBBB\n"
                        "BBBBBBBB\n"}),
-    [](const testing::TestParamInfo<Rectangle_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST(Rectangle, PatternBrushPaintsClearBitsInTextColourAndSetBitsInBackColour) {
   // A checkerboard whose pixel (0, 0) is set, drawn through a context whose

@@ -8,9 +8,12 @@
 #include "host/system/clock.h"
 #include "host/system/system.h"
 #include "host/tests/window_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace Qv_Host_Testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Fired {
   std::atomic<int> count{0};
@@ -154,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Command_Line_Case{"quote", {"say \"hi\""}, "\"say \\\"hi\\\"\""},
                       Command_Line_Case{"backslash_before_closing_quote", {"dir\\ x\\"}, "\"dir\\\\ x\\\\\""},
                       Command_Line_Case{"plain_backslash", {"c:\\path"}, "c:\\path"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Window_Test, ProcessAndPlatformFacts) {
   ::setenv("QUARVEL_HOST_TEST_VARIABLE", "value", 1);

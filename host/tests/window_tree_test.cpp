@@ -5,9 +5,12 @@
 
 #include "host/tests/window_fixture.h"
 #include "host/windows/metrics.h"
+#include "tests/support/row_names.h"
 
 namespace Qv_Host_Testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Border_Case {
   const char* name;
@@ -38,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Border_Case{"caption_without_thick_frame", 0x00CB0000, 0, {3, 22, 3, 3}},
                       Border_Case{"modal_frame", Qv_Host_Style_Popup, Qv_Host_Extended_Dialog_Modal_Frame, {3, 3, 3, 3}},
                       Border_Case{"thick_frame_only", Qv_Host_Style_Thick_Frame, 0, {4, 4, 4, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Window_Test, MetricsComeFromTheConfiguration) {
   Qv_Host_Test::Config config;

@@ -12,9 +12,12 @@
 #include "interactors/inter_trace.h"
 #include "interactors/tests/animation_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -87,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(EndActions, Object_In_Owner,
                              Owner_Case{"Stop", Qv_ANIMATION_STOP, 95, {95}, true},
                              // Past the right side the object re-enters wholly left of the owner.
                              Owner_Case{"Wrap", Qv_ANIMATION_WRAP, 99, {-10, -8, -6}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Animation_Commands, BounceReversesTheOffsetStoredInTheCommand) {
   box.Set(LEFT, 95);
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Interpolation_Case{"Wrap", Qv_ANIMATION_WRAP, {40, 80, 100, 40, 80, 100, 40}},
                       Interpolation_Case{
                           "Bounce", Qv_ANIMATION_BOUNCE, {40, 80, 100, 60, 20, 0, 40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_P(Interpolation_End, ANonContinuousInteractorTicksOncePastTheEndAndIsDone) {
   inter.Set(CONTINUOUS, false);
@@ -243,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Velocity_Case{"Wrap", Qv_ANIMATION_WRAP, {100, 200, 0, 100, 200, 0}, 2},
                       Velocity_Case{
                           "Bounce", Qv_ANIMATION_BOUNCE, {100, 200, 250, 150, 50, 0, 100}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Animation_Commands, ConstantVelocityStopsTheInteractorAtTheEnd) {
   box.Set(LEFT, 0);
@@ -298,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         List_Case{"Bounce", Qv_ANIMATION_BOUNCE, {20, 30, 40, 30, 20, 10, 20, 30}, false},
         List_Case{"Wrap", Qv_ANIMATION_WRAP, {20, 30, 40, 10, 20}, false},
         List_Case{"Stop", Qv_ANIMATION_STOP, {20, 30, 40, 40}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Animation_Commands, ListSetterPicksThroughItsIndexList) {
   Run(Animation_Through_List_Command);

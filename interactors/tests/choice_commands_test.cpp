@@ -11,9 +11,12 @@
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/tests/choice_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using choice_tests::Describe_Slot;
 using choice_tests::Mark;
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "on off on"},
         Operation_Case{"RepeatNewAsSameIgnoresThem", Operation::Repeat_New_As_Same, "C", "B",
                        "off on off"}),
-    [](const ::testing::TestParamInfo<Operation_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Choice_Command_Test, UndoingTwiceRedoes) {
   Qv_Choice_Command_Undo(command);

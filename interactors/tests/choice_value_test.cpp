@@ -12,9 +12,12 @@
 #include "interactors/interactor_types.h"
 #include "interactors/tests/choice_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using choice_tests::Describe;
 using choice_tests::Describe_Slot;
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "on"},
         Rule_Case{"ListToggleOfNothingChangesNothing", Qv_CHOICE_LIST_TOGGLE, "[A]", '-', "[A]",
                   "[A]", "on", "-"}),
-    [](const ::testing::TestParamInfo<Rule_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Choice_Value_Test, AnEmptiedListBecomesTheNoListConstant) {
   chooser.Set(HOW_SET, How(Qv_CHOICE_LIST_TOGGLE)).Set(VALUE, Value_From("[A]")).Set(INTERIM_VALUE, a);

@@ -7,10 +7,13 @@
 
 #include "interactors/inter_trace.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/shared_string.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Output_Capture;
 
@@ -181,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         Relabel_Case{"RepeatNew", SELECTIVE_REPEAT_ON_NEW_METHOD, false, "Repeat Move_Grow",
                      "(not a string)"},
         Relabel_Case{"ShortLabelTakesIt", SELECTIVE_UNDO_METHOD, true, "Move_Grow", "Undo MG"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Command_Chain_Test, NonStringLabelsStayAndOtherSlotsStop) {
   top.Set(LABEL, 5);

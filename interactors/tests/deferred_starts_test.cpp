@@ -16,9 +16,12 @@
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
 #include "interactors/window_inter_lists.h"
+#include "tests/support/row_names.h"
 #include "values_objects/object_forward.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Recording_Interactor;
 using interactor_tests::State_Log;
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     Start},
                       Decision_Case{"Key", "a", 50, 50, false, Abort, Abort},
                       Decision_Case{"AnotherPress", "RIGHT_DOWN", 50, 50, false, Abort, Abort}),
-    [](const ::testing::TestParamInfo<Decision_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Deferred_Start_Test, AWindowMarkedAsCrashedAbortsItsPendingStarts) {
   Park("LEFT_DRAG");

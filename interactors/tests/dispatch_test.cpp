@@ -17,10 +17,13 @@
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
 #include "interactors/window_inter_lists.h"
+#include "tests/support/row_names.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Recording_Interactor;
 using interactor_tests::State_Log;
@@ -155,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         Walk_Case{
             "MultiWindowInteractorsTakePart", {{"g", 2, "", true, true}, {"a", 1, ""}}, {"g"}},
         Walk_Case{"TheMultiWindowListWinsATie", {{"a", 1, ""}, {"g", 1, "", true, true}}, {"g"}}),
-    [](const ::testing::TestParamInfo<Walk_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Dispatch_Test, OfTwoEqualInteractorsWithoutRunAlsoOneRuns) {
   Add({"a", 1, ""});

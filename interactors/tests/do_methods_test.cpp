@@ -8,9 +8,12 @@
 #include "interactors/command.h"
 #include "interactors/inter_trace.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/object_forward.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Output_Capture;
 
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  &record_and_abort_wrapper, {"interactor", "command"}, false},
         Run_Case{"OwnMethodDestroysTheInteractor", 1, DO_METHOD, &record_and_destroy_wrapper,
                  {"interactor"}, false}),
-    [](const ::testing::TestParamInfo<Run_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Do_Methods_Test, AnInteractorWithoutAStateNeverReachesItsCommand) {
   interactor.Remove_Slot(INTERNAL_CURRENT_STATE);

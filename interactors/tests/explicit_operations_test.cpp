@@ -14,10 +14,13 @@
 #include "interactors/state_methods.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Output_Capture;
 
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Abort_Case{"String", Qv_Value("ESC"), "ESC"},
                       Abort_Case{"UnknownName", Qv_Value("NOT_A_KEY"), ""},
                       Abort_Case{"False", Qv_Value(false), ""}, Abort_Case{"List", Two_Keys(), ""}),
-    [](const ::testing::TestParamInfo<Abort_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Explicit_Test, AbortingAWaitingInteractorCutsTheCommandChain) {
   // The start-do method aborts its own interactor: the command's start-do

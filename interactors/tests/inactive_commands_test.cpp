@@ -9,8 +9,11 @@
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Output_Capture;
 
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false},
                       Start_Case{"UncheckedInteractorIgnoresMarks", MOVE_INACTIVE, MOVE_INACTIVE,
                                  false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Inactive_Marks, ARefusalIsTracedAndBeepsOnlyWhenAsked) {
   marks.Add(SELECT_INACTIVE, 1);

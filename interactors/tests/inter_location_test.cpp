@@ -11,8 +11,11 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/standard_shapes.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::string Numbers(const Qv_Inter_Location& location) {
   int32_t a, b, c, d;
@@ -158,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Contains_Case{"LineOutRight", true, 0, 0, 12, 5, false},
                       Contains_Case{"ReversedLine", true, 11, 11, 0, 0, true},
                       Contains_Case{"LeftOfTheBox", false, -1, 0, 2, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Location_Geometry_Test, ContainsConvertsTheOthersCorners) {
   // right's (5,5) is the owner's (105,55).

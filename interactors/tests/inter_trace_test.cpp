@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Output_Capture;
 
@@ -85,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Code_Sequence_Case{"ZeroClears", {2, 4, 0}, "", ">>Tracing NO interactors\n", false},
         Code_Sequence_Case{"NextInteractorIsNotStored", {4, 5}, "4 ",
                            "\n>> Will trace the next Interactor to run\n\n", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Inter_Trace_Test, IllegalCodesAfterTheFirstItemAreReported) {
   Output_Capture output;

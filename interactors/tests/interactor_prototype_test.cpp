@@ -18,9 +18,12 @@
 #include "interactors/state_methods.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/where_tests.h"
+#include "tests/support/row_names.h"
 #include "values_objects/slot_key.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_scene::Settle;
 
@@ -152,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Inter_State_Reads,
                                            State_Read{"Ignoring", 4, 4, 4},
                                            State_Read{"Boolean", true, 0, 0},
                                            State_Read{"Text", "1", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST(Interactor_Prototype, EveryInteractorHasItsOwnCommandThatKnowsItsOwner) {
   Qv_Object first = Qv_Interactor.Create("first");

@@ -24,10 +24,13 @@
 #include "interactors/text_interactor.h"
 #include "interactors/undo_handlers.h"
 #include "interactors/where_tests.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 #include "windows_layer/drawonable.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Placed;
 
@@ -165,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind_Case{"Choice", &Qv_Choice_Interactor},
                       Kind_Case{"Text", &Qv_Text_Interactor},
                       Kind_Case{"Animation", &Qv_Animation_Interactor}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 }  // namespace

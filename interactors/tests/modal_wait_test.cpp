@@ -13,9 +13,12 @@
 #include "graphics/timers.h"
 #include "graphics/window_update.h"
 #include "host/testing/host_test.h"
+#include "tests/support/row_names.h"
 #include "values_objects/slot_key.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 // What the next timer ticks do, in order: the waits run event steps, which
 // fire the ticks, so the actions play the part of the user and the dialog.
@@ -199,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Blocking_Case{"ReleaseOutsideIsDroppedSilently", "LEFT_UP", false, true, 0},
                       Blocking_Case{"MoveOutsideIsDroppedSilently", "MOUSE_MOVED", false, true, 0},
                       Blocking_Case{"PressInASubWindowPasses", "LEFT_DOWN", true, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Modal_Wait_Test, AModalWindowThatWentAwayBlocksNothing) {
   Qv_Add_Modal_Window(dialog);

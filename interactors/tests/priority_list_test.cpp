@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 class Priority_List_Test : public ::testing::Test {
  protected:
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ordering_Case{"HigherRankFirst", {{'a', 1, 2, 1}, {'b', 1, 2, 3}, {'c', 1, 2, 2}}, "bca"},
         Ordering_Case{"NewestOfEqualsFirst", {{'a', 1, 2, 3}, {'b', 1, 2, 3}, {'c', 1, 2, 3}}, "cba"},
         Ordering_Case{"MainOutweighsDepth", {{'a', 1, 9, 9}, {'b', 1.5f, 0, 0}}, "ba"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Priority_List_Test, PrintShowsCountAndItems) {
   std::ostringstream empty;

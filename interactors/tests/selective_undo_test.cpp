@@ -10,10 +10,13 @@
 #include "graphics/standard_shapes.h"
 #include "interactors/tests/undo_test_support.h"
 #include "interactors/undo_handlers.h"
+#include "tests/support/row_names.h"
 #include "values_objects/shared_string.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace undo_tests;
 
@@ -185,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         Chain_Case{"ChildRefuses", Allowed::True, false, Allowed::False, true, false},
         Chain_Case{"NoMethodInTheChain", Allowed::True, false, Allowed::True, false, false},
         Chain_Case{"EmptyAllowedSlotAgrees", Allowed::None, true, Allowed::False, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 // Two rectangles in a window on the screen.
 class Standard_Selective_Tests : public Undo_Test {

@@ -14,11 +14,14 @@
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
+#include "tests/support/row_names.h"
 #include "values_objects/formula.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_tests::Output_Capture;
 using interactor_tests::Recording_Interactor;
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         0,
                         0}),
-    [](const ::testing::TestParamInfo<Transition_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(State_Machine_Test, StartingRecordsTheWindowObjectCharacterAndPoint) {
   interactor.Set(RUNNING_WHERE_TEST, false);
@@ -246,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "LEFT_UP", false, ""},
         When_Case{"String", Qv_Value("CONTROL_a"), "CONTROL_a", true, ""},
         When_Case{"EventMethod", Qv_Value(&answer_event_wrapper), "a", false, ""}),
-    [](const ::testing::TestParamInfo<When_Case>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(State_Machine_Test, AnEventMethodAnswersForTheSlot) {
   Qv_Input_Char matched;

@@ -14,10 +14,13 @@
 #include "host/testing/host_test.h"
 #include "interactors/edit_translation_table.h"
 #include "interactors/text_encoding.h"
+#include "tests/support/row_names.h"
 #include "windows_layer/drawonable.h"
 #include "windows_layer/font.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::string Text_Of(const Qv_Object& text) { return Qv_String(text.Get(TEXT)).Text(); }
 int Cursor_Of(const Qv_Object& text) { return static_cast<int>(text.Get(CURSOR_INDEX)); }
@@ -32,7 +35,7 @@ void Press_Key(const Qv_Object& text, const char* key) {
 }
 
 struct Key_Case {
-  const char* what;
+  const char* name;
   const char* before;
   int cursor;
   bool pending;
@@ -101,7 +104,7 @@ const Key_Case key_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Default_Keys, Bound_Operation, ::testing::ValuesIn(key_cases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         quarvel_tests::Row_Name());
 
 class Text_Operations : public ::testing::Test {
  protected:

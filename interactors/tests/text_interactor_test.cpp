@@ -24,11 +24,14 @@
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/undo_handlers.h"
 #include "interactors/where_tests.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 #include "windows_layer/drawonable.h"
 #include "windows_layer/font.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
@@ -236,7 +239,7 @@ TEST_F(Text_Interactor_Test, APressOutsideCommitsAChangeAbortsNoChangeAndLetsThe
 
 // How Return and a press outside end an edit under each answer of the check.
 struct Check_Case {
-  const char* what;
+  const char* name;
   int code;
   bool by_return;  // else a press outside
   int state;       // afterwards
@@ -276,7 +279,7 @@ const Check_Case check_cases[] = {
     {"OutsideCommitsOnThree", 3, false, Qv_INTER_WAITING, "hello world?", 1},
 };
 INSTANTIATE_TEST_SUITE_P(Codes, Text_Check, ::testing::ValuesIn(check_cases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Text_Interactor_Test, IllegalCheckCodesStopTheProgram) {
   inter.Set(TEXT_CHECK_LEGAL_METHOD, &check_wrapper);

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "interactors/tests/undo_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace undo_tests;
 
@@ -204,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "Command list is empty for Multiple Undo Handler"},
         Empty_Handler_Case{"MultipleRedo", true, true,
                            "No last command to Redo for Multiple Redo Handler"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Undo_Handler_Prototypes, StandardHandlersDescendFromThePrototype) {
   EXPECT_STREQ(Qv_Undo_Handler.Get_Name(), "Qv_Undo_Handler");

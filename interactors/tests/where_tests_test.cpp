@@ -18,8 +18,11 @@
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/tests/interactor_test_support.h"
+#include "tests/support/row_names.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using interactor_scene::Settle;
 using interactor_tests::Output_Capture;
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    &Where_Tests::overhang},
         Where_Case{"OutsideTheClippingGroup", &Qv_Inter_In, &Where_Tests::overhang, 185, 95,
                    nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Where_Tests, ABooleanStartTestGivesTheOwnerAnywhereOrNothing) {
   EXPECT_EQ(Qv_Call_Start_Where_Test(Interactor_On(box, true), window, 190, 140), box);

@@ -9,9 +9,12 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/slot_reading.h"
 #include "graphics/window_update.h"
+#include "tests/support/row_names.h"
 #include "windows_layer/drawonable.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Requests_Case {
   const char* name;
@@ -55,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Requests_Case{"TwoRequestsTwoReleases", {true, true, false, false}, 0, false},
                       Requests_Case{"ReleaseAtZeroStaysAtZeroAndSwitchesOff", {true, false, false}, 0, false},
                       Requests_Case{"RequestAfterTheCountWasClamped", {false, true}, 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/formula.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 // The keys of these tests, registered at first use (not while the program
 // starts, which would take dynamic keys other tests expect to be free).
@@ -130,7 +133,7 @@ TEST_P(Formula_Evaluation, RunsThroughTheQueueOrAtTheNextRead) {
 
 INSTANTIATE_TEST_SUITE_P(Bits, Formula_Evaluation,
                          testing::Values(Evaluation_Case{"Eager", 1, 1}, Evaluation_Case{"Lazy", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Formulas, DependenciesAreFoundAnewOnEveryRun) {
   Formula_Constraint* formula = Conditional_Formula.Make_Constraint();
@@ -224,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, Formula_Override,
                          testing::Values(Override_Case{"Plain", false, 0, false},
                                          Override_Case{"Lasting", true, 0, true},
                                          Override_Case{"KeepFormulas", false, Qv_Set_Keep_Formulas, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Formulas, FormulaThatWritesItsOwnSlotGivesNoValueFromItsRun) {
   object.Add(K().SUM, Writing_Formula.Make_Constraint());

@@ -1,10 +1,13 @@
 #include "values_objects/growable_array.h"
+#include "tests/support/row_names.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::vector<int> Contents(const Qv_Growable_Array<int>& array) {
   return std::vector<int>(array.begin(), array.end());
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"LastOfTwoKeepsCapacityTwo", 2, 2, 1, 2, {0}},
         Removal{"MiddleKeepsOrder", 4, 4, 1, 4, {0, 2, 3}},
         Removal{"OnlyElementKeepsCapacityOne", 1, 1, 0, 1, {}}),
-    [](const testing::TestParamInfo<Removal>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST(GrowableArray, ShrinkRuleWithEightSlots) {
   Qv_Growable_Array<int> array;

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "values_objects/copy_string.h"
 #include "values_objects/item_registry.h"
 
 namespace {
 
+using quarvel_tests::PrintTo;
+
 struct Hash_Case {
-  const char* label;
+  const char* name;
   uint32_t (*hash)(const char*, uint32_t);
   const char* text;
   uint32_t bucket_count;
   uint32_t expected;
 };
-
-void PrintTo(const Hash_Case& c, std::ostream* out) { *out << c.label; }
 
 class Text_Hash_Test : public testing::TestWithParam<Hash_Case> {};
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                   (static_cast<uint32_t>(-23 + 120 + 120 - 23) << 6) % 500},
         Hash_Case{"name_wraps", Qv_Name_Hash, "\xe9\xe9\xe9", 500,
                   (static_cast<uint32_t>(-92) << 6) % 500}),
-    [](const testing::TestParamInfo<Hash_Case>& info) { return std::string(info.param.label); });
+    quarvel_tests::Row_Name());
 
 TEST(Int_Hash, KeysAndTheirNegativesShareABucket) {
   EXPECT_EQ(Qv_Int_Hash(5, 53), 5u);

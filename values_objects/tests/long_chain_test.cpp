@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/constraint_context.h"
 #include "values_objects/formula.h"
 #include "values_objects/object_data.h"
@@ -13,6 +14,8 @@
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 Qv_Slot_Key Value_Key() {
   static const Qv_Slot_Key key = Key("VALUE");
@@ -119,7 +122,7 @@ TEST_P(Demon_Order, ChangeDemonsRunInInvalidationOrderAndDestroyDemonsInReleaseO
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Demon_Order,
                          testing::Values(Chain_Case{"Short", 4}, Chain_Case{"BeyondTheDepthOfRecursion", 2500}),
-                         [](const testing::TestParamInfo<Chain_Case>& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Long_Chains, MillionFormulasPropagateAndAreDestroyedWhenTheLastHandleGoes) {
   constexpr int Length = 1000000;

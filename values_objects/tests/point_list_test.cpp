@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/id_tag.h"
 #include "values_objects/point_list.h"
@@ -17,6 +18,8 @@
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Float_Points = std::vector<std::pair<float, float>>;
 
@@ -197,7 +200,7 @@ TEST(Point_Array, TravelsAsAValueOfItsOwnType) {
 }
 
 struct Fatal_Case {
-  const char* title;
+  const char* name;
   std::function<void()> misuse;
   const char* message;
 };
@@ -226,6 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { Qv_Point_Array array(Qv_Value(List_Of({{1, 1}}))); },
                    "^\\*\\* Tried to set a Qv_Point_Array with a non Qv_Point_Array wrapper: "
                    "LIST\\(1\\) \\[\\(1,1\\)\\]\n"}),
-    [](const testing::TestParamInfo<Fatal_Case>& info) { return info.param.title; });
+    quarvel_tests::Row_Name());
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/tests/object_test_support.h"
 #include "values_objects/object.h"
 #include "values_objects/slot_record.h"
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Slots = Object_Test;
 
@@ -182,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         Flagged_Write{"AddMissing", false, true, 0, nullptr},
         Flagged_Write{"SetWithCreateFlag", false, false, Qv_Set_May_Create, nullptr},
         Flagged_Write{"AddWithExistFlag", true, true, Qv_Set_May_Exist, nullptr}),
-    [](const testing::TestParamInfo<Flagged_Write>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Slots, WritesThatAreRefused) {
   EXPECT_DEATH(prototype.Add(OWNER, 1),
@@ -215,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Get_Flags,
                                          Missing_Read{"ErrorsAsValues", 1, Qv_MISSING_SLOT_ERROR_ID},
                                          Missing_Read{"ErrorsAsZero", 3, Qv_ZERO_ID},
                                          Missing_Read{"ZeroFlagAloneStops", 2, 0}),
-                         [](const testing::TestParamInfo<Missing_Read>& info) { return info.param.name; });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Slots, GetOnTheNullObject) {
   EXPECT_EQ(Qv_Object().Get(A, Qv_Get_Errors_As_Values).Type(), Qv_GET_ON_NULL_OBJECT_ERROR_ID);

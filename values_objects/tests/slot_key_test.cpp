@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/row_names.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/id_tag.h"
 #include "values_objects/slot_key.h"
@@ -13,6 +14,8 @@
 #include "values_objects/value.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::string Printed_Key(Qv_Slot_Key key) {
   std::ostringstream stream;
@@ -58,7 +61,7 @@ TEST(Slot_Name_Registry, FixedKeysAreFoundBothWaysAndPrintWithTheirName) {
 }
 
 struct Duplicate_Case {
-  const char* title;
+  const char* name;
   Qv_Slot_Key second_key;
   const char* second_name;
   const char* message;
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Program aborted\\.\n"},
         Duplicate_Case{"SameNameAndKey", 8001, "DUPLICATE_TEST",
                        "^Slot Name, DUPLICATE_TEST, has been overwritten\\.\n"}),
-    [](const testing::TestParamInfo<Duplicate_Case>& info) { return info.param.title; });
+    quarvel_tests::Row_Name());
 
 TEST(Slot_Name_Registry, NameAfterKey65535IsFatal) {
   Qv_Error_Hook = nullptr;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Slot_Removal = Object_Test;
 
@@ -110,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rule_Change{"StaticToLocal", STATIC, LOCAL, 7, -1, -1},
                     Rule_Change{"StaticToInherit", STATIC, INHERIT, 7, 7, 50},
                     Rule_Change{"StaticToCopy", STATIC, COPY, 7, 7, 50}),
-    [](const testing::TestParamInfo<Rule_Change>& info) { return info.param.name; });
+    quarvel_tests::Row_Name());
 
 TEST_F(Slot_Removal, CopyToInheritGivesInstancesWithoutARecordTheCurrentValue) {
   prototype.Add(A, 1);

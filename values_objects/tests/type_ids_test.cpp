@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/type_handler.h"
 #include "values_objects/type_names.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
+using quarvel_tests::PrintTo;
+
 struct Fixed_Name_Case {
   Qv_ID_Tag id;
   const char* name;
 };
-
-void PrintTo(const Fixed_Name_Case& c, std::ostream* out) { *out << c.name; }
 
 class Fixed_Type_Name_Test : public testing::TestWithParam<Fixed_Name_Case> {};
 
@@ -141,12 +142,10 @@ TEST(Type_Handlers, RegisteringReplacesTheHandler) {
 }
 
 struct Enum_Split_Case {
-  const char* label;
+  const char* name;
   const char* names;
   std::vector<std::string> expected;
 };
-
-void PrintTo(const Enum_Split_Case& c, std::ostream* out) { *out << c.label; }
 
 class Enum_Split_Test : public testing::TestWithParam<Enum_Split_Case> {};
 
@@ -167,9 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Enum_Split_Case{"double_blank", "ON  OFF", {"ON", "", "OFF"}},
                     Enum_Split_Case{"trailing_blank", "ON OFF ", {"ON", "OFF", ""}},
                     Enum_Split_Case{"one_word", "ONLY", {"ONLY"}}),
-    [](const testing::TestParamInfo<Enum_Split_Case>& info) {
-      return std::string(info.param.label);
-    });
+    quarvel_tests::Row_Name());
 
 class Enum_Handler_Test : public testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_names.h"
 #include "values_objects/double_data.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/id_tag.h"
@@ -15,6 +16,8 @@
 #include "values_objects/value_list.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 Qv_Value_List List_Of(std::initializer_list<int> numbers) {
   Qv_Value_List list;
@@ -44,7 +47,7 @@ std::vector<int> Numbers(Qv_Value_List list) {
 using Numbers_List = std::vector<int>;
 
 struct Print_Case {
-  const char* title;
+  const char* name;
   std::function<Qv_Value_List()> make;
   const char* printed;
 };
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return list;
                    },
                    "LIST(4) [text 2.5 LIST(1) [3] (NULL)]"}),
-    [](const testing::TestParamInfo<Print_Case>& info) { return info.param.title; });
+    quarvel_tests::Row_Name());
 
 TEST(Value_List, ListValueHasTheListTypeAndName) {
   const Qv_Value value = List_Of({1});
@@ -357,7 +360,7 @@ TEST_F(Self_Containing_List, ComparisonTerminates) {
 }
 
 struct Fatal_Case {
-  const char* title;
+  const char* name;
   std::function<void()> misuse;
   const char* message;
 };
@@ -397,6 +400,6 @@ INSTANTIATE_TEST_SUITE_P(
         Fatal_Case{"NonListValue", [] { Qv_Value_List list(Qv_Value(5)); },
                    "^\\*\\* Quarvel_Error: Tried to set a Qv_Value_List with a non list value = "
                    "5\n\\*\\*  Program aborted\\.\n"}),
-    [](const testing::TestParamInfo<Fatal_Case>& info) { return info.param.title; });
+    quarvel_tests::Row_Name());
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/row_names.h"
 #include "values_objects/double_data.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/shared_string.h"
 #include "values_objects/type_handler.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 void Some_Procedure() {}
 
@@ -29,13 +32,11 @@ int32_t Count_Of(const Qv_Value& value) { return value.Counted_Data()->Reference
 // Construction --------------------------------------------------------------
 
 struct Construction_Case {
-  const char* label;
+  const char* name;
   std::function<Qv_Value()> make;
   Qv_ID_Tag id;
   uintptr_t payload;
 };
-
-void PrintTo(const Construction_Case& c, std::ostream* out) { *out << c.label; }
 
 class Construction_Test : public testing::TestWithParam<Construction_Case> {};
 
@@ -73,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                           0x1002, 0},
         Construction_Case{"zero_constant", [] { return Qv_Zero_Value; }, 1, 0},
         Construction_Case{"no_value_constant", [] { return Qv_No_Value; }, 0, 0}),
-    [](const testing::TestParamInfo<Construction_Case>& info) {
-      return std::string(info.param.label);
-    });
+    quarvel_tests::Row_Name());
 
 TEST(Value, ProcedurePayloadIsTheProcedure) {
   const Qv_Value value(&Some_Procedure);
@@ -193,13 +192,11 @@ TEST(Value, TruthOfEveryKind) {
 }
 
 struct Failed_Conversion_Case {
-  const char* label;
+  const char* name;
   std::function<Qv_Value()> make;
   std::function<void(const Qv_Value&)> convert;
   const char* expected;
 };
-
-void PrintTo(const Failed_Conversion_Case& c, std::ostream* out) { *out << c.label; }
 
 class Failed_Conversion_Test : public testing::TestWithParam<Failed_Conversion_Case> {};
 
@@ -252,21 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failed_Conversion_Case{"method_of_false", [] { return Qv_Value(false); },
                                [](const Qv_Value& v) { (void)static_cast<Qv_Method_Wrapper*>(v); },
                                QV_FAILED("Qv_Method_Wrapper\\*", "bool")}),
-    [](const testing::TestParamInfo<Failed_Conversion_Case>& info) {
-      return std::string(info.param.label);
-    });
+    quarvel_tests::Row_Name());
 
 // Equality ------------------------------------------------------------------
 
 struct Comparison_Case {
-  const char* label;
+  const char* name;
   std::function<Qv_Value()> left;
   std::function<Qv_Value()> right;
   bool equal;    // left == right
   bool unequal;  // left != right
 };
-
-void PrintTo(const Comparison_Case& c, std::ostream* out) { *out << c.label; }
 
 class Comparison_Test : public testing::TestWithParam<Comparison_Case> {};
 
@@ -356,9 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { return Qv_Value::Empty(Qv_INVALID_FORMULA_ERROR_ID); }, false, true},
         Comparison_Case{"unused_simple_id", [] { return Qv_Value::Of_Enum(0x4321, 0); },
                         [] { return Qv_Value::Empty(6); }, true, true}),
-    [](const testing::TestParamInfo<Comparison_Case>& info) {
-      return std::string(info.param.label);
-    });
+    quarvel_tests::Row_Name());
 
 TEST(Value, ComparisonWithPlainOperands) {
   EXPECT_TRUE(Qv_Value(3L) == 3);
@@ -391,14 +382,12 @@ TEST(Value, ComparisonWithAWrapper) {
 // Tests ---------------------------------------------------------------------
 
 struct Test_Case {
-  const char* label;
+  const char* name;
   std::function<Qv_Value()> make;
   bool nonzero;
   bool has_value;
   bool not_error;
 };
-
-void PrintTo(const Test_Case& c, std::ostream* out) { *out << c.label; }
 
 class Value_Tests_Test : public testing::TestWithParam<Test_Case> {};
 
@@ -425,17 +414,15 @@ INSTANTIATE_TEST_SUITE_P(
         Test_Case{"error", [] { return Qv_Value::Empty(Qv_GET_ON_NULL_OBJECT_ERROR_ID); }, false,
                   false, false},
         Test_Case{"unused_simple_id", [] { return Qv_Value::Of_Enum(6, 1); }, false, true, true}),
-    [](const testing::TestParamInfo<Test_Case>& info) { return std::string(info.param.label); });
+    quarvel_tests::Row_Name());
 
 // Printing ------------------------------------------------------------------
 
 struct Print_Case {
-  const char* label;
+  const char* name;
   std::function<Qv_Value()> make;
   const char* expected;
 };
-
-void PrintTo(const Print_Case& c, std::ostream* out) { *out << c.label; }
 
 class Print_Test : public testing::TestWithParam<Print_Case> {};
 
@@ -472,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
         Print_Case{"value_type", [] { return Qv_Value::Of_Enum(Qv_VALUE_TYPE_ID, 0xA000); },
                    "Type_a000"},
         Print_Case{"unused_class", [] { return Qv_Value::Of_Enum(0x5001, 10); }, "(Type_5001) a"}),
-    [](const testing::TestParamInfo<Print_Case>& info) { return std::string(info.param.label); });
+    quarvel_tests::Row_Name());
 
 TEST(Value, ProcedurePrintsItsAddressInHexadecimal) {
   std::ostringstream expected;

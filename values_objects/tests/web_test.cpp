@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/parameterised_formulas.h"
 #include "values_objects/tests/object_test_support.h"
 #include "values_objects/web.h"
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 // The keys of these tests, registered at first use (not while the program
 // starts, which would take dynamic keys other tests expect to be free).
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, Two_Way_Web,
                                          Line_Case{"OtherEndPoint", &Web_Keys::X2, 15, 10, 15, 10, 5},
                                          Line_Case{"Left", &Web_Keys::LEFT, 100, 100, 120, 100, 20},
                                          Line_Case{"Width", &Web_Keys::WIDTH, 5, 10, 15, 10, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 // --- A logging web: inputs A and B, output OUT ------------------------------------
 

@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/row_names.h"
 #include "windows_layer/tests/image_file_builders.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace image_files_test;
 
@@ -257,7 +260,7 @@ TEST_P(BmpMalformed, GivesNoImageAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BmpMalformed, testing::ValuesIn(bad_bmps),
-                         [](const testing::TestParamInfo<Bad_Bmp>& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST(BmpFile, FilesOnDisk) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bmp_file_test_" + std::to_string(getpid()));

@@ -37,6 +37,8 @@ struct Split_Case {
   std::vector<std::string> words;
 };
 
+void PrintTo(const Split_Case& c, std::ostream* out) { *out << c.what; }
+
 class Command_Line_Split : public testing::TestWithParam<Split_Case> {};
 
 TEST_P(Command_Line_Split, GivesTheWordsAsTyped) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/system/clipboard.h"
+#include "tests/support/row_names.h"
 #include "values_objects/point_list.h"
 #include "windows_layer/device_context.h"
 #include "windows_layer/font.h"
@@ -19,6 +20,8 @@
 
 namespace qv_drawonable_testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using image_files_test::Bytes;
 using image_files_test::Gif_File;
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rect_Case{"fill_only", false, true, 5, 4, 20, {3, 4, 8, 8}},
                       Rect_Case{"outline_only", true, false, 5, 4, 14, {3, 4, 8, 8}},
                       Rect_Case{"outline_and_fill", true, true, 5, 4, 20, {3, 4, 8, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Drawing_Test, XorTwiceLeavesTheSurfaceAsItWas) {
   surface->Draw_Rect(Qv_No_Style, Solid("RED"), 0, 0, 10, 10, 0);
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Cap_Case{"cap_0_one_pixel_less_each_end", 0, 2, 12, "...########....."},
                       Cap_Case{"cap_0_zero_length", 0, 6, 6, "................"},
                       Cap_Case{"cap_2_full_length", 2, 12, 2, "...##########..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 struct Dash_Case {
   const char* name;
@@ -192,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // An odd on-off list wraps as it is, its last drawn
                       // run meeting the first.
                       Dash_Case{"on_off_odd_list_as_it_is", 1, {2, 1, 3}, "##.#####.#####.#####"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Drawing_Test, ADashedLineFarBeyondTheSurfaceKeepsItsPhase) {
   Qv_Style_Properties properties;
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Arc_Case{"three_quarters_back", 90, -270, {true, false, true, true}},
                       Arc_Case{"whole_turn", 30, 360, {true, true, true, true}},
                       Arc_Case{"two_turns_back", 30, -720, {true, true, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 // The fill kind of a quarter arc: a pie slice reaches the centre, a chord
 // only the part cut off by the line between the ends, another kind fills
@@ -434,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Masked_Image_Paths,
                                            Masked_Image_Case{"transparent_colour_over_a_fill", nullptr, "BLUE", false},
                                            Masked_Image_Case{"mask_with_a_line_style", "RED", nullptr, true},
                                            Masked_Image_Case{"mask_with_a_fill_style", nullptr, "BLUE", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 // Every primitive in draw functions 0, 2 and 7 and under a clip.
 struct Primitive {
@@ -501,7 +504,7 @@ TEST_P(Draw_Functions, TheClipKeepsTheRestUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Draw_Functions, ::testing::ValuesIn(primitives),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Drawing_Test, TheClipLimitsEveryDrawing) {
   surface->Clip_Set_Rect(5, 5, 10, 10);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "tests/support/row_names.h"
 #include "values_objects/point_list.h"
 #include "values_objects/value.h"
 #include "windows_layer/clip_region.h"
@@ -13,6 +14,8 @@
 
 namespace qv_drawonable_testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Lines = std::vector<std::string>;
 
@@ -46,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Style_Case{"top_level_iconified", true, true, true, 0x22CF0000},
                       Style_Case{"child_with_title_bar", false, true, false, 0x42800000},
                       Style_Case{"child_without_title_bar", false, false, false, 0x42000000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 // The desktop root takes its geometry and style from the desktop window,
 // which it finds through the window-handle map; the windows of both classes
@@ -366,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Bounds_Case{"join_0_doubles", {{0, 0}, {10, 4}}, 3, 0, {-6, -6, 23, 17}},
                       Bounds_Case{"other_join_halves", {{0, 0}, {10, 4}}, 3, 1, {-1, -1, 13, 7}},
                       Bounds_Case{"rounded_points", {{1.6f, 2.4f}, {3.5f, -0.5f}}, 0, 0, {2, 0, 3, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Drawonable_Test, ANullLineStyleBoundsAsTheDefaultStyle) {
   Qv_Point_List points;

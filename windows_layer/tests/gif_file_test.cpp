@@ -7,9 +7,12 @@
 #include <random>
 #include <string>
 
+#include "tests/support/row_names.h"
 #include "windows_layer/tests/image_file_builders.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using namespace image_files_test;
 
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Round_Trip{"FullTableIsClearedAndRestarted", 300, 200, 8, 8, 8, Random_Pixels},
                     Round_Trip{"LongRunsReachTwelveBitCodes", 640, 480, 3, 3, 4, Long_Runs},
                     Round_Trip{"SmallTableUnderLargeCodeSize", 31, 17, 2, 8, 4, Random_Pixels}),
-    [](const testing::TestParamInfo<Round_Trip>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(GifFile, InterlacedRowsArriveInPassOrder) {
   // Row k of the file (pixel value k) lands in display row order[k].
@@ -297,7 +300,7 @@ TEST_P(GifMalformed, GivesNoImageAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GifMalformed, testing::ValuesIn(bad_gifs),
-                         [](const testing::TestParamInfo<Bad_Gif>& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST(GifMalformed, EveryTruncationOfAGoodFileIsRefusedWithAMessage) {
   Gif_File gif;

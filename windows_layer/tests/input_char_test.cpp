@@ -60,6 +60,8 @@ struct Parse_Case {
   Fields fields;
 };
 
+void PrintTo(const Parse_Case& c, std::ostream* out) { *out << c.name; }
+
 class Input_Char_Parse : public testing::TestWithParam<Parse_Case> {};
 
 TEST_P(Input_Char_Parse, GivesTheFields) {
@@ -129,6 +131,8 @@ struct Print_Case {
   const char* long_form;
   const char* short_form;
 };
+
+void PrintTo(const Print_Case& c, std::ostream* out) { *out << c.long_form; }
 
 class Input_Char_Print : public testing::TestWithParam<Print_Case> {};
 
@@ -227,6 +231,10 @@ struct Match_Case {
   const char* pattern;
   bool matches;
 };
+
+void PrintTo(const Match_Case& c, std::ostream* out) {
+  *out << c.event << (c.matches ? " matches " : " does not match ") << c.pattern;
+}
 
 class Input_Char_Match : public testing::TestWithParam<Match_Case> {};
 

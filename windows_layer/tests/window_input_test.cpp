@@ -4,12 +4,15 @@
 
 #include "host/messages/keys.h"
 #include "host/system/cursors.h"
+#include "tests/support/row_names.h"
 #include "windows_layer/cursor.h"
 #include "windows_layer/image_array.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 
 namespace qv_drawonable_testing {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Input_Test = Drawonable_Test;
 using Lines = std::vector<std::string>;
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Loop_Stop_Case{"alt_only", {Qv_Host_Key_Alt}, false},
                       Loop_Stop_Case{"control_shift_alt", {Qv_Host_Key_Control, Qv_Host_Key_Shift, Qv_Host_Key_Alt},
                                      false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 struct Control_Key_Case {
   const char* name;
@@ -121,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Control_Key_Case{"left_bracket", Qv_Host_Key_Left_Bracket, {"CONTROL_[ 3 4"}},
         // F1 has the key number of 'p' but is no letter.
         Control_Key_Case{"function_key", Qv_Host_Key_F1, {"CONTROL_F1 3 4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 // Ctrl with a letter gives the lower-case letter unless Shift is held or
 // Caps Lock is on.
@@ -156,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Control_Letter_Case,
                          ::testing::Values(Control_Case_Case{"plain", false, false, "CONTROL_a 3 4"},
                                            Control_Case_Case{"shift", true, false, "SHIFT_CONTROL_A 3 4"},
                                            Control_Case_Case{"caps_lock", false, true, "SHIFT_CONTROL_A 3 4"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quarvel_tests::Row_Name());
 
 TEST_F(Input_Test, CloseWithAHandlerIsOnlyReported) {
   Qv_Drawonable* window = Window();

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "graphics/standard_styles.h"
+#include "tests/support/row_names.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using widget_scene::Colour_Of;
 
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 0, Shade::black}, {39, 29, Shade::black}, {20, 15, Shade::white}}},
         Look_Case{"macintosh_ignores_selected", Qv_MACINTOSH_LOOK, true,
                   {{0, 0, Shade::black}, {39, 29, Shade::black}, {20, 15, Shade::white}}}),
-    [](const ::testing::TestParamInfo<Look_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Border_Rectangle_Shades, Of_Motif_Blue_Are_Distinct_Colours) {
   const Computed_Colors_Record record = Computed_Colors_Record::For_Style(Qv_Motif_Blue);

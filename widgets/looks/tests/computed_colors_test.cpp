@@ -13,12 +13,15 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/standard_shapes.h"
 #include "graphics/standard_styles.h"
+#include "tests/support/row_names.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/look_formulas.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using Colour = std::array<float, 3>;
 
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shading_Case{"widget_purple_highlight_clamps_to_white", {1, 0.75f, 1}, {0.3517f, 0.1018f, 0.3486f},
                      {0.8717f, 0.6218f, 0.8686f}, {0.9996f, 0.7497f, 0.9965f}, {1, 0.835f, 1}, {1, 1, 1},
                      true}),
-    [](const ::testing::TestParamInfo<Shading_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Computed_Colors_Record_Print, Names_Each_Shade_And_The_Flag) {
   const Computed_Colors_Record record = Computed_Colors_Record::For_Style(Qv_Style(0, 0, 0));
