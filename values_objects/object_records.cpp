@@ -76,7 +76,10 @@ Qv_Object Load_Object_Record(std::istream& stream, Qv_Load_Save_Context& context
 }
 
 // The keys of a SLOTS_TO_SAVE value; false when it is not a list of keys.
+// A list without data (as Qv_No_Value_List is) holds no keys, as the saver
+// reads it.
 bool Keys_To_Load(const Qv_Value& value, std::vector<Qv_Slot_Key>& keys) {
+  if (Qv_Is_Wrapper_ID(value.Type()) && value.Payload() == 0) return true;
   if (!Qv_Value_List::Is_List(value)) return false;
   Qv_Value_List list(value);
   for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
@@ -99,10 +102,13 @@ bool Passes_Type_Check(const Qv_Object& instance, Qv_Slot_Key key, const Qv_Valu
   return check == nullptr || check(value) == nullptr;
 }
 
-// The standard object load; the null object when the record fails.
+// The standard object load; the null object when the record fails. The
+// saver writes the prototype as a name registered in the context, and an
+// object made from anything else could not be saved again.
 Qv_Object Load_Standard_Object(std::istream& stream, Qv_Load_Save_Context& context) {
   const Qv_Object prototype = Load_Object_Record(stream, context);
   if (!prototype.Valid()) return Qv_Object();
+  if (context.Name_Of(prototype) == nullptr) return Failed(stream);
   Qv_Object instantiated = prototype;
   if (Qv_Load_Object_Swap.Valid() && prototype.Derives_From(Qv_Load_Object_Swap)) {
     const Qv_Value swapped = prototype.Get(ITEM_PROTOTYPE, Qv_Get_Errors_As_Values);

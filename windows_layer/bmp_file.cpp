@@ -131,6 +131,7 @@ Qv_Image_File_Read Qv_Read_Bmp(std::span<const uint8_t> file) {
   read.dib = Qv_Dib::Make(static_cast<int>(width), static_cast<int>(height),
                           compression == Bit_Fields ? 24 : bit_count, table_count);
   Qv_Dib& dib = *read.dib;
+  dib.Keep_Descriptive_Fields(info);
   for (int i = 0; i < table_count; ++i) {
     const uint8_t* entry = bytes + table_start + 4 * static_cast<size_t>(i);
     dib.Set_Colour(i, {entry[0], entry[1], entry[2], 0});

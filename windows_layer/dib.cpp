@@ -4,6 +4,11 @@
 #include <cstring>
 #include <new>
 
+#include "host/raster/bitmap.h"
+
+static_assert(Qv_Dib::Max_Pixels == Qv_Host_Bitmap::max_pixels && Qv_Dib::Max_Side == Qv_Host_Bitmap::max_side,
+              "every DIB fits a host bitmap");
+
 namespace {
 
 void Put_16(uint8_t* at, uint32_t value) {
@@ -65,6 +70,10 @@ std::string Qv_Dib::Shape_Problem(int64_t width, int64_t height, int bit_count, 
   }
   const int64_t stride = Stride_For(width, bit_count);
   if (stride > Max_Stride) return "row of " + std::to_string(stride) + " bytes does not fit 16 bits";
+  if (width * height > Max_Pixels) {
+    return "image of " + std::to_string(width) + " by " + std::to_string(height) +
+           " pixels is larger than the limit of " + std::to_string(Max_Pixels) + " pixels";
+  }
   return {};
 }
 
@@ -90,6 +99,12 @@ Qv_Dib::Qv_Dib(int width, int height, int bit_count, int colour_count)
   Put_32(header + 16, 0);                               // biCompression: none
   Put_32(header + 20, static_cast<uint32_t>(image_size));
   Put_32(header + 32, static_cast<uint32_t>(colour_count));  // biClrUsed
+}
+
+void Qv_Dib::Keep_Descriptive_Fields(const uint8_t* header) {
+  uint8_t* own = block_.data();
+  std::memcpy(own + 24, header + 24, 8);  // biXPelsPerMeter, biYPelsPerMeter
+  std::memcpy(own + 36, header + 36, 4);  // biClrImportant
 }
 
 Qv_Dib_Colour Qv_Dib::Colour(int index) const {

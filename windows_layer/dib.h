@@ -49,9 +49,13 @@ class Qv_Dib {
   static constexpr int Max_Side = 16384;      // largest width and height accepted
   static constexpr int Max_Stride = 65535;    // row bytes are kept in a 16-bit field
   static constexpr int Max_Colours = 256;     // largest colour table
+  // Largest width times height: the most pixels a host bitmap holds, so
+  // every DIB can be drawn.
+  static constexpr int64_t Max_Pixels = int64_t{1} << 26;
 
   // Why a DIB of this shape cannot be made ("width 0 is outside 1 to 16384",
-  // "row of 65536 bytes does not fit 16 bits", ...), or an empty text when it
+  // "row of 65536 bytes does not fit 16 bits", "image of 16384 by 16384
+  // pixels is larger than the limit of 67108864 pixels", ...), or an empty text when it
   // can. Sizes are taken in 64 bits so that file fields never overflow here.
   static std::string Shape_Problem(int64_t width, int64_t height, int bit_count, int64_t colour_count);
 
@@ -87,6 +91,11 @@ class Qv_Dib {
   // Colour-table index of pixel (x, y from the top); only for 1, 4 and 8 bits.
   int Index_At(int x, int y) const;
   void Set_Index_At(int x, int y, int index);
+  // Takes from a checked information header the fields that describe the
+  // image without shaping it: the resolution in pixels per metre and the
+  // count of important colours.
+  void Keep_Descriptive_Fields(const uint8_t* header);
+
   // Colour of pixel (x, y from the top) as 0x00BBGGRR. Table images look the
   // index up (an index beyond the table gives 0); 16-bit pixels are 5-5-5.
   uint32_t Colour_At(int x, int y) const;

@@ -260,7 +260,11 @@ void Qv_Drawonable::Set_Buffered(bool on) {
 Qv_Host_Bitmap* Qv_Drawonable::Ensure_Buffer() {
   if (buffer == nullptr) {
     buffer = Qv_Host_Bitmap::Make({width, height}, Qv_Host_Bitmap_Kind::Colour);
-    if (buffer != nullptr) Erase_Rect(0, 0, width, height);
+    // The whole new buffer gets the background, whatever clip is set.
+    if (buffer != nullptr) {
+      Qv_Host_Context whole = Qv_Host_Context::For_Bitmap(*buffer);
+      Fill_With_Background(whole, 0, 0, width, height);
+    }
   }
   return buffer.get();
 }

@@ -101,9 +101,9 @@ Qv_Image_File_Read Qv_Read_Gif(std::span<const uint8_t> file) {
     const std::string limit = " is outside 1 to " + std::to_string(Qv_Dib::Max_Side);
     if (width < 1 || width > Qv_Dib::Max_Side) return Fail("image width " + std::to_string(width) + limit);
     if (height < 1 || height > Qv_Dib::Max_Side) return Fail("image height " + std::to_string(height) + limit);
-    if (int64_t{width} * height > Qv_Gif_Pixel_Limit) {
+    if (int64_t{width} * height > Qv_Dib::Max_Pixels) {
       return Fail("image of " + std::to_string(width) + " by " + std::to_string(height) +
-                  " pixels is larger than the limit of " + std::to_string(Qv_Gif_Pixel_Limit) + " pixels");
+                  " pixels is larger than the limit of " + std::to_string(Qv_Dib::Max_Pixels) + " pixels");
     }
     if ((flags & 0x80) && !Read_Colour_Table(in, flags, colours)) {
       return Fail("local colour table runs past end of file");

@@ -6,9 +6,6 @@
 
 #include "windows_layer/image_file.h"
 
-// Largest image (width times height) read from a GIF file.
-inline constexpr int64_t Qv_Gif_Pixel_Limit = int64_t{1} << 26;
-
 // Reads GIF file bytes: the "GIF" signature, the logical screen descriptor
 // with its optional global colour table, then blocks up to the first image:
 // extensions (of which the graphic control extension may name a transparent

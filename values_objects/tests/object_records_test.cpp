@@ -149,19 +149,54 @@ TEST_F(Object_Records, ALoadSwapPrototypeInstantiatesItsItemPrototypeWithItsOwnK
 }
 
 TEST_F(Object_Records, RecordsInsideABodyReferToTheNumbersTheyWereWrittenWith) {
-  // The prototype record of object 4 is itself an object (record 5); inside
-  // the body of 4, R4 is the object being read and R5 its prototype.
+  // Object 4 holds object 5 in X; inside the body of 4, R4 is the object
+  // being read and R5 the object read within it.
   const Qv_Object loaded = Loaded(
-      "D4\nQv_STANDARD_SAVE\n"
-      "D5\nQv_STANDARD_SAVE\nPP1\nD6\nQv_INT\n1\nD7\nQv_INT\n2\n"
-      "R5\nR4\n");
+      "D4\nQv_STANDARD_SAVE\nPP1\n"
+      "D5\nQv_STANDARD_SAVE\nPP1\nD6\nQv_INT\n1\nR4\n"
+      "R5\n");
   ASSERT_TRUE(loaded.Valid());
-  const Qv_Object inner = loaded.Get_Prototype();
+  const Qv_Object inner = loaded.Get(X);
+  ASSERT_TRUE(inner.Valid());
   EXPECT_EQ(inner.Get_Prototype(), prototype);
-  EXPECT_EQ(static_cast<int>(inner.Get(Y)), 2);
-  EXPECT_EQ(Qv_Object(loaded.Get(X)), inner);
-  EXPECT_EQ(Qv_Object(loaded.Get(Y)), loaded);
+  EXPECT_EQ(static_cast<int>(inner.Get(X)), 1);
+  EXPECT_EQ(Qv_Object(inner.Get(Y)), loaded);
+  EXPECT_EQ(Qv_Object(loaded.Get(Y)), inner);
   loaded.Set(Y, 0);
+  inner.Set(Y, 0);
+}
+
+// A list of keys without data, or an empty one, saves no slots and loads
+// back as no slots, for objects, groups and load-swap prototypes alike.
+TEST_F(Object_Records, SlotsToSaveWithoutDataOrEmptyLoadAsNoKeys) {
+  Qv_Load_Object_Swap = Qv_Root_Object.Create("Test_Load_Object_Swap");
+  Qv_Load_Object_Swap.Add(ITEM_PROTOTYPE, Qv_Object());
+  Qv_Load_Object_Swap.Add(SLOTS_TO_SAVE, Qv_No_Value_List);
+  Qv_Object swapper = Qv_Load_Object_Swap.Create("Swapper");
+  swapper.Set(ITEM_PROTOTYPE, prototype);
+  context.Register_Named_Value("S1", swapper);
+  for (const Qv_Value& keys : {Qv_Value(Qv_No_Value_List), Key_List({})}) {
+    prototype.Set(SLOTS_TO_SAVE, keys);
+    group_prototype.Set(SLOTS_TO_SAVE, keys);
+    const Qv_Object object = Instance(3, 4);
+    const Qv_Object loaded = Loaded(Saved(object));
+    ASSERT_TRUE(loaded.Valid());
+    EXPECT_EQ(loaded.Get_Prototype(), prototype);
+    EXPECT_EQ(static_cast<int>(loaded.Get(X)), 0);
+    const Qv_Object group = Loaded(Saved(Group_Of({Instance(1, 1)})));
+    ASSERT_TRUE(group.Valid());
+    EXPECT_EQ(group.Get_Prototype(), group_prototype);
+    Qv_Part_Iterator parts(group);
+    int part_count = 0;
+    for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) ++part_count;
+    EXPECT_EQ(part_count, 1);
+  }
+  bool failed = true;
+  const Qv_Object swapped = Loaded("D0\nQv_STANDARD_SAVE\nPS1\n", &failed);
+  EXPECT_FALSE(failed);
+  ASSERT_TRUE(swapped.Valid());
+  EXPECT_EQ(swapped.Get_Prototype(), prototype);
+  Qv_Load_Object_Swap.Destroy();
 }
 
 // Records that must hold objects but do not, and object bodies that break
@@ -201,6 +236,25 @@ TEST_F(Object_Records, MalformedObjectRecordsFailAndDestroyWhatTheyBuilt) {
     EXPECT_EQ(Instance_Count(group_prototype), groups_before) << c.name;
   }
   EXPECT_EQ(owned_part.Get_Owner_Object(), owner);
+}
+
+// Such an object could not be saved again: the saver writes prototypes by
+// their registered names only.
+TEST_F(Object_Records, APrototypeThatIsAnObjectRecordFailsTheRecord) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"object", "D0\nQv_STANDARD_SAVE\nD1\nQv_STANDARD_SAVE\nPP1\nD2\nQv_INT\n1\nD3\nQv_INT\n2\n"
+                 "D4\nQv_INT\n1\nD5\nQv_INT\n2\n"},
+      {"group", "D0\nQv_STANDARD_SAVE_GROUP\nD1\nQv_STANDARD_SAVE_GROUP\nPG1\nD2\nQv_INT\n1\n0\n"
+                "D3\nQv_INT\n1\n0\n"},
+  };
+  for (const auto& c : cases) {
+    bool failed = false;
+    EXPECT_FALSE(Loaded(c.text, &failed).Has_Value()) << c.name;
+    EXPECT_TRUE(failed) << c.name;
+  }
 }
 
 const char* Ints_Only(const Qv_Value& value) { return value.Type() == Qv_INT_ID ? nullptr : "Not an int"; }

@@ -126,6 +126,37 @@ TEST(BmpFile, BitFieldPixelsBecomeTwentyFourBits) {
   EXPECT_EQ(large.dib->Colour_At(0, 1), Reference(0x03, 0x02, 0x01));
 }
 
+TEST(BmpFile, ATwentyFourBitFileReadAndWrittenBackKeepsItsWholeHeader) {
+  Bmp_File bmp;
+  bmp.bit_count = 24;
+  bmp.colours_used = 0;
+  bmp.table.clear();
+  bmp.pixels = Bytes(static_cast<size_t>(Qv_Dib::Stride_For(3, 24) * 2), 0x5A);
+  Bytes file = bmp.Build();
+  const auto put = [&file](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  };
+  put(14 + 20, 24);    // biSizeImage, as written for these rows
+  put(14 + 24, 3780);  // biXPelsPerMeter
+  put(14 + 28, 1890);  // biYPelsPerMeter
+  put(14 + 36, 7);     // biClrImportant
+  const Qv_Image_File_Read read = Qv_Read_Bmp(file);
+  ASSERT_TRUE(read.dib) << read.message;
+  EXPECT_EQ(Qv_Bmp_File_Bytes(*read.dib), file);
+}
+
+TEST(BmpFile, AnImageWithMorePixelsThanTheHostCanDrawIsRefused) {
+  Bmp_File bmp;
+  bmp.width = 16384;
+  bmp.height = 16384;
+  bmp.bit_count = 1;
+  bmp.colours_used = 2;
+  bmp.pixels = Bytes(static_cast<size_t>(Qv_Dib::Stride_For(16384, 1)) * 16384, 0);
+  const Qv_Image_File_Read read = Qv_Read_Bmp(bmp.Build());
+  EXPECT_FALSE(read.dib);
+  EXPECT_EQ(read.message, "BMP: image of 16384 by 16384 pixels is larger than the limit of 67108864 pixels");
+}
+
 TEST(BmpFile, HeaderFileSizeIsNotTrusted) {
   Bmp_File bmp;
   bmp.file_size = 0xFFFFFFFF;

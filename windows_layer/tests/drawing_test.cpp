@@ -534,6 +534,18 @@ TEST_F(Drawing_Test, AnOffscreenBufferKeepsItsPixelsThroughAResize) {
   EXPECT_EQ(At(0, 12), White);
 }
 
+TEST_F(Drawing_Test, AnOffscreenBufferMadeUnderAClipGetsTheBackgroundEverywhere) {
+  Qv_Drawonable* buffer = surface->Make_Offscreen_Child(10, 10, Solid("RED"));
+  made.push_back(buffer);
+  buffer->Clip_Set_Rect(2, 2, 3, 3);
+  buffer->Draw_Rect(Qv_No_Style, Solid("BLUE"), 0, 0, 10, 10, 0);
+  ASSERT_NE(buffer->buffer, nullptr);
+  EXPECT_EQ(buffer->buffer->Pixel(3, 3), Blue);
+  EXPECT_EQ(buffer->buffer->Pixel(0, 0), Red);
+  EXPECT_EQ(buffer->buffer->Pixel(9, 9), Red);
+  EXPECT_EQ(buffer->buffer->Pixel(6, 3), Red);
+}
+
 // A buffer that cannot be made leaves drawing without effect until a later
 // drawing makes it; a resize whose new buffer cannot be made keeps the old.
 TEST_F(Drawing_Test, AnOffscreenBufferThatCannotBeMadeIsTriedAgain) {
