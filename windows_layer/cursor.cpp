@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "host/raster/bitmap.h"
+#include "host/system/cursors.h"
 #include "values_objects/type_names.h"
+#include "windows_layer/picture.h"
 
 Qv_ID_Tag Qv_Cursor_Type() {
   static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Qv_Cursor", Qv_COUNTED_WRAPPER);
@@ -34,6 +36,8 @@ std::vector<uint8_t> Plane_Of(const Qv_Dib& dib, Qv_Host_Size size) {
 
 Qv_Cursor_Data::Qv_Cursor_Data(int hot_x, int hot_y, const Qv_Image_Array& image, const Qv_Image_Array& mask)
     : hot_x_(hot_x), hot_y_(hot_y), image_(image), mask_(mask) {}
+
+Qv_Cursor_Data::~Qv_Cursor_Data() = default;
 
 Qv_Wrapper* Qv_Cursor_Data::Copy() const { return new Qv_Cursor_Data(hot_x_, hot_y_, image_, mask_); }
 

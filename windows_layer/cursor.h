@@ -6,10 +6,11 @@
 
 #include <memory>
 
-#include "host/system/cursors.h"
 #include "values_objects/handle.h"
 #include "values_objects/wrapper.h"
 #include "windows_layer/image_array.h"
+
+class Qv_Host_Cursor;
 
 // The type id of cursor data (a counted wrapper id), given out on first use.
 Qv_ID_Tag Qv_Cursor_Type();
@@ -20,6 +21,7 @@ class Qv_Cursor_Data : public Qv_Wrapper {
   // The image is the XOR plane and the mask the AND plane; the mask's size is
   // the cursor's size.
   Qv_Cursor_Data(int hot_x, int hot_y, const Qv_Image_Array& image, const Qv_Image_Array& mask);
+  ~Qv_Cursor_Data() override;
 
   Qv_ID_Tag Type_ID() const override { return Qv_Cursor_Type(); }
 

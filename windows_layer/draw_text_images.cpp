@@ -11,6 +11,7 @@
 #include "windows_layer/drawonable.h"
 #include "windows_layer/font.h"
 #include "windows_layer/image_array.h"
+#include "windows_layer/picture.h"
 
 void Qv_Drawonable::Draw_String(const Qv_Style& line_style, const char* text, int length, const Qv_Font& font,
                                 int x, int y, int draw_function, const Qv_Style& fill_style, bool invert) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "host/messages/messages.h"
+#include "host/painting/painting.h"
+#include "host/raster/bitmap.h"
 #include "host/windows/metrics.h"
 #include "host/windows/windows.h"
 #include "values_objects/fatal_error.h"

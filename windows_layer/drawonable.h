@@ -16,12 +16,9 @@
 #include <iosfwd>
 #include <memory>
 
-#include "host/messages/messages.h"
-#include "host/painting/painting.h"
-#include "host/raster/bitmap.h"
-#include "host/types.h"
 #include "values_objects/id_tag.h"
 #include "windows_layer/cursor.h"
+#include "windows_layer/host_ids.h"
 #include "windows_layer/pointer_list.h"
 #include "windows_layer/style.h"
 
@@ -32,6 +29,12 @@ class Qv_Handle;
 class Qv_Image_Array;
 class Qv_Point_List;
 class Qv_Value;
+class Qv_Host_Bitmap;
+class Qv_Host_Context;
+struct Qv_Host_Message;
+struct Qv_Host_Paint;
+struct Qv_Host_Rect;
+struct Qv_Host_Size_Limits;
 
 // Window style bits the drawonable computes (the traditional values).
 inline constexpr std::uint32_t Qv_Overlapped_Window_Style = 0x00CF0000;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "host/messages/messages.h"
 #include "host/system/clock.h"
 #include "windows_layer/main_loop_flag.h"
 #include "windows_layer/notification_queue.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "host/messages/messages.h"
 
+struct Qv_Host_Message;
 class Qv_Time;
 
 // The thread that runs the message loop, recorded at start-up.

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "host/fonts/font.h"
 #include "host/windows/metrics.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/type_names.h"
@@ -77,6 +78,8 @@ Qv_Font_Data::Qv_Font_Data(int family, bool bold, bool italic, bool underline, i
     : family_(family), bold_(bold), italic_(italic), underline_(underline), size_(size) {
   if (face_name != nullptr) face_name_ = std::string(face_name).substr(0, Face_Name_Limit);
 }
+
+Qv_Font_Data::~Qv_Font_Data() = default;
 
 Qv_Wrapper* Qv_Font_Data::Copy() const {
   return new Qv_Font_Data(family_, bold_, italic_, underline_, size_, Face_Name());

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "host/fonts/font.h"
 #include "values_objects/handle.h"
 #include "values_objects/wrapper.h"
+
+class Qv_Host_Font;
+struct Qv_Host_Font_Request;
 
 // The type id of font data (a counted wrapper id), given out on first use.
 Qv_ID_Tag Qv_Font_Type();
@@ -22,6 +24,7 @@ class Qv_Font_Data : public Qv_Wrapper {
   // A face name is used as given, cut to 31 characters; no constructor of
   // the toolkit sets one, but copies carry it.
   Qv_Font_Data(int family, bool bold, bool italic, bool underline, int size, const char* face_name = nullptr);
+  ~Qv_Font_Data() override;
 
   Qv_ID_Tag Type_ID() const override { return Qv_Font_Type(); }
   // The registered name; else "Font From File(<face>)" for a font with a face

@@ -7,6 +7,7 @@
 #include "host/windows/windows.h"
 #include "values_objects/type_names.h"
 #include "windows_layer/gray_stipples.h"
+#include "windows_layer/picture.h"
 
 Qv_ID_Tag Qv_Image_Array_Type() {
   static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Qv_Image_Array", Qv_COUNTED_WRAPPER);
@@ -17,6 +18,8 @@ const Qv_Image_Array Qv_No_Image_Array;
 
 Qv_Image_Array_Data::Qv_Image_Array_Data(int kind, std::unique_ptr<Qv_Picture> picture, int gray_index)
     : kind_(kind), picture_(std::move(picture)), gray_index_(gray_index) {}
+
+Qv_Image_Array_Data::~Qv_Image_Array_Data() = default;
 
 void Qv_Image_Array_Data::Set_Size(int width, int height) {
   width_ = width;

@@ -10,7 +10,8 @@
 
 #include "values_objects/handle.h"
 #include "values_objects/wrapper.h"
-#include "windows_layer/picture.h"
+
+class Qv_Picture;
 
 // The type id of image data (a counted wrapper id), given out on first use.
 Qv_ID_Tag Qv_Image_Array_Type();
@@ -24,6 +25,7 @@ class Qv_Image_Array_Data : public Qv_Wrapper {
   static constexpr int Not_Gray = -1;
 
   Qv_Image_Array_Data(int kind, std::unique_ptr<Qv_Picture> picture, int gray_index);
+  ~Qv_Image_Array_Data() override;
 
   Qv_ID_Tag Type_ID() const override { return Qv_Image_Array_Type(); }
 

@@ -5,9 +5,12 @@
 #include <iostream>
 #include <ostream>
 
+#include "host/raster/context.h"
+#include "host/raster/tools.h"
 #include "values_objects/hash_table.h"
 #include "values_objects/type_names.h"
 #include "windows_layer/mul_div.h"
+#include "windows_layer/picture.h"
 
 Qv_ID_Tag Qv_Style_Type() {
   static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Qv_Style", Qv_COUNTED_WRAPPER);
@@ -110,15 +113,27 @@ void Qv_Style_Data::Print(std::ostream& stream) const {
   stream << " thickness=" << properties_.thickness << " ...]";
 }
 
+Qv_Style_Data::~Qv_Style_Data() = default;
+
+namespace {
+
+// The pen or brush the host made, kept on its own; null when it made none.
+template <class Tool>
+std::unique_ptr<Tool> Kept(std::optional<Tool> made) {
+  return made ? std::make_unique<Tool>(*made) : nullptr;
+}
+
+}  // namespace
+
 const Qv_Host_Brush* Qv_Style_Data::Brush(Qv_Host_Context* context) {
   const bool stippled = properties_.stipple.Get_Data() != nullptr;
   if (context != nullptr && stippled &&
       (properties_.fill_style == Qv_Stippled_Fill || properties_.fill_style == Qv_Opaque_Stippled_Fill)) {
     context->Set_Text_Colour(colour_reference_);
   }
-  if (brush_) return &*brush_;
+  if (brush_) return brush_.get();
   if (properties_.fill_style == Qv_Solid_Fill) {
-    brush_ = Qv_Host_Brush::Make_Solid(colour_reference_);
+    brush_ = Kept(Qv_Host_Brush::Make_Solid(colour_reference_));
     if (!brush_) std::cout << "Error: Ran out of colors" << std::endl;
   } else if (stippled) {
     int width = 0, height = 0;
@@ -126,23 +141,23 @@ const Qv_Host_Brush* Qv_Style_Data::Brush(Qv_Host_Context* context) {
     if (width != 8 || height != 8) properties_.stipple = Qv_Image_Array::Scaled_Copy(properties_.stipple, 8, 8);
     const Qv_Picture* picture = properties_.stipple.Picture();
     const Qv_Host_Bitmap* pattern = picture != nullptr ? picture->Device_Bitmap() : nullptr;
-    if (pattern != nullptr) brush_ = Qv_Host_Brush::Make_Pattern(*pattern);
+    if (pattern != nullptr) brush_ = Kept(Qv_Host_Brush::Make_Pattern(*pattern));
     if (!brush_) std::cout << "Error: Pattern did not work." << std::endl;
   }
-  return brush_ ? &*brush_ : nullptr;
+  return brush_.get();
 }
 
 const Qv_Host_Pen* Qv_Style_Data::Pen() {
-  if (pen_) return &*pen_;
+  if (pen_) return pen_.get();
   Qv_Host_Colour colour = colour_reference_;
   const int gray = properties_.stipple.Gray_Index();
   if (properties_.stipple.Get_Data() != nullptr && gray >= 0) {
     auto lighten = [gray](int channel) { return std::min(256 - Qv_Mul_Div(256 - channel, gray, 16), 255); };
     colour = Qv_Host_Rgb(lighten(Qv_Host_Red(colour)), lighten(Qv_Host_Green(colour)), lighten(Qv_Host_Blue(colour)));
   }
-  pen_ = Qv_Host_Pen::Make(properties_.thickness, colour);
+  pen_ = Kept(Qv_Host_Pen::Make(properties_.thickness, colour));
   if (!pen_) std::cout << "Error: Ran out of pen handles" << std::endl;
-  return pen_ ? &*pen_ : nullptr;
+  return pen_.get();
 }
 
 namespace {

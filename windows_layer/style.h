@@ -6,15 +6,19 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/raster/context.h"
-#include "host/raster/tools.h"
 #include "values_objects/handle.h"
 #include "values_objects/wrapper.h"
+#include "windows_layer/host_ids.h"
 #include "windows_layer/image_array.h"
+
+class Qv_Host_Brush;
+class Qv_Host_Context;
+class Qv_Host_Pen;
 
 // The type id of style data (a counted wrapper id), given out on first use.
 Qv_ID_Tag Qv_Style_Type();
@@ -51,6 +55,7 @@ class Qv_Style_Data : public Qv_Wrapper {
   // that is not in the colour table gives black. The properties' components
   // are replaced by the channels over 255.
   Qv_Style_Data(const char* colour_name, const Qv_Style_Properties& properties);
+  ~Qv_Style_Data() override;
 
   Qv_ID_Tag Type_ID() const override { return Qv_Style_Type(); }
   // The registered name; otherwise "Qv_Style(<address>)=[color=<name>
@@ -90,8 +95,9 @@ class Qv_Style_Data : public Qv_Wrapper {
   Qv_Style_Properties properties_;
   std::optional<std::string> colour_name_;  // upper-cased name, or a standard style's name
   Qv_Host_Colour colour_reference_ = 0;     // the colour actually drawn
-  std::optional<Qv_Host_Brush> brush_;
-  std::optional<Qv_Host_Pen> pen_;
+  // Made on first use and kept for the style's life.
+  std::unique_ptr<Qv_Host_Brush> brush_;
+  std::unique_ptr<Qv_Host_Pen> pen_;
 };
 
 struct Qv_Style_Traits {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "host/system/cursors.h"
+#include "windows_layer/picture.h"
+
 namespace {
 
 // A one-bit image drawn as rows of '#' (set) and '.' (clear), rows padded to 16 bits.

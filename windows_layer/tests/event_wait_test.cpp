@@ -3,6 +3,7 @@
 // notifications, the quit message and the wake-up timer.
 #include <gtest/gtest.h>
 
+#include "host/messages/messages.h"
 #include "host/system/clock.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 

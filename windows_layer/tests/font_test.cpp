@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/faults.h"
+#include "host/fonts/font.h"
 #include "host/testing/host_test.h"
 #include "values_objects/item_registry.h"
 

@@ -16,6 +16,7 @@
 #include "windows_layer/bmp_file.h"
 #include "windows_layer/gif_file.h"
 #include "windows_layer/gray_stipples.h"
+#include "windows_layer/picture.h"
 #include "windows_layer/tests/image_file_builders.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/faults.h"
+#include "host/raster/context.h"
 #include "values_objects/item_registry.h"
 
 namespace {
