@@ -97,6 +97,7 @@ class Qv_Feature_Vector : public Qv_Typed_Handle<Qv_Feature_Vector_Data, Qv_Feat
 
   // Exactly one point was kept.
   bool Is_Dot() const { return Read().count == 1; }
+  int Kept_Points() const { return Read().count; }
   // Qv_FEATURE_COUNT elements.
   const Qv_Vector& Features() const { return Read().Features(); }
   Qv_Point_List Points() const { return Read().points; }
