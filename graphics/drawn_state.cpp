@@ -5,9 +5,10 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/part_states.h"
 #include "graphics/slot_reading.h"
-#include "graphics/set_up.h"
 #include "graphics/window_update.h"
 #include "windows_layer/drawonable.h"
+
+bool Qv_Shutting_Down = false;
 
 namespace {
 

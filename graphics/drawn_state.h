@@ -48,6 +48,10 @@ void Qv_Flush_Drawn_States();
 // Whether any record is queued.
 bool Qv_Drawn_States_Pending();
 
+// Set by Qv_Clean_Up_Graphics at its start: from then on drawn states are no
+// longer re-read and invalidated.
+extern bool Qv_Shutting_Down;
+
 // Demons installed on Qv_Graphical_Object.
 void Qv_Graphical_Create_Demon(Qv_Object object);
 void Qv_Graphical_Destroy_Demon(Qv_Object object);

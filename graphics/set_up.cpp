@@ -2,6 +2,7 @@
 
 #include "graphics/aggregates.h"
 #include "graphics/core_prototypes.h"
+#include "graphics/drawn_state.h"
 #include "graphics/fade_group.h"
 #include "graphics/flip_book_group.h"
 #include "graphics/graphics_slot_keys.h"
@@ -20,8 +21,6 @@
 #include "values_objects/slot.h"
 #include "values_objects/standard_load_save.h"
 #include "values_objects/value_list.h"
-
-bool Qv_Shutting_Down = false;
 
 namespace {
 

@@ -17,7 +17,3 @@ void Qv_Set_Up_Graphics();
 // with every object made from them (windows still on the screen go with their
 // drawonables, nothing is redrawn).
 void Qv_Clean_Up_Graphics();
-
-// True from the start of Qv_Clean_Up_Graphics on: drawn states are no longer
-// re-read.
-extern bool Qv_Shutting_Down;

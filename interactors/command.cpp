@@ -6,7 +6,6 @@
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/selective_undo.h"
-#include "interactors/undo_handlers.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/object_forward.h"
 #include "values_objects/shared_string.h"
@@ -126,13 +125,11 @@ void Qv_Set_Up_Commands() {
   c.Add(ACCELERATOR, 0);
   c.Add(HAS_BEEN_UNDONE, false);
   c.Set_Inherit_Rule(SAVED_OLD_OWNER, Qv_Inherit_Rule::LOCAL);
-  Qv_Set_Up_Undo_Handlers();
 }
 
 void Qv_Clean_Up_Commands() {
   if (Qv_Command.Valid()) Qv_Command.Destroy();
   Qv_Command = Qv_Object();
-  Qv_Clean_Up_Undo_Handlers();
 }
 
 Qv_Object Qv_Undo_Handler_Of(const Qv_Object& object) {

@@ -13,11 +13,9 @@
 // The command prototype, "Qv_Command"; null before Qv_Set_Up_Commands.
 extern Qv_Object Qv_Command;
 
-// Creates Qv_Command with its slots, then the undo-handler prototypes; the
-// slot names must be registered.
+// Creates Qv_Command with its slots; the slot names must be registered.
 void Qv_Set_Up_Commands();
-// Destroys Qv_Command and every command made from it, then Qv_Undo_Handler
-// and every handler.
+// Destroys Qv_Command and every command made from it.
 void Qv_Clean_Up_Commands();
 
 // The UNDO_HANDLER of the object's WINDOW, or the null object when either is

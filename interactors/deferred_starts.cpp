@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graphics/shape_support.h"
-#include "interactors/dispatch.h"
+#include "interactors/dispatch_mark.h"
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/state_machine.h"

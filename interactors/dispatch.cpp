@@ -4,11 +4,11 @@
 
 #include "graphics/slot_reading.h"
 #include "interactors/deferred_starts.h"
+#include "interactors/dispatch_mark.h"
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/modal_wait.h"
 #include "interactors/priority_list.h"
-#include "interactors/set_up.h"
 #include "interactors/state_machine.h"
 #include "interactors/window_inter_lists.h"
 #include "values_objects/object_forward.h"
@@ -104,20 +104,6 @@ void Walk(const Qv_Object& window, Qv_Priority_List* window_list, const Qv_Input
 }
 
 }  // namespace
-
-bool Qv_Dispatch_Mark_Is_Set(const Qv_Object& window) {
-  const Qv_Value& mark = Qv_Quiet_Slot(window, INTERNAL_OBJECT_IN_PROGRESS);
-  return mark.Type() == Qv_INT_ID && (static_cast<int>(mark) & Qv_DISPATCH_IN_PROGRESS_BIT) != 0;
-}
-
-void Qv_Set_Dispatch_Mark(const Qv_Object& window, bool set) {
-  if (!window.Valid()) return;
-  const Qv_Value& old_mark = Qv_Quiet_Slot(window, INTERNAL_OBJECT_IN_PROGRESS);
-  const int mark = old_mark.Type() == Qv_INT_ID ? static_cast<int>(old_mark) : 0;
-  const int new_mark =
-      set ? mark | Qv_DISPATCH_IN_PROGRESS_BIT : mark & ~Qv_DISPATCH_IN_PROGRESS_BIT;
-  window.Set(INTERNAL_OBJECT_IN_PROGRESS, new_mark, Qv_Set_May_Create | Qv_Set_May_Exist);
-}
 
 void Qv_Dispatch_Input_To_Interactors(const Qv_Object& window, const Qv_Input_Event& arrived) {
   const Qv_Object held = window;  // the caller's handle may go with the window

@@ -4,11 +4,12 @@
 #include "interactors/command.h"
 #include "interactors/inter_registration.h"
 #include "interactors/interactor_slot_keys.h"
-#include "interactors/set_up.h"
 #include "interactors/state_methods.h"
 #include "interactors/where_tests.h"
 #include "windows_layer/input_char.h"
 
+Qv_Input_Char Qv_Default_Start_Char;
+Qv_Input_Char Qv_Default_Stop_Char;
 Qv_Object Qv_Interactor;
 Qv_Object Qv_Command_in_Interactor;
 

@@ -6,6 +6,14 @@
 #pragma once
 
 #include "values_objects/object.h"
+#include "windows_layer/input_char.h"
+
+// The default START_WHEN of Qv_Interactor, which widgets also pass to the
+// explicit operations: the left button going down with any click count;
+// code 0 until the interactor set-up.
+extern Qv_Input_Char Qv_Default_Start_Char;
+// The default STOP_WHEN, "ANY_MOUSE_UP"; code 0 until the interactor set-up.
+extern Qv_Input_Char Qv_Default_Stop_Char;
 
 // "Qv_Interactor", an instance of the root object; null before
 // Qv_Create_Interactor_Prototype and after Qv_Destroy_Interactor_Prototype.

@@ -11,11 +11,8 @@
 #include "interactors/move_grow_interactor.h"
 #include "interactors/new_points_interactor.h"
 #include "interactors/text_interactor.h"
+#include "interactors/undo_handlers.h"
 #include "interactors/window_inter_lists.h"
-
-Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
-Qv_Input_Char Qv_Default_Start_Char;
-Qv_Input_Char Qv_Default_Stop_Char;
 
 void Qv_Set_Up_Interactors() {
   Qv_Window_Input_Hook = Qv_Dispatch_Input_To_Interactors;
@@ -26,6 +23,7 @@ void Qv_Set_Up_Interactors() {
       Qv_Input_Char(Qv_CODE_LEFT, false, false, false, Qv_BUTTON_DOWN, Qv_ANY_CLICK_COUNT);
   Qv_Default_Stop_Char = Qv_Input_Char("ANY_MOUSE_UP");
   Qv_Set_Up_Commands();
+  Qv_Set_Up_Undo_Handlers();
   Qv_Create_Interactor_Prototype();
   Qv_Set_Up_Move_Grow();
   Qv_Set_Up_Choice_Interactors();
@@ -42,6 +40,7 @@ void Qv_Clean_Up_Interactors() {
   Qv_Clean_Up_Text_Interactor();
   Qv_Clean_Up_Animation_Interactor();
   Qv_Clean_Up_Commands();
+  Qv_Clean_Up_Undo_Handlers();
   Qv_Clean_Up_Move_Grow();
   if (Qv_Multi_Owner_Inter_List != nullptr) Qv_Multi_Owner_Inter_List->Make_Empty();
   Qv_Window_Input_Hook = nullptr;

@@ -5,9 +5,10 @@
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/slot_reading.h"
 #include "interactors/inter_trace.h"
-#include "interactors/set_up.h"
 #include "values_objects/object_forward.h"
 #include "windows_layer/drawonable.h"
+
+Qv_Priority_List* Qv_Multi_Owner_Inter_List = nullptr;
 
 namespace {
 

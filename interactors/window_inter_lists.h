@@ -9,6 +9,10 @@
 #include "values_objects/object.h"
 #include "values_objects/value_list.h"
 
+// Interactors that work across windows; made empty by the interactor set-up,
+// never freed.
+extern Qv_Priority_List* Qv_Multi_Owner_Inter_List;
+
 // The window's list, or null while it has none.
 Qv_Priority_List* Qv_Window_Inter_List(const Qv_Object& window);
 // Adds the interactor to the window's list (made when missing), first

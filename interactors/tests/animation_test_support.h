@@ -15,8 +15,8 @@
 #include "interactors/animation_interactor.h"
 #include "interactors/explicit_operations.h"
 #include "interactors/inter_state.h"
+#include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
-#include "interactors/set_up.h"
 #include "interactors/tests/interactor_scene.h"
 #include "values_objects/object.h"
 

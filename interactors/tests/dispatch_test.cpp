@@ -12,7 +12,6 @@
 #include "graphics/window_update.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
-#include "interactors/set_up.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"

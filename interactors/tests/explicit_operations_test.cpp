@@ -10,7 +10,6 @@
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
-#include "interactors/set_up.h"
 #include "interactors/state_methods.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"

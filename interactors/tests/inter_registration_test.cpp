@@ -17,7 +17,6 @@
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
-#include "interactors/set_up.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/window_inter_lists.h"

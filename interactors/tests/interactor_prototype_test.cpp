@@ -14,7 +14,6 @@
 #include "interactors/inter_registration.h"
 #include "interactors/inter_state.h"
 #include "interactors/interactor_slot_keys.h"
-#include "interactors/set_up.h"
 #include "interactors/state_methods.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/where_tests.h"

@@ -8,8 +8,10 @@
 #include "graphics/method_types.h"
 #include "graphics/text_viewing_context.h"
 #include "interactors/inter_location.h"
+#include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/interactor_types.h"
+#include "interactors/window_inter_lists.h"
 #include "values_objects/slot_key.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "graphics/slot_reading.h"
 #include "graphics/window_update.h"
 #include "interactors/inter_trace.h"
-#include "interactors/set_up.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "windows_layer/drawonable.h"
 

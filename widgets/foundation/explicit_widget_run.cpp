@@ -6,7 +6,7 @@
 #include "interactors/explicit_operations.h"
 #include "interactors/interactor_prototype.h"
 #include "interactors/interactor_slot_keys.h"
-#include "interactors/set_up.h"
+#include "interactors/interactor_prototype.h"
 #include "values_objects/fatal_error.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
