@@ -57,8 +57,8 @@ Qv_Drawonable* Pointer_Target(Qv_Host_Window window, Qv_Drawonable* own, bool is
 
 // The punctuation character the key types with the shift state, or 0: with
 // Control held the host types a control character or nothing instead.
-int Punctuation_Typed_By(int key, bool shift) {
-  const int typed = Qv_Host_Key_Character(key, shift, false, false, Qv_Host_Key_Toggled(Qv_Host_Key_Caps_Lock));
+int Punctuation_Typed_By(const Qv_Host_Message& key_down, bool shift) {
+  const int typed = Qv_Host_Plain_Character(key_down, shift, Qv_Host_Key_Toggled(Qv_Host_Key_Caps_Lock));
   const bool printable = typed > ' ' && typed <= '~';
   const bool letter_or_digit = (typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'Z') ||
                                (typed >= 'a' && typed <= 'z');
@@ -82,7 +82,7 @@ long Key_Down(Qv_Host_Window window, Qv_Drawonable* drawonable, Qv_Host_Message&
     control_key_reported = true;
     return 0;
   }
-  if (const int punctuation = control ? Punctuation_Typed_By(message.key, shift) : 0; punctuation != 0) {
+  if (const int punctuation = control ? Punctuation_Typed_By(message, shift) : 0; punctuation != 0) {
     drawonable->On_Input_Event(punctuation, Qv_NO_BUTTON_STATE, Qv_NO_CLICK_COUNT, true, shift, meta, point.x,
                                point.y);
     control_key_reported = true;

@@ -20,8 +20,11 @@ void Qv_Host_Input_Pointer(Qv_Host_Point screen);
 // Button_Up.
 void Qv_Host_Input_Button(Qv_Host_Button button, bool down);
 // A key goes down or up: its live state changes (Caps Lock toggles on each
-// press) and the focus window, when there is one, gets Key_Down or Key_Up.
-void Qv_Host_Input_Key(int key, bool down);
+// press) and the focus window, when there is one, gets Key_Down or Key_Up
+// with the layout character (see Qv_Host_Message): a display with its own
+// keyboard layout gives it, the headless host and the tests leave it to
+// the US table.
+void Qv_Host_Input_Key(int key, bool down, int layout_character = Qv_Host_Table_Character);
 // Brings the live states of Shift, Ctrl, Alt and Caps Lock's toggle in line
 // with what a display reports, without any message: a display tells the
 // modifier states with each event, also when their keys went down while

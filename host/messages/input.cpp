@@ -83,7 +83,7 @@ void Qv_Host_Input_Button(Qv_Host_Button button, bool down) {
     host.last_press = Qv_Host_Last_Press{window, button, now, host.pointer};
 }
 
-void Qv_Host_Input_Key(int key, bool down) {
+void Qv_Host_Input_Key(int key, bool down, int layout_character) {
   if (key <= 0 || key >= Qv_Host_Key_Count) return;
   Qv_Host_State& host = Qv_Host();
   const std::size_t index = static_cast<std::size_t>(key);
@@ -94,6 +94,7 @@ void Qv_Host_Input_Key(int key, bool down) {
   Qv_Host_Message message =
       Qv_Host_New_Message(down ? Qv_Host_Message_Kind::Key_Down : Qv_Host_Message_Kind::Key_Up, host.focus);
   message.key = key;
+  message.layout_character = layout_character;
   message.pointer = host.pointer;
   message.alt_context = host.live_keys.held[Qv_Host_Key_Alt];
   message.system = message.alt_context && !host.live_keys.held[Qv_Host_Key_Control];

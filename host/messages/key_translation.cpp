@@ -1,4 +1,5 @@
-// The characters keys type with a US keyboard layout.
+// The characters keys type: from the display's keyboard layout when the key
+// message carries one, else from a US keyboard layout.
 #include "host/messages/keys.h"
 #include "host/messages/messages.h"
 
@@ -63,4 +64,17 @@ int Qv_Host_Key_Character(int key, bool shift, bool control, bool alt, bool caps
   for (const Punctuation_Key& entry : punctuation_keys)
     if (entry.key == key) return shift ? entry.shifted : entry.plain;
   return 0;
+}
+
+int Qv_Host_Plain_Character(const Qv_Host_Message& key_down, bool shift, bool caps_lock) {
+  if (key_down.layout_character != Qv_Host_Table_Character) return key_down.layout_character;
+  return Qv_Host_Key_Character(key_down.key, shift, false, false, caps_lock);
+}
+
+int Qv_Host_Typed_Character(const Qv_Host_Message& key_down, bool shift, bool control, bool alt, bool caps_lock) {
+  if (key_down.layout_character == Qv_Host_Table_Character)
+    return Qv_Host_Key_Character(key_down.key, shift, control, alt, caps_lock);
+  if (control && alt) return 0;
+  if (control) return control_character(key_down.key, shift);
+  return key_down.layout_character;
 }

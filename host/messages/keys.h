@@ -53,6 +53,9 @@ constexpr int Qv_Host_Key_Left_Bracket = 219;   // [ {
 constexpr int Qv_Host_Key_Backslash = 220;      // \ |
 constexpr int Qv_Host_Key_Right_Bracket = 221;  // ] }
 constexpr int Qv_Host_Key_Quote = 222;          // ' "
+// A key of a display's keyboard layout that has no key number of its own
+// (such as a letter with an accent): known only by the character it types.
+constexpr int Qv_Host_Key_Character_Only = 231;
 
 // The number of key numbers; every key number is below it.
 constexpr int Qv_Host_Key_Count = 256;

@@ -78,7 +78,12 @@ struct Qv_Host_Size_Limits {
   Qv_Host_Size max_track;       // largest user size: the desktop size
 };
 
-// One message. Fields not listed for a kind are zero.
+// The layout character of a key message whose character the host's own US
+// table gives: keys from the headless presenter and the testing interface.
+constexpr int Qv_Host_Table_Character = -1;
+
+// One message. Fields not listed for a kind are zero (layout_character:
+// Qv_Host_Table_Character).
 struct Qv_Host_Message {
   Qv_Host_Message_Kind kind = Qv_Host_Message_Kind::None;
   Qv_Host_Window window = 0;    // target window; 0 for Wake and Quit
@@ -99,6 +104,9 @@ struct Qv_Host_Message {
   bool shift_held = false;      // pointer kinds: Shift was down
   bool control_held = false;    // pointer kinds: Ctrl was down
   int key = 0;                  // Key_Down, Key_Up: key number (host/messages/keys.h)
+  int layout_character = Qv_Host_Table_Character;  // Key_*: the character the key types on
+                                // the display's layout with the key's Shift, Caps Lock and
+                                // AltGr, Ctrl and Alt left out (0: none)
   bool system = false;          // Key_*, Character: the Alt variant (Alt held without Ctrl)
   bool alt_context = false;     // Key_*, Character: Alt was down (bit 29 of the key data)
   int character = 0;            // Character: 0..255
@@ -123,8 +131,10 @@ bool Qv_Host_Peek(Qv_Host_Message& message, Qv_Host_Window filter, bool remove);
 // window is validated).
 void Qv_Host_Drop_Messages(Qv_Host_Window window);
 
-// For a Key_Down, posts the Character the key types with a US layout and the
-// key states of that message: letters by Shift xor Caps Lock, digits and
+// For a Key_Down, posts the Character the key types and the key states of
+// that message. A key from a display with its own keyboard layout types the
+// message's layout character; Ctrl and Alt follow the rules below, by key
+// number. Otherwise the key types what it types on a US layout: letters by Shift xor Caps Lock, digits and
 // punctuation by Shift; Ctrl with a letter gives 1-26, with [ \ ] 27-29, with
 // Shift and 6 30, with Shift and - 31, with Backspace 127, with Return 10,
 // with Break (Cancel) 3; Backspace 8, Tab 9, Return 13, Escape 27, Space 32;
@@ -132,8 +142,14 @@ void Qv_Host_Drop_Messages(Qv_Host_Window window);
 // system variant of the character; Ctrl with Alt gives nothing. Answers
 // whether a character was posted.
 bool Qv_Host_Translate(const Qv_Host_Message& message);
-// The character a key types with the given modifiers, or 0 (the rule above).
+// The character a key types with the given modifiers on a US layout, or 0
+// (the rule above).
 int Qv_Host_Key_Character(int key, bool shift, bool control, bool alt, bool caps_lock);
+// The character a Key_Down types with the given modifiers, as translated.
+int Qv_Host_Typed_Character(const Qv_Host_Message& key_down, bool shift, bool control, bool alt, bool caps_lock);
+// The character a Key_Down types without Ctrl and Alt: its layout character,
+// or the US layout's with the given Shift and Caps Lock.
+int Qv_Host_Plain_Character(const Qv_Host_Message& key_down, bool shift, bool caps_lock);
 
 // Calls the procedure of the message's window; answers its result. Messages
 // without a window (Wake, Quit) and messages of dead windows do nothing (0).

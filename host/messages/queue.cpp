@@ -117,7 +117,7 @@ bool Qv_Host_Translate(const Qv_Host_Message& message) {
   const bool shift = host.taken_keys.held[Qv_Host_Key_Shift];
   const bool control = host.taken_keys.held[Qv_Host_Key_Control];
   const bool alt = message.alt_context;
-  const int character = Qv_Host_Key_Character(message.key, shift, control, alt, host.taken_keys.caps_lock);
+  const int character = Qv_Host_Typed_Character(message, shift, control, alt, host.taken_keys.caps_lock);
   if (character == 0) return false;
   Qv_Host_Message typed = message;
   typed.kind = Qv_Host_Message_Kind::Character;

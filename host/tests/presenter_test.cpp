@@ -129,6 +129,52 @@ TEST_F(Window_Test, ModifierStatesFromADisplayTranslateKeys) {
   EXPECT_EQ(typed, std::string("AB\x03"));
 }
 
+// A display with its own keyboard layout says what each key types there;
+// Ctrl and Alt keep their rules by key number, a key that types nothing
+// there types nothing even where a US layout would, and a key known only by
+// its character types that character.
+TEST_F(Window_Test, KeysFromADisplayTypeTheCharactersOfItsLayout) {
+  Shown_Window();
+  Run_Queue();
+  Log().clear();
+  const auto press = [](int key, int layout_character) {
+    Qv_Host_Input_Key(key, true, layout_character);
+    Qv_Host_Input_Key(key, false, layout_character);
+  };
+  Qv_Host_Input_Modifiers(true, false, false, false);
+  press('7', '/');  // a US layout types '&'
+  press(Qv_Host_Key_Character_Only, 0xDC);
+  Qv_Host_Input_Modifiers(false, false, false, false);
+  press(Qv_Host_Key_Grave, 0);  // a dead key
+  press('Q', '@');              // with AltGr
+  Qv_Host_Input_Modifiers(false, true, false, false);
+  press('Z', 'z');
+  Qv_Host_Input_Modifiers(false, false, true, false);
+  press('X', 'x');
+  Qv_Host_Input_Modifiers(false, true, true, false);
+  press('X', 'x');
+  Qv_Host_Input_Modifiers(false, false, false, false);
+  Run_Queue();
+  std::string typed;
+  std::vector<bool> system;
+  for (const Qv_Host_Message& message : Log()) {
+    if (message.kind != Kind::Character) continue;
+    typed += static_cast<char>(message.character);
+    system.push_back(message.system);
+  }
+  EXPECT_EQ(typed, std::string("/\xDC@\x1Ax"));
+  EXPECT_EQ(system, (std::vector<bool>{false, false, false, false, true}));
+}
+
+TEST(Key_Translation, APlainCharacterIsTheLayoutsOrElseTheUsTables) {
+  Qv_Host_Message key_down;
+  key_down.kind = Kind::Key_Down;
+  key_down.key = Qv_Host_Key_Semicolon;
+  EXPECT_EQ(Qv_Host_Plain_Character(key_down, true, false), ':');
+  key_down.layout_character = 0xF6;
+  EXPECT_EQ(Qv_Host_Plain_Character(key_down, true, false), 0xF6);
+}
+
 // What a display shows of a window: its pixels with the children that are
 // on screen drawn over them, each clipped to its parent's client area.
 TEST_F(Window_Test, ClientPixelsCompositeTheChildrenOnScreen) {

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "host/messages/keys.h"
 #include "host/x11/x11_keys.h"
 #include "host/x11/x11_display.h"
 
@@ -40,6 +41,10 @@ Qv_Host_Window Qv_Host_X11_Presenter::Top_Of(Window x_window) const {
 }
 
 void Qv_Host_X11_Presenter::Handle(XEvent& event) {
+  if (event.type == MappingNotify) {
+    XRefreshKeyboardMapping(&event.xmapping);  // the keyboard layout changed
+    return;
+  }
   const Qv_Host_Window top = Top_Of(event.xany.window);
   if (top == 0 || !Qv_Host_Is_Window(top)) return;
   switch (event.type) {
@@ -126,14 +131,34 @@ void sync_modifiers(unsigned state) {
                           (state & LockMask) != 0);
 }
 
+// The character the key types on the display's keyboard layout with the
+// event's Shift, Caps Lock and level modifiers (AltGr), or 0. Ctrl and Alt
+// are left out: the host applies their rules to the key number itself.
+// Characters are Latin-1, as the host's are.
+int layout_character(XKeyEvent event) {
+  event.state &= ~static_cast<unsigned>(ControlMask | Mod1Mask);
+  char text[8];
+  KeySym symbol = NoSymbol;
+  const int length = XLookupString(&event, text, sizeof text, &symbol, nullptr);
+  return length == 1 ? static_cast<unsigned char>(text[0]) : 0;
+}
+
 }  // namespace
 
 // The event's state tells the modifiers before the event; the key itself
-// then goes down or up (Caps Lock toggling on its press).
+// then goes down or up (Caps Lock toggling on its press). Its key number
+// comes from the symbol of its first level; what it types comes from the
+// display's layout. Keys that type nothing by themselves (arrows, function
+// keys, the number pad's navigation keys) keep typing nothing; a key
+// without a number of its own that types a character is known by that.
 void Qv_Host_X11_Presenter::Handle_Key(Qv_Host_Window, XKeyEvent& event) {
   sync_modifiers(event.state);
-  const int key = Qv_Host_X11_Key_Number(XLookupKeysym(&event, 0));
-  if (key != 0) Qv_Host_Input_Key(key, event.type == KeyPress);
+  int key = Qv_Host_X11_Key_Number(XLookupKeysym(&event, 0));
+  int typed = layout_character(event);
+  if (key == 0 && typed != 0) key = Qv_Host_Key_Character_Only;
+  if (key == 0) return;
+  if (key != Qv_Host_Key_Character_Only && Qv_Host_Key_Character(key, false, false, false, false) == 0) typed = 0;
+  Qv_Host_Input_Key(key, event.type == KeyPress, typed);
 }
 
 void Qv_Host_X11_Presenter::Handle_Pointer(Qv_Host_Window top, int x, int y, unsigned state) {

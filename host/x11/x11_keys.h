@@ -1,6 +1,6 @@
-// The host key numbers of X key symbols (host/messages/keys.h). Characters
-// are not taken from X: the host translates its key numbers with its own
-// keyboard layout, so a key and the character it types always agree.
+// The host key numbers of X key symbols (host/messages/keys.h). The
+// characters keys type come from the display's keyboard layout instead
+// (host/x11/x11_events.cpp).
 // Host-internal: used by host/ itself.
 #pragma once
 

@@ -60,6 +60,22 @@ xdotool key Caps_Lock q Caps_Lock slash
 x11_expect_line "Character 81"
 x11_expect_line "Character 47"
 
+# Characters come from the display's layout: a key that has no key number
+# of its own types its character (xdotool maps the symbol onto a spare key).
+xdotool key udiaeresis shift+udiaeresis
+x11_expect_line "Character 252"
+x11_expect_line "Character 220"
+# On a German layout, where the server takes one, Shift with 3 and 0 type
+# a section sign and an equals sign (a US layout: # and a parenthesis).
+if command -v setxkbmap >/dev/null && setxkbmap de 2>/dev/null && setxkbmap -query | grep -q '^layout: *de$'; then
+  xdotool key shift+3 shift+0
+  x11_expect_line "Character 167"
+  x11_expect_line "Character 61"
+  setxkbmap us
+else
+  echo "the German layout part is skipped: the display does not take a new layout"
+fi
+
 # Exposure: the pixels come back from the host's store after an unmap.
 xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
