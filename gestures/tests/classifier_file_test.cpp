@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "gestures/tests/classifier_test_support.h"
+#include "tests/support/row_names.h"
 #include "windows_layer/toolkit_directory.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 // Numbers that a decimal form with too few digits would not keep.
 const double Awkward[Qv_FEATURE_COUNT] = {0.1, 1.0 / 3, -0.0, 5e-324, std::numeric_limits<double>::lowest(),
@@ -234,7 +237,7 @@ TEST_P(Broken_Classifier_File, GivesNoClassifierAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Broken_Classifier_File, testing::ValuesIn(Broken_Files()),
-                         [](const testing::TestParamInfo<Broken_File>& info) { return info.param.name; });
+                         quarvel_tests::Row_Name());
 
 class Classifier_File_On_Disk : public testing::Test {
  protected:

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "gestures/tests/classifier_test_support.h"
+#include "tests/support/row_names.h"
 #include "values_objects/fatal_error.h"
 #include "values_objects/value.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 enum class Stroke_Kind { Line, Dot };
 
@@ -71,7 +74,7 @@ TEST_P(Classify_Table, ChoosesTheClassAndItsProbability) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, Classify_Table, testing::ValuesIn(Classify_Cases),
-                         [](const testing::TestParamInfo<Classify_Case>& info) { return info.param.name; });
+                         quarvel_tests::Row_Name());
 
 TEST(Gesture_Classifier, TheEmptyClassifierGivesNoNameAndWritesNothing) {
   const Qv_Gesture_Classifier empty;

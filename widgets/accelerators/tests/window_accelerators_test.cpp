@@ -13,10 +13,13 @@
 #include "interactors/inter_trace.h"
 #include "interactors/interactor_slot_keys.h"
 #include "interactors/undo_handlers.h"
+#include "tests/support/row_names.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using widget_scene::Type_With;
 
@@ -85,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Match_Case{"any_button_is_not_movement", "MOUSE", movement, false},
         Match_Case{"movement_matches_movement", "MOUSE_MOVED", movement, true},
         Match_Case{"movement_matches_nothing_else", "MOUSE_MOVED", Qv_Input_Char("LEFT_DOWN"), false}),
-    [](const ::testing::TestParamInfo<Match_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST_F(Accelerator_Window, The_List_Keeps_One_Entry_Per_Command_And_Drops_Destroyed_Ones) {
   Qv_Object first = Command_With("first_wildcard", Qv_Input_Char("ANY_F5"));

@@ -9,12 +9,15 @@
 #include "graphics/aggregates.h"
 #include "graphics/graphics_slot_keys.h"
 #include "graphics/standard_shapes.h"
+#include "tests/support/row_names.h"
 #include "values_objects/shared_string.h"
 #include "values_objects/value_list.h"
 #include "widgets/formulas/tests/test_widgets.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using formula_tests::Test_Button;
 using formula_tests::Test_Item;
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Label_Case{"long_print_cut_at_99", [] { return Long_List(); }, nullptr,
                    std::string("LIST(40) [1000 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 "
                                "1013 1014 1015 1016 1017")}),
-    [](const ::testing::TestParamInfo<Label_Case>& info) { return std::string(info.param.name); });
+    quarvel_tests::Row_Name());
 
 TEST(Shown_Label, Of_A_Widget_Without_Command_Is_The_Null_Object) {
   Qv_Object button = Test_Button().Create();
