@@ -48,9 +48,26 @@ uint32_t Qv_Name_Hash(const char* text, uint32_t bucket_count) {
 
 uint32_t Qv_Text_Index_Hash(const char* text) {
   if (text == nullptr) return 0;
+  const size_t length = std::strlen(text);
+  // Up to nine trailing digits, so that their number fits in 32 bits.
+  size_t digits = length;
+  while (digits > 0 && length - digits < 9 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
   uint32_t hash = 2166136261u;
-  for (const char* c = text; *c != '\0'; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
-  return hash;
+  for (size_t i = 0; i < digits; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+  uint32_t number = 0;
+  for (size_t i = digits; i < length; ++i) number = number * 10 + static_cast<uint32_t>(text[i] - '0');
+  return hash + number;
+}
+
+uint32_t Qv_Index_Size_Above(uint32_t count) {
+  static constexpr uint32_t primes[] = {
+      31u,       67u,       137u,      277u,       557u,       1117u,      2237u,      4481u,       8963u,
+      17929u,    35863u,    71741u,    143483u,    286973u,    573953u,    1147921u,   2295859u,    4591721u,
+      9183457u,  18366923u, 36733847u, 73467739u, 146935499u, 293871013u, 587742049u, 1175484103u, 2350968209u};
+  for (uint32_t prime : primes) {
+    if (prime > count) return prime;
+  }
+  return primes[sizeof primes / sizeof primes[0] - 1];
 }
 
 uint32_t Qv_Pointer_Hash(const void* pointer, uint32_t bucket_count) {

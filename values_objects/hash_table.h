@@ -25,16 +25,19 @@ uint32_t Qv_Pointer_Hash(const void* pointer, uint32_t bucket_count);
 // the key's sign, so a key and its negative share a bucket.
 uint32_t Qv_Int_Hash(int32_t key, uint32_t bucket_count);
 
-// Full 32-bit hashes that spread keys evenly, for the index by which a table
-// finds an entry without walking its bucket: FNV-1a of a text (0 for null),
-// and a mix of all the bits of a number or an address.
+// Hashes for the index by which a table finds an entry without walking its
+// bucket. Keys made one after another give neighbouring hashes, so that
+// making or dropping many of them in turn walks the index in small steps
+// instead of touching it all over: addresses are divided by 16 (heap blocks
+// lie at least that far apart), numbers are taken as they are, and a text
+// gives FNV-1a of the part before its trailing digits plus the number those
+// digits make ("node_1041" and "node_1042" are neighbours; a null text
+// gives 0). The index has a prime number of slots, so that keys at any
+// stride fill it evenly.
 uint32_t Qv_Text_Index_Hash(const char* text);
-inline uint32_t Qv_Number_Index_Hash(uint64_t number) {
-  number ^= number >> 33;
-  number *= 0xff51afd7ed558ccdull;
-  number ^= number >> 33;
-  return static_cast<uint32_t>(number);
-}
+inline uint32_t Qv_Number_Index_Hash(uint64_t number) { return static_cast<uint32_t>(number ^ (number >> 32)); }
+// The first prime number of index slots above count (the primes roughly double).
+uint32_t Qv_Index_Size_Above(uint32_t count);
 
 // A chained table from Key to Value. Policy supplies:
 //   static uint32_t Bucket(const Key&, uint32_t bucket_count);
@@ -95,7 +98,7 @@ class Qv_Chained_Table {
       buckets_[entry->bucket] = entry->next;
     }
     if (entry->next != nullptr) entry->next->previous = entry->previous;
-    Entry** link = &index_[entry->index_hash & index_mask_];
+    Entry** link = &index_[entry->index_hash % index_size_];
     while (*link != entry) link = &(*link)->next_alike;
     *link = entry->next_alike;
     --entry_count_;
@@ -115,7 +118,7 @@ class Qv_Chained_Table {
     entry_count_ = 0;
     delete[] index_;
     index_ = nullptr;
-    index_mask_ = 0;
+    index_size_ = 0;
   }
 
   // Calls visit(key, value) for every entry, buckets from the first and each
@@ -149,7 +152,7 @@ class Qv_Chained_Table {
     } else if constexpr (std::is_same_v<Key, const char*>) {
       return Qv_Text_Index_Hash(key);
     } else if constexpr (std::is_pointer_v<Key>) {
-      return Qv_Number_Index_Hash(reinterpret_cast<uintptr_t>(key));
+      return Qv_Number_Index_Hash(reinterpret_cast<uintptr_t>(key) >> 4);
     } else {
       return Qv_Number_Index_Hash(static_cast<uint64_t>(key));
     }
@@ -158,35 +161,34 @@ class Qv_Chained_Table {
   Entry* Find_Entry(const Key& key) const {
     if (index_ == nullptr) return nullptr;
     uint32_t hash = Index_Hash(key);
-    for (Entry* entry = index_[hash & index_mask_]; entry != nullptr; entry = entry->next_alike) {
+    for (Entry* entry = index_[hash % index_size_]; entry != nullptr; entry = entry->next_alike) {
       if (entry->index_hash == hash && Policy::Matches(entry->key, key)) return entry;
     }
     return nullptr;
   }
 
   Entry* Add_Entry(const Key& key, const Value& value) {
-    if (entry_count_ + 1 > index_mask_) Grow_Index();
+    if (entry_count_ + 1 > index_size_ / 2) Grow_Index();
     uint32_t bucket = Policy::Bucket(key, bucket_count_);
     Entry*& head = buckets_[bucket];
     Entry* entry = new Entry{key, value, head, nullptr, nullptr, bucket, Index_Hash(key)};
     if (head != nullptr) head->previous = entry;
     head = entry;
     ++entry_count_;
-    Entry*& slot = index_[entry->index_hash & index_mask_];
+    Entry*& slot = index_[entry->index_hash % index_size_];
     entry->next_alike = slot;
     slot = entry;
     return entry;
   }
 
-  // Doubles the index (16 slots at first) and files every entry anew.
+  // About doubles the index and files every entry anew.
   void Grow_Index() {
-    uint32_t size = index_ == nullptr ? 16 : (index_mask_ + 1) * 2;
     delete[] index_;
-    index_ = new Entry*[size]();
-    index_mask_ = size - 1;
+    index_size_ = Qv_Index_Size_Above(index_size_);
+    index_ = new Entry*[index_size_]();
     for (uint32_t bucket = 0; bucket < bucket_count_; ++bucket) {
       for (Entry* entry = buckets_[bucket]; entry != nullptr; entry = entry->next) {
-        Entry*& slot = index_[entry->index_hash & index_mask_];
+        Entry*& slot = index_[entry->index_hash % index_size_];
         entry->next_alike = slot;
         slot = entry;
       }
@@ -196,8 +198,8 @@ class Qv_Chained_Table {
   uint32_t bucket_count_;     // fixed at construction
   uint32_t entry_count_ = 0;  // number of entries in all buckets
   Entry** buckets_;           // bucket_count_ chain heads, null when empty
-  Entry** index_ = nullptr;   // index_mask_ + 1 slots by the full hash; null while empty
-  uint32_t index_mask_ = 0;   // the index has at least as many slots as entries
+  Entry** index_ = nullptr;   // index_size_ slots by the index hash; null while empty
+  uint32_t index_size_ = 0;   // a prime at least twice the entry count
 };
 
 // Clears a table of the family: every value is released and every entry freed.

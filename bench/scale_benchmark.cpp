@@ -1,0 +1,128 @@
+// How the costs grow with the size of the model, for N = 1,000 to 1,000,000:
+// creating and destroying N instances; building a chain of N formulas, one
+// propagation through it and its destruction; the same for a fan-out of N
+// formulas that read one input; and one display update after one dot moved
+// among N dots. The per_element counter is the time of a round divided by N.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/dot_window.h"
+#include "values_objects/constraint_context.h"
+#include "values_objects/formula.h"
+#include "values_objects/object.h"
+#include "values_objects/slot_key.h"
+
+namespace {
+
+Qv_Slot_Key Value_Key() {
+  static const Qv_Slot_Key key = Qv_Register_Slot_Name("VALUE");
+  return key;
+}
+
+Qv_Slot_Key Other_Key() {
+  static const Qv_Slot_Key key = Qv_Register_Slot_Name("OTHER");
+  return key;
+}
+
+// VALUE of the object in the formula's attached data, plus 1.
+int follow(const Qv_Object&) {
+  Qv_Object followed(Qv_Value(Qv_Current_Context->Get_Data()));
+  return int(followed.Get(Value_Key())) + 1;
+}
+const Qv_Formula Follow(follow, "follow");
+
+const Qv_Object& Node_Prototype() {
+  static const Qv_Object prototype = [] {
+    Qv_Object made = Qv_Root_Object.Create("Scale_Node");
+    made.Add(Value_Key(), 0).Add(Other_Key(), 0);
+    return made;
+  }();
+  return prototype;
+}
+
+// A new node whose VALUE follows the other object; the formula's attached
+// data holds a reference to it.
+Qv_Object Follower_Of(const Qv_Object& followed) {
+  Qv_Object node = Node_Prototype().Create();
+  Qv_Formula follower = Follow;
+  followed.Data()->Add_Reference();
+  follower.Set_Data(followed.Data());
+  node.Set(Value_Key(), follower.Make_Constraint());
+  follower.Set_Data(nullptr);
+  node.Get(Value_Key());
+  return node;
+}
+
+void Count_Elements(benchmark::State& state) {
+  state.counters["per_element"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Create_And_Destroy(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<Qv_Object> nodes;
+  nodes.reserve(count);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) nodes.push_back(Node_Prototype().Create());
+    // The oldest goes first: the farthest from the head of the instance list.
+    for (Qv_Object& node : nodes) node = Qv_Object();
+    nodes.clear();
+  }
+  Count_Elements(state);
+}
+
+// Builds the chain holding only its last node, propagates a change of the
+// input through it, and drops the last node, which releases the chain.
+void BM_Chain(benchmark::State& state) {
+  const auto count = state.range(0);
+  Qv_Object input = Node_Prototype().Create();
+  int value = 0;
+  for (auto _ : state) {
+    Qv_Object last = input;
+    for (std::int64_t i = 0; i < count; ++i) last = Follower_Of(last);
+    input.Set(Value_Key(), ++value);
+    benchmark::DoNotOptimize(int(last.Get(Value_Key())));
+    last = Qv_Object();
+  }
+  Count_Elements(state);
+}
+
+void BM_Fan_Out(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  Qv_Object input = Node_Prototype().Create();
+  std::vector<Qv_Object> nodes;
+  nodes.reserve(count);
+  int value = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) nodes.push_back(Follower_Of(input));
+    input.Set(Value_Key(), ++value);
+    benchmark::DoNotOptimize(int(nodes.back().Get(Value_Key())));
+    for (Qv_Object& node : nodes) node = Qv_Object();
+    nodes.clear();
+  }
+  Count_Elements(state);
+}
+
+// Only the update is timed; the move happens with the timer paused.
+void BM_Update_After_One_Change(benchmark::State& state) {
+  bench_scenes::Dot_Window scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Move_One_Dot();
+    state.ResumeTiming();
+    Qv_Update_Display();
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Create_And_Destroy)->Apply(Sizes);
+BENCHMARK(BM_Chain)->Apply(Sizes);
+BENCHMARK(BM_Fan_Out)->Apply(Sizes);
+BENCHMARK(BM_Update_After_One_Change)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
