@@ -68,6 +68,7 @@ void Qv_Drawn_State::Flush() {
   if (change_bits != 0 && object.Valid() && !Qv_Shutting_Down) {
     change_bits = 0;
     Read_Into(*this, object);
+    if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) record->part_states.Extent_Read(this);
     if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
   }
   queued = false;

@@ -23,6 +23,7 @@ struct Qv_Drawn_State {
   std::uint8_t change_bits = 0;      // nonzero: re-read the geometry at the flush
   Qv_Object object;                  // the object the record belongs to
   Qv_Drawn_State* next = nullptr;    // next record on the list
+  std::uint32_t part_position = 0;   // its place in the owner window's part array, written with the array
 
   // Puts the record on the list (once) and adds the bits.
   void Queue_Change(std::uint8_t bits);

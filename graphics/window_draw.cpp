@@ -27,15 +27,10 @@ Qv_Object Owner_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, OWN
 // rest of the walk back to the list itself.
 void Draw_Parts(const Qv_Object& window, Qv_Drawonable* target) {
   Qv_Value_List parts(window.Get(GRAPHICAL_PARTS));
-  const std::uint64_t change_count = Qv_Parts_Change_Count();
-  const std::vector<Qv_Drawn_State*>& states = Qv_Update_Record_Of(window)->part_states.Of(parts);
+  Qv_Part_States& part_states = Qv_Update_Record_Of(window)->part_states;
+  const std::vector<Qv_Drawn_State*>& states = part_states.Of(parts);
   std::size_t index = 0;
-  if (const Qv_Clip_Region* clip = target->clip_region) {
-    for (; index < states.size() && Qv_Parts_Change_Count() == change_count; ++index) {
-      const Qv_Drawn_State* state = states[index];
-      if (state != nullptr && state->Visible_In(*clip, 0, 0)) Qv_Draw_Object(state->object, target, 0, 0);
-    }
-  }
+  if (const Qv_Clip_Region* clip = target->clip_region) index = part_states.Draw_Meeting(*clip, target);
   if (index == states.size()) return;
   for (parts.Move_Nth(static_cast<int>(index)); !parts.No_Current_Item(); parts.Move_Next()) {
     const Qv_Object part(parts.Get());

@@ -1,5 +1,8 @@
 // Redraw on the pixels of headless windows: canary pixels painted straight
 // onto a window's surface show which pixels an update repainted.
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -120,6 +123,51 @@ TEST_F(Redraw, TheWalkFollowsRestackedRemovedAndDestroyedParts) {
   EXPECT_TRUE(scene::Draw_Log().empty());
   EXPECT_EQ(Pixel(window_, 40, 40), scene::White);
   lower.Destroy();
+}
+
+// A window of more parts than the walk looks at one by one: the redraw of a
+// small area finds the parts near it and draws exactly those that meet it,
+// bottom first, after moves within, into and out of the area, a part larger
+// than the grid keeps for one area, and restacking.
+TEST_F(Redraw, ManyPartsRedrawASmallAreaWithExactlyThePartsThatMeetItInStackingOrder) {
+  std::vector<Qv_Object> stack = {scene::Box("backdrop", -100, -100, 400, 400)};
+  stack[0].Set(FILL_STYLE, Qv_Blue);
+  for (int i = 0; i < 400; ++i) {
+    stack.push_back(scene::Box(("b" + std::to_string(i)).c_str(), (i % 20) * 6, (i / 20) * 6, 3, 3));
+  }
+  for (const Qv_Object& part : stack) window_.Add_Part(part);
+  scene::Settle();
+
+  auto expect_drawn_in = [&](int left, int top, int width, int height) {
+    std::vector<std::string> meeting;
+    for (const Qv_Object& part : stack) {
+      const int part_left = part.Get(LEFT), part_top = part.Get(TOP);
+      if (part_left < left + width && left < part_left + int(part.Get(WIDTH)) && part_top < top + height &&
+          top < part_top + int(part.Get(HEIGHT))) {
+        meeting.push_back(part.Get_Name());
+      }
+    }
+    scene::Draw_Log().clear();
+    Qv_Invalidate_Area(window_, Qv_Object(), left, top, width, height);
+    Qv_Update_Display();
+    EXPECT_EQ(scene::Draw_Log(), meeting) << "area at " << left << ", " << top;
+  };
+  const Qv_Object& mover = stack[25];
+  expect_drawn_in(30, 6, 8, 8);
+  for (int step = 0; step < 6; ++step) {
+    mover.Set(LEFT, 70 + 9 * step).Set(TOP, 50 + 4 * step);
+    scene::Settle();
+    EXPECT_EQ(Pixel(window_, 71 + 9 * step, 51 + 4 * step), scene::Red);
+    expect_drawn_in(68 + 9 * step, 48 + 4 * step, 6, 6);
+    expect_drawn_in(30, 6, 8, 8);  // where it was at first
+  }
+  Qv_To_Top(stack[40]);
+  stack.push_back(stack[40]);
+  stack.erase(stack.begin() + 40);
+  stack.back().Set(LEFT, 71).Set(TOP, 51);
+  scene::Settle();
+  expect_drawn_in(68, 48, 10, 10);
+  for (Qv_Object& part : stack) part.Destroy();
 }
 
 // Direct drawing and the shared off-screen buffer give the same pixels.
