@@ -1,5 +1,7 @@
 #include "widgets/foundation/widget_slot_keys.h"
 
+#include "graphics/resize_parts_group.h"
+
 void qv_register_widget_slot_keys() {
   Qv_Register_Slot_Key(FINAL_FEEDBACK_WANTED, "FINAL_FEEDBACK_WANTED");
   Qv_Register_Slot_Key(KEY_SELECTED, "KEY_SELECTED");

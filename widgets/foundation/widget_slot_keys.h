@@ -106,7 +106,7 @@ inline constexpr Qv_Slot_Key INTERNAL_ACCELERATOR_INTER = 477;
 inline constexpr Qv_Slot_Key INTERNAL_ACCELERATOR_LIST = 478;
 inline constexpr Qv_Slot_Key INTERNAL_OBJECT_MODIFIED_PLACES = 479;
 inline constexpr Qv_Slot_Key INTERNAL_OLD_CLIPBOARD_OBJECTS = 480;
-inline constexpr Qv_Slot_Key INTERNAL_CREATED_GROUP = 481;
+// 481 is INTERNAL_CREATED_GROUP of the resize-parts groups (graphics/resize_parts_group.h).
 inline constexpr Qv_Slot_Key INTERNAL_WIDGET_START_METHOD = 482;
 inline constexpr Qv_Slot_Key INTERNAL_WIDGET_ABORT_METHOD = 483;
 inline constexpr Qv_Slot_Key INTERNAL_WIDGET_STOP_METHOD = 484;
