@@ -2,16 +2,7 @@
 // at (50, 50) shows the text "Goodbye World!"; a one-shot interactor on the
 // text quits the program when the text is clicked, and closing the window
 // ends it as well.
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/main_loop.h"
-#include "toolkit/start_up.h"
-#include "graphics/text_objects.h"
-#include "interactors/choice_interactors.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/method_wrapper.h"
-#include "values_objects/object.h"
-#include "windows_layer/application_main.h"
+#include "quarvel.h"
 
 namespace {
 

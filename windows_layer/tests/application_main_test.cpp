@@ -1,13 +1,15 @@
-// An application's main file, as the toolkit's entry header sees it. The
-// test program has a main of its own, so the process entry the header
-// defines is renamed here to a function the test calls.
-#define main Process_Entry_Under_Test
+// An application's main file, as the toolkit's entry header sees it: the
+// header renames the application's main, and the process entry runs it with
+// the process's arguments. (The test program keeps a main of its own, so it
+// calls the process entry itself instead of linking Quarvel::main.)
 #include "windows_layer/application_main.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "windows_layer/program_entry.h"
 
 namespace {
 std::vector<std::string> application_arguments;
@@ -19,14 +21,11 @@ int main(int argc, char** argv) {
   return 7;
 }
 
-#undef main
-int Process_Entry_Under_Test(int argument_count, char** arguments);
-
 namespace {
 
 TEST(Application_Main, TheProcessEntryRunsTheApplicationsMain) {
   const char* given[] = {"/bin/app", "first", "second", nullptr};
-  EXPECT_EQ(Process_Entry_Under_Test(3, const_cast<char**>(given)), 7);
+  EXPECT_EQ(Qv_Process_Entry(3, const_cast<char**>(given), Qv_Application_Main), 7);
   ASSERT_EQ(application_arguments.size(), 3u);
   EXPECT_EQ(application_arguments[1], "first");
   EXPECT_EQ(application_arguments[2], "second");

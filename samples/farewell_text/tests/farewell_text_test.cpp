@@ -15,10 +15,9 @@
 #include "graphics/window_update.h"
 #include "host/testing/host_test.h"
 #include "values_objects/object.h"
+#include "windows_layer/application_main.h"
 #include "windows_layer/drawonable.h"
-
-// The sample's process entry, renamed for this test program.
-int Farewell_Text_Process_Entry(int argument_count, char** arguments);
+#include "windows_layer/program_entry.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ int Run_Program(const std::function<bool(int)>& user,
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
-  const int result = Farewell_Text_Process_Entry(static_cast<int>(words.size()), arguments.data());
+  const int result = Qv_Process_Entry(static_cast<int>(words.size()), arguments.data(), Qv_Application_Main);
   Qv_Host_Test::On_Idle(nullptr);  // the hook refers to this call's count
   std::cerr << "main returned " << result << std::endl;
   return result;
