@@ -126,6 +126,7 @@
 #include "interactors/command.h"
 #include "interactors/deferred_starts.h"
 #include "interactors/dispatch.h"
+#include "interactors/dispatch_mark.h"
 #include "interactors/do_methods.h"
 #include "interactors/edit_translation_table.h"
 #include "interactors/explicit_operations.h"
@@ -166,6 +167,9 @@
 
 // widgets/
 #include "widgets/accelerators/window_accelerators.h"
+#include "widgets/formulas/accelerator_text.h"
+#include "widgets/formulas/command_state_formulas.h"
+#include "widgets/formulas/label_formulas.h"
 #include "widgets/foundation/explicit_widget_run.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_set_up.h"
@@ -180,6 +184,8 @@
 
 // gestures/
 #include "gestures/classifier_file.h"
+#include "gestures/classifier_trainer.h"
+#include "gestures/covariance_inverse.h"
 #include "gestures/feature_vector.h"
 #include "gestures/gesture_classifier.h"
 #include "gestures/numeric_vector.h"

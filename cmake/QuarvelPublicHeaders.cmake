@@ -1,9 +1,9 @@
 # quarvel_public_headers(<variable> <source directory> <subsystem>...)
 #
 # Sets the variable to the public headers of the subsystems, as paths
-# relative to the source directory, sorted: every header outside tests,
-# demos and fuzz targets, except those that include host/ headers, which
-# only the windows layer's own sources see. Usable in script mode too.
+# relative to the source directory, sorted: every header outside tests, test
+# support, demos and fuzz targets, except those that include host/ headers,
+# which only the windows layer's own sources see. Usable in script mode too.
 function(quarvel_public_headers variable source_directory)
   set(glob_options RELATIVE ${source_directory})
   if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -12,7 +12,7 @@ function(quarvel_public_headers variable source_directory)
   set(public_headers)
   foreach(subsystem ${ARGN})
     file(GLOB_RECURSE headers ${glob_options} ${source_directory}/${subsystem}/*.h)
-    list(FILTER headers EXCLUDE REGEX "/(tests|one_bit_tests|test_support|demo|fuzz)/")
+    list(FILTER headers EXCLUDE REGEX "/(tests|one_bit_tests|test_support|testing|demo|fuzz)/")
     foreach(header ${headers})
       file(STRINGS ${source_directory}/${header} host_includes REGEX "^#include \"host/")
       if(NOT host_includes)
