@@ -93,6 +93,7 @@
 #include "graphics/main_loop.h"
 #include "graphics/maps.h"
 #include "graphics/method_types.h"
+#include "graphics/part_grid.h"
 #include "graphics/part_states.h"
 #include "graphics/point_in.h"
 #include "graphics/polygon.h"
