@@ -6,6 +6,7 @@
 // example strokes (classifier_trainer.h).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "gestures/feature_vector.h"

@@ -5,16 +5,8 @@
 
 #include "values_objects/fatal_error.h"
 
-namespace {
-
-void Check_Length(int length) {
-  if (length < 0) Qv_Fatal_Error("NewVector: negative length " + std::to_string(length));
-}
-
-}  // namespace
-
 Qv_Vector NewVector(int length) {
-  Check_Length(length);
+  if (length < 0) Qv_Fatal_Error("NewVector: negative length " + std::to_string(length));
   Qv_Vector vector;
   if (length > 0) vector.elements_ = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(length));
   vector.length_ = length;
@@ -34,8 +26,9 @@ Qv_Vector Qv_Vector::Copied() const {
 }
 
 Qv_Matrix::Qv_Matrix(int rows, int columns) : rows_(rows), columns_(columns) {
-  Check_Length(rows);
-  Check_Length(columns);
+  if (rows < 0 || columns < 0) {
+    Qv_Fatal_Error("Qv_Matrix: negative size " + std::to_string(rows) + " by " + std::to_string(columns));
+  }
   elements_ = std::make_unique<double[]>(static_cast<size_t>(rows) * static_cast<size_t>(columns));
 }
 

@@ -43,7 +43,8 @@ Qv_Vector Qv_Zero_Vector(int length);
 class Qv_Matrix {
  public:
   Qv_Matrix() = default;
-  // Every element 0.0; negative sizes stop the program as NewVector does.
+  // Every element 0.0; a negative size stops the program with
+  // "Qv_Matrix: negative size <rows> by <columns>".
   Qv_Matrix(int rows, int columns);
   Qv_Matrix(Qv_Matrix&&) noexcept = default;
   Qv_Matrix& operator=(Qv_Matrix&&) noexcept = default;

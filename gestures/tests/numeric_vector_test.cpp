@@ -66,6 +66,8 @@ TEST(Numeric_Vector_Death, MismatchedSizesStopTheProgram) {
               "^\\*\\* Quarvel Error: QuadraticForm\n");
   EXPECT_EXIT(NewVector(-1), testing::KilledBySignal(SIGABRT),
               "^\\*\\* Quarvel Error: NewVector: negative length -1\n");
+  EXPECT_EXIT(Qv_Matrix(2, -3), testing::KilledBySignal(SIGABRT),
+              "^\\*\\* Quarvel Error: Qv_Matrix: negative size 2 by -3\n");
 }
 
 }  // namespace
