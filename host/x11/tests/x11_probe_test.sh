@@ -65,15 +65,16 @@ x11_expect_line "Character 47"
 xdotool key udiaeresis shift+udiaeresis
 x11_expect_line "Character 252"
 x11_expect_line "Character 220"
-# On a German layout, where the server takes one, Shift with 3 and 0 type
-# a section sign and an equals sign (a US layout: # and a parenthesis).
-if command -v setxkbmap >/dev/null && setxkbmap de 2>/dev/null && setxkbmap -query | grep -q '^layout: *de$'; then
+# On a German layout, Shift with 3 and 0 types a section sign and an equals
+# sign (a US layout: # and a parenthesis). The layout goes onto the virtual
+# core keyboard (device 3), which the keys xdotool sends reach.
+if command -v setxkbmap >/dev/null && setxkbmap -device 3 de 2>/dev/null; then
   xdotool key shift+3 shift+0
   x11_expect_line "Character 167"
   x11_expect_line "Character 61"
-  setxkbmap us
+  setxkbmap -device 3 us
 else
-  echo "the German layout part is skipped: the display does not take a new layout"
+  echo "the German layout part is skipped: setxkbmap is missing or the display refused the layout"
 fi
 
 # Exposure: the pixels come back from the host's store after an unmap.
