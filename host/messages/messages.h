@@ -134,13 +134,13 @@ void Qv_Host_Drop_Messages(Qv_Host_Window window);
 // For a Key_Down, posts the Character the key types and the key states of
 // that message. A key from a display with its own keyboard layout types the
 // message's layout character; Ctrl and Alt follow the rules below, by key
-// number. Otherwise the key types what it types on a US layout: letters by Shift xor Caps Lock, digits and
-// punctuation by Shift; Ctrl with a letter gives 1-26, with [ \ ] 27-29, with
-// Shift and 6 30, with Shift and - 31, with Backspace 127, with Return 10,
-// with Break (Cancel) 3; Backspace 8, Tab 9, Return 13, Escape 27, Space 32;
-// Ctrl with Tab, digits or other keys gives nothing; Alt with a key gives the
-// system variant of the character; Ctrl with Alt gives nothing. Answers
-// whether a character was posted.
+// number. Otherwise the key types what it types on a US layout: letters by
+// Shift xor Caps Lock, digits and punctuation by Shift; Ctrl with a letter
+// gives 1-26, with [ \ ] 27-29, with Shift and 6 30, with Shift and - 31,
+// with Backspace 127, with Return 10, with Break (Cancel) 3; Backspace 8,
+// Tab 9, Return 13, Escape 27, Space 32; Ctrl with Tab, digits or other keys
+// gives nothing; Alt with a key gives the system variant of the character;
+// Ctrl with Alt gives nothing. Answers whether a character was posted.
 bool Qv_Host_Translate(const Qv_Host_Message& message);
 // The character a key types with the given modifiers on a US layout, or 0
 // (the rule above).
