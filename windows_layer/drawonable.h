@@ -108,7 +108,8 @@ class Qv_Drawonable {
   // Fills the rectangle with the background (the class brush, white, for the
   // null style).
   virtual void Erase_Rect(int left, int top, int width, int height);
-  // Drawing reaches the surface at once; nothing to do.
+  // Drawing reaches the window's pixels at once; this presents them on the
+  // display, as the end of a paint does (nothing for a surface without window).
   virtual void Flush();
   // A point of the source's client area in this one's client coordinates.
   virtual void Map_Point_From(int x, int y, Qv_Drawonable* source, int& out_x, int& out_y);

@@ -216,7 +216,9 @@ void Qv_Drawonable::Copy_Area(int x, int y, int w, int h, Qv_Drawonable* source,
   target.Blit(x, y, w, h, from, source_left, source_top, Qv_Draw_Function_Raster_Operation(draw_function));
 }
 
-void Qv_Drawonable::Flush() {}
+void Qv_Drawonable::Flush() {
+  if (window != 0) Qv_Host_Present(window);
+}
 
 void Qv_Drawonable::Map_Point_From(int x, int y, Qv_Drawonable* source, int& out_x, int& out_y) {
   Qv_Host_Point point{x, y};

@@ -120,6 +120,10 @@ Qv_Host_Paint Qv_Host_Begin_Paint(Qv_Host_Window window) {
 
 void Qv_Host_End_Paint(Qv_Host_Window window, Qv_Host_Paint& paint) {
   paint.context = Qv_Host_Context::For_Display();
+  Qv_Host_Present(window);
+}
+
+void Qv_Host_Present(Qv_Host_Window window) {
   if (Qv_Host_Record(window) == nullptr) return;
   Qv_Host_State& host = Qv_Host();
   ++host.flush_count;

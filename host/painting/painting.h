@@ -44,6 +44,9 @@ struct Qv_Host_Paint {
 Qv_Host_Paint Qv_Host_Begin_Paint(Qv_Host_Window window);
 // Ends painting: releases the paint's context and presents the new pixels.
 void Qv_Host_End_Paint(Qv_Host_Window window, Qv_Host_Paint& paint);
+// Presents the window's pixels as the end of a paint does, for drawing done
+// outside a paint; a dead window is left alone.
+void Qv_Host_Present(Qv_Host_Window window);
 
 // A context drawing on the window's client pixels, origin at the client's
 // top-left corner, clipped to the client area. Drawing into a window that is

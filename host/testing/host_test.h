@@ -48,7 +48,8 @@ struct Config {
   // that a loop that spins on the clock (without waiting) reaches its deadline.
   std::uint32_t clock_step_per_read = 0;
   Qv_Host_Colour desktop_colour = 0x808000;  // bare desktop in Desktop_Image
-  // When not empty, every end of a paint saves the desktop (frames drawn) as
+  // When not empty, every end of a paint (and every present of drawing done
+  // outside a paint) saves the desktop (frames drawn) as
   // <directory>/flush-NNNNN.png, numbered from 1. The environment variable
   // QUARVEL_HOST_FLUSH_DIR sets it when this is empty.
   std::string flush_png_directory;

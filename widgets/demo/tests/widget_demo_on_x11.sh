@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the widget demo on a virtual X display: the look-cycling key typed
+# with xdotool changes the drawn pixels of the default-look areas (Windows
+# look to Macintosh: black corners) and leaves the constant-look area as it
+# was; Control+P prints the accelerator's line; a close ends the program
+# with exit code 0.
+# Usage: widget_demo_on_x11.sh WIDGET_DEMO X11_TEST_TOOL WORK_DIRECTORY
+# Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
+set -u
+source "$(dirname "$0")/../../../host/x11/tests/x11_driver.sh"
+x11_run_on_virtual_display "$0" "$@"
+
+program=$1 X11_TEST_TOOL=$2 work=$3
+
+x11_start "$work/demo" "$program"
+window=$(x11_find_window "Widget demo") || exit 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The corners of the first and the third area (client 20,20 and 220,20).
+first_x=$((X + 20)) third_x=$((X + 220)) corner_y=$((Y + 20))
+for _ in $(seq 100); do
+  first_before=$(x11_pixel_at $first_x $corner_y)
+  [ "$first_before" != 000000 ] && [ "$first_before" != FFFFFF ] && break
+  sleep 0.1
+done
+[ "$first_before" != 000000 ] || x11_fail "the first area is not drawn in the Windows look"
+third_before=$(x11_pixel_at $third_x $corner_y)
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+shift+alt+l
+x11_expect_pixel $first_x $corner_y 000000 "the first area in the Macintosh look after the cycling key"
+third_after=$(x11_pixel_at $third_x $corner_y)
+[ "$third_after" = "$third_before" ] || x11_fail "the constant-look area changed from $third_before to $third_after"
+
+xdotool key --clearmodifiers ctrl+p
+x11_expect_line "accelerator CONTROL_p: hello from the widget demo"
+
+x11_close_window "$window"
+x11_expect_exit 0
+echo "widget demo: the cycling key changed the pixels, the accelerator printed its line, the close ended it"

@@ -1,0 +1,151 @@
+// The widget demo: a window of three bordered areas filled blue, green and
+// orange; the first two follow the default look, the third always shows the
+// Motif look. Typing Control+Shift+Alt+L steps the default look (Windows,
+// Macintosh, Motif), and Control+P runs a command through its window
+// accelerator, which prints a line and is recorded for undo. Closing the
+// window ends the program.
+//
+// With the argument --scripted (on the headless host) the program types
+// the keys itself, checks the pixels before and after the look changes,
+// closes its window and exits with 0 when every check held.
+#include <cstring>
+#include <iostream>
+
+#include "graphics/core_prototypes.h"
+#include "graphics/graphics_slot_keys.h"
+#include "graphics/main_loop.h"
+#include "graphics/standard_styles.h"
+#include "graphics/window_update.h"
+#include "host/messages/keys.h"
+#include "host/testing/host_test.h"
+#include "interactors/command.h"
+#include "interactors/interactor_slot_keys.h"
+#include "interactors/undo_handlers.h"
+#include "toolkit/start_up.h"
+#include "values_objects/method_wrapper.h"
+#include "values_objects/object.h"
+#include "values_objects/value_list.h"
+#include "widgets/accelerators/window_accelerators.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/looks/border_rectangle.h"
+#include "widgets/looks/widget_look.h"
+#include "windows_layer/application_main.h"
+#include "windows_layer/drawonable.h"
+#include "windows_layer/time_value.h"
+
+namespace {
+
+constexpr int area_top = 20;
+constexpr int area_size = 80;
+constexpr int area_lefts[] = {20, 120, 220};
+
+int hellos = 0;
+
+void say_hello(Qv_Object) {
+  ++hellos;
+  std::cout << "accelerator CONTROL_p: hello from the widget demo" << std::endl;
+}
+Qv_Registered_Method<Qv_Object_Method_Type> say_hello_wrapper(say_hello, "say_hello");
+
+Qv_Object Make_Demo_Window() {
+  Qv_Object window = Qv_Window.Create("widget_demo_window");
+  window.Set(TITLE, "Widget demo").Set(LEFT, 60).Set(TOP, 60).Set(WIDTH, 320).Set(HEIGHT, 120);
+  window.Set(UNDO_HANDLER, Qv_Multiple_Undo_Object.Create("widget_demo_history"));
+  const Qv_Style* fills[] = {&Qv_Motif_Blue, &Qv_Motif_Green, &Qv_Motif_Orange};
+  for (int i = 0; i < 3; ++i) {
+    Qv_Object area = Qv_Border_Rectangle.Create();
+    area.Set(LEFT, area_lefts[i]).Set(TOP, area_top).Set(WIDTH, area_size).Set(HEIGHT, area_size);
+    area.Set(FILL_STYLE, *fills[i]);
+    if (i == 2) area.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_MOTIF_LOOK));
+    window.Add_Part(area);
+  }
+  Qv_Object hello = Qv_Command.Create("say_hello_command");
+  hello.Set(LABEL, "Say hello")
+      .Set(ACCELERATOR, Qv_Input_Char("CONTROL_p").Pack_As_Value())
+      .Set(DO_METHOD, &say_hello_wrapper);
+  window.Add_Part(hello);
+  qv_add_accelerator(hello, window);
+  Qv_Screen.Add_Part(window);
+  return window;
+}
+
+// ---- the scripted run -------------------------------------------------------
+
+int failures = 0;
+
+void Check(bool holds, const char* what) {
+  if (holds) return;
+  ++failures;
+  std::cout << "  FAILED: " << what << std::endl;
+}
+
+// The top-left corner of each area: the look shows there (Windows: the back
+// shade, Macintosh: black, Motif: the highlight).
+struct Corners {
+  Qv_Host_Colour colour[3];
+};
+
+Corners Corners_Of(Qv_Host_Window window) {
+  Corners corners{};
+  for (int i = 0; i < 3; ++i) corners.colour[i] = Qv_Host_Test::Pixel(window, area_lefts[i], area_top);
+  return corners;
+}
+
+void Type_Look_Key() {
+  Qv_Host_Test::Hold(Qv_Host_Key_Control);
+  Qv_Host_Test::Hold(Qv_Host_Key_Alt);
+  Qv_Host_Test::Type("L");
+  Qv_Host_Test::Let_Go(Qv_Host_Key_Alt);
+  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  std::cout << "typed the look-cycling key" << std::endl;
+}
+
+void Type_Accelerator() {
+  Qv_Host_Test::Hold(Qv_Host_Key_Control);
+  Qv_Host_Test::Type("p");
+  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  std::cout << "typed CONTROL_p" << std::endl;
+}
+
+void Script(const Qv_Object& window) {
+  Qv_Update_Display();
+  const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
+  const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
+  static Corners before, after;
+  Qv_Host_Test::At(start + 50, [host] { Qv_Host_Test::Click(host, 5, 5); });
+  Qv_Host_Test::At(start + 100, [host] {
+    before = Corners_Of(host);
+    Type_Look_Key();
+  });
+  Qv_Host_Test::At(start + 200, [host] {
+    after = Corners_Of(host);
+    Check(after.colour[0] == 0x000000 && after.colour[1] == 0x000000,
+          "the default-look areas are drawn in the Macintosh look");
+    Check(before.colour[0] != after.colour[0] && before.colour[1] != after.colour[1],
+          "the cycling key changed the drawn pixels");
+    Check(before.colour[2] == after.colour[2], "the area with a constant look stays");
+    Type_Accelerator();
+  });
+  Qv_Host_Test::At(start + 300, [host, window] {
+    Check(hellos == 1, "the accelerator ran its command once");
+    const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
+    Check(Qv_Value_List(history.Get(COMMAND)).Length() == 1, "the window's undo handler recorded the command");
+    std::cout << "closing the window" << std::endl;
+    Qv_Host_Test::Request_Close(host);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool scripted = argc > 1 && std::strcmp(argv[1], "--scripted") == 0;
+  Qv_Start_Up();
+  Qv_Object window = Make_Demo_Window();
+  if (scripted) Script(window);
+  Qv_Run_Main_Loop();
+  window = Qv_Object();
+  Qv_Shut_Down();
+  if (!scripted) return 0;
+  std::cout << (failures == 0 ? "demo finished: every check held" : "demo finished with failures") << std::endl;
+  return failures == 0 ? 0 : 1;
+}
