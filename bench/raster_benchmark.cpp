@@ -1,7 +1,9 @@
 // The host rasteriser next to cairo's image surface on the same work:
 // every pair of benchmarks draws the same shapes, from the same seed, into
 // a 1024 by 768 surface. cairo draws without anti-aliasing, as the host
-// does. The ratio host time / cairo time is what the README reports.
+// does. The ratio host time / cairo time is what the README reports. Both
+// sides of the rectangle benchmarks fill the same pixels, which their
+// set-up checks by counting them.
 #include <cairo/cairo.h>
 
 #include <algorithm>
@@ -27,6 +29,8 @@ struct Shapes {
   std::vector<Qv_Host_Rect> rectangles;                 // filled rectangles up to 200 by 200
   std::vector<std::pair<Qv_Host_Point, Qv_Host_Point>> lines;  // lines up to 300 long
   std::vector<std::vector<Qv_Host_Point>> polygons;     // 12-point stars up to 200 across
+  std::vector<std::vector<Qv_Host_Point>> random_polygons;  // 10 random points in a square up to 200 across
+  std::vector<Qv_Host_Rect> dots;                       // 10,000 squares of 4 by 4, 7 pixels apart
   std::vector<Qv_Host_Point> text_positions;
   std::vector<Qv_Host_Colour> colours;
 };
@@ -49,13 +53,23 @@ const Shapes& Work() {
         star.push_back({x + static_cast<int>(r * std::cos(angle)), y + static_cast<int>(r * std::sin(angle))});
       }
       s.polygons.push_back(star);
+      std::vector<Qv_Host_Point> scatter;
+      const int side = uniform(20, 200);
+      for (int k = 0; k < 10; ++k) scatter.push_back({x - side / 2 + uniform(0, side), y - side / 2 + uniform(0, side)});
+      s.random_polygons.push_back(scatter);
       s.text_positions.push_back({uniform(0, width - 300), uniform(0, height - 20)});
       s.colours.push_back(static_cast<Qv_Host_Colour>(random()) & 0xFFFFFF);
+    }
+    for (int i = 0; i < 10000; ++i) {
+      const int x = 2 + (i % 146) * 7, y = 2 + (i / 146) * 11;
+      s.dots.push_back({x, y, x + 4, y + 4});
     }
     return s;
   }();
   return shapes;
 }
+
+constexpr Qv_Host_Colour dot_colour = 0x00C08040;
 
 const char sample_text[] = "The quick brown fox jumps over the lazy dog";
 constexpr int sample_length = sizeof sample_text - 1;
@@ -67,16 +81,72 @@ struct Host_Surface {
   Qv_Host_Context context = Qv_Host_Context::For_Bitmap(*bitmap);
 };
 
+// Fills the pixels [left, right) by [top, bottom): with the null pen the
+// rectangle leaves out its right column and bottom row.
+void Host_Fill(Qv_Host_Context& context, const Qv_Host_Rect& r) {
+  context.Rectangle(r.left, r.top, r.right + 1, r.bottom + 1);
+}
+
+// Pixels of the surface that hold the colour.
+int Host_Count(const Host_Surface& surface, Qv_Host_Colour colour) {
+  const std::uint32_t stored = surface.bitmap->Stored(colour);
+  int count = 0;
+  for (int y = 0; y < height; ++y) count += static_cast<int>(std::count(surface.bitmap->Row(y), surface.bitmap->Row(y) + width, stored));
+  return count;
+}
+
+// How many pixels the host fills for the rectangles, drawn apart from
+// each other on a clear surface.
+int Host_Pixels_Of(const std::vector<Qv_Host_Rect>& rectangles, int count) {
+  int pixels = 0;
+  for (int i = 0; i < count; ++i) {
+    Host_Surface surface;
+    surface.context.Select_Pen(Qv_Host_Pen::None());
+    surface.context.Select_Brush(*Qv_Host_Brush::Make_Solid(dot_colour));
+    Host_Fill(surface.context, rectangles[i]);
+    pixels += Host_Count(surface, dot_colour);
+  }
+  return pixels;
+}
+
+int Cairo_Pixels_Of(const std::vector<Qv_Host_Rect>& rectangles, int count);
+
+// Stops the benchmark when the two sides would not fill the same pixels.
+bool Same_Pixels(benchmark::State& state, const std::vector<Qv_Host_Rect>& rectangles) {
+  const int sample = std::min<int>(20, static_cast<int>(rectangles.size()));
+  const int host = Host_Pixels_Of(rectangles, sample), cairo = Cairo_Pixels_Of(rectangles, sample);
+  if (host == cairo) return true;
+  state.SkipWithError(("host fills " + std::to_string(host) + " pixels, cairo " + std::to_string(cairo)).c_str());
+  return false;
+}
+
 void BM_Host_Rectangles(benchmark::State& state) {
   Host_Surface surface;
   const Shapes& work = Work();
+  if (!Same_Pixels(state, work.rectangles)) return;
   surface.context.Select_Pen(Qv_Host_Pen::None());
   for (auto _ : state) {
     for (int i = 0; i < shape_count; ++i) {
-      const Qv_Host_Rect& r = work.rectangles[i];
       surface.context.Select_Brush(*Qv_Host_Brush::Make_Solid(work.colours[i]));
-      surface.context.Rectangle(r.left, r.top, r.right + 1, r.bottom + 1);  // the null pen leaves out one
+      Host_Fill(surface.context, work.rectangles[i]);
     }
+    benchmark::DoNotOptimize(surface.bitmap->Row(0));
+  }
+}
+
+// A full repaint: the background, then 10,000 small squares of one colour.
+void BM_Host_Repaint_Dots(benchmark::State& state) {
+  Host_Surface surface;
+  const Shapes& work = Work();
+  if (!Same_Pixels(state, work.dots)) return;
+  surface.context.Select_Pen(Qv_Host_Pen::None());
+  auto background = Qv_Host_Brush::Make_Solid(0xFFFFFF);
+  auto dots = Qv_Host_Brush::Make_Solid(dot_colour);
+  for (auto _ : state) {
+    surface.context.Select_Brush(*background);
+    Host_Fill(surface.context, {0, 0, width, height});
+    surface.context.Select_Brush(*dots);
+    for (const Qv_Host_Rect& dot : work.dots) Host_Fill(surface.context, dot);
     benchmark::DoNotOptimize(surface.bitmap->Row(0));
   }
 }
@@ -104,6 +174,19 @@ void BM_Host_Polygons(benchmark::State& state) {
     for (int i = 0; i < shape_count; ++i) {
       surface.context.Select_Brush(*Qv_Host_Brush::Make_Solid(work.colours[i]));
       surface.context.Polygon(work.polygons[i].data(), static_cast<int>(work.polygons[i].size()));
+    }
+    benchmark::DoNotOptimize(surface.bitmap->Row(0));
+  }
+}
+
+void BM_Host_Random_Polygons(benchmark::State& state) {
+  Host_Surface surface;
+  const Shapes& work = Work();
+  surface.context.Select_Pen(Qv_Host_Pen::None());
+  for (auto _ : state) {
+    for (int i = 0; i < shape_count; ++i) {
+      surface.context.Select_Brush(*Qv_Host_Brush::Make_Solid(work.colours[i]));
+      surface.context.Polygon(work.random_polygons[i].data(), static_cast<int>(work.random_polygons[i].size()));
     }
     benchmark::DoNotOptimize(surface.bitmap->Row(0));
   }
@@ -142,16 +225,52 @@ struct Cairo_Surface {
   }
 };
 
+void Cairo_Fill(cairo_t* cr, const Qv_Host_Rect& r) {
+  cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+  cairo_fill(cr);
+}
+
+int Cairo_Pixels_Of(const std::vector<Qv_Host_Rect>& rectangles, int count) {
+  int pixels = 0;
+  for (int i = 0; i < count; ++i) {
+    Cairo_Surface s;
+    s.Colour(dot_colour);
+    Cairo_Fill(s.cr, rectangles[i]);
+    cairo_surface_flush(s.surface);
+    const unsigned char* data = cairo_image_surface_get_data(s.surface);
+    const int stride = cairo_image_surface_get_stride(s.surface);
+    const std::uint32_t wanted = (Qv_Host_Red(dot_colour) << 16) | (Qv_Host_Green(dot_colour) << 8) | Qv_Host_Blue(dot_colour);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) pixels += (row[x] & 0xFFFFFF) == wanted;
+    }
+  }
+  return pixels;
+}
+
 void BM_Cairo_Rectangles(benchmark::State& state) {
   Cairo_Surface s;
   const Shapes& work = Work();
+  if (!Same_Pixels(state, work.rectangles)) return;
   for (auto _ : state) {
     for (int i = 0; i < shape_count; ++i) {
-      const Qv_Host_Rect& r = work.rectangles[i];
       s.Colour(work.colours[i]);
-      cairo_rectangle(s.cr, r.left, r.top, r.Width() + 1, r.Height() + 1);
-      cairo_fill(s.cr);
+      Cairo_Fill(s.cr, work.rectangles[i]);
     }
+    cairo_surface_flush(s.surface);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(s.surface));
+  }
+}
+
+void BM_Cairo_Repaint_Dots(benchmark::State& state) {
+  Cairo_Surface s;
+  const Shapes& work = Work();
+  if (!Same_Pixels(state, work.dots)) return;
+  for (auto _ : state) {
+    cairo_set_source_rgb(s.cr, 1, 1, 1);
+    Cairo_Fill(s.cr, {0, 0, width, height});
+    s.Colour(dot_colour);
+    for (const Qv_Host_Rect& dot : work.dots) Cairo_Fill(s.cr, dot);
     cairo_surface_flush(s.surface);
     benchmark::DoNotOptimize(cairo_image_surface_get_data(s.surface));
   }
@@ -195,6 +314,24 @@ void BM_Cairo_Polygons(benchmark::State& state) {
   }
 }
 
+void BM_Cairo_Random_Polygons(benchmark::State& state) {
+  Cairo_Surface s;
+  const Shapes& work = Work();
+  cairo_set_fill_rule(s.cr, CAIRO_FILL_RULE_EVEN_ODD);
+  for (auto _ : state) {
+    for (int i = 0; i < shape_count; ++i) {
+      s.Colour(work.colours[i]);
+      const std::vector<Qv_Host_Point>& scatter = work.random_polygons[i];
+      cairo_move_to(s.cr, scatter[0].x, scatter[0].y);
+      for (std::size_t k = 1; k < scatter.size(); ++k) cairo_line_to(s.cr, scatter[k].x, scatter[k].y);
+      cairo_close_path(s.cr);
+      cairo_fill(s.cr);
+    }
+    cairo_surface_flush(s.surface);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(s.surface));
+  }
+}
+
 void BM_Cairo_Text(benchmark::State& state) {
   Cairo_Surface s;
   const Shapes& work = Work();
@@ -227,5 +364,9 @@ BENCHMARK(BM_Host_Wide_Lines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Cairo_Wide_Lines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Host_Polygons)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Cairo_Polygons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Host_Random_Polygons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Cairo_Random_Polygons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Host_Repaint_Dots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Cairo_Repaint_Dots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Host_Text)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Cairo_Text)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Polygons: the interior filled row by row at pixel centres by the
-// alternate or winding rule (an active-edge list keeps each row's work to
-// the edges it crosses), then the closed outline with the pen.
+// alternate or winding rule (the crossings of the edges a row meets, kept in
+// order from row to row, keep each row's work to those edges), then the
+// closed outline with the pen.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,15 +20,18 @@ struct Edge {
   int direction;       // +1 downwards, -1 upwards
 };
 
+// An edge the current row crosses, at x.
 struct Crossing {
   double x;
-  int direction;
+  const Edge* edge;
 };
 
 void Fill_Polygon(Qv_Host_Span_Painter& painter, const std::vector<Qv_Host_Point>& points, bool winding) {
   if (!painter.Is_Active() || points.size() < 3) return;
-  std::vector<Edge> edges;
-  edges.reserve(points.size());
+  // Kept between calls: a polygon's fill then allocates nothing.
+  thread_local std::vector<Edge> edges;
+  thread_local std::vector<Crossing> crossings;
+  edges.clear();
   double top = HUGE_VAL, bottom = -HUGE_VAL;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Qv_Host_Point& a = points[i];
@@ -48,20 +52,35 @@ void Fill_Polygon(Qv_Host_Span_Painter& painter, const std::vector<Qv_Host_Point
   // Rows whose centre y + 0.5 lies in [top, bottom).
   const std::int64_t first_row = std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(top - 0.5)), clip.top);
   const std::int64_t end_row = std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(bottom - 0.5)), clip.bottom);
-  std::vector<const Edge*> active;
-  std::vector<Crossing> crossings;
+  crossings.clear();
   std::size_t next_edge = 0;
+  double next_end = HUGE_VAL;  // the highest bottom of the edges in crossings
   for (std::int64_t y = first_row; y < end_row; ++y) {
     const double yc = static_cast<double>(y) + 0.5;
-    while (next_edge < edges.size() && edges[next_edge].top <= yc) active.push_back(&edges[next_edge++]);
-    active.erase(std::remove_if(active.begin(), active.end(), [yc](const Edge* e) { return e->bottom <= yc; }),
-                 active.end());
-    crossings.clear();
-    for (const Edge* e : active) {
-      if (e->top <= yc) crossings.push_back({e->x_at_top + (yc - e->top) * e->slope, e->direction});
+    // The crossings of the row before, less the edges that end above this
+    // row, plus those that begin: still nearly in order, so the insertion
+    // sort below does little.
+    if (next_end <= yc) {
+      crossings.erase(std::remove_if(crossings.begin(), crossings.end(),
+                                     [yc](const Crossing& c) { return c.edge->bottom <= yc; }),
+                      crossings.end());
+      next_end = HUGE_VAL;
+      for (const Crossing& c : crossings) next_end = std::min(next_end, c.edge->bottom);
     }
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
-    // A pixel is inside when its centre x + 0.5 lies in [start, end) of an inside stretch.
+    while (next_edge < edges.size() && edges[next_edge].top <= yc) {
+      next_end = std::min(next_end, edges[next_edge].bottom);
+      crossings.push_back({0, &edges[next_edge++]});
+    }
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+      const Edge& e = *crossings[i].edge;
+      const Crossing moved{e.x_at_top + (yc - e.top) * e.slope, &e};
+      std::size_t j = i;
+      for (; j > 0 && moved.x < crossings[j - 1].x; --j) crossings[j] = crossings[j - 1];
+      crossings[j] = moved;
+    }
+    // A pixel is inside when its centre x + 0.5 lies in [start, end) of an
+    // inside stretch. Crossings at the same x may come in either order:
+    // they bound only empty stretches between them.
     auto paint = [&](double start, double end) {
       const double left = std::max(std::ceil(start - 0.5), static_cast<double>(clip.left));
       const double right = std::min(std::ceil(end - 0.5), static_cast<double>(clip.right));
@@ -75,7 +94,7 @@ void Fill_Polygon(Qv_Host_Span_Painter& painter, const std::vector<Qv_Host_Point
     double start = 0;
     for (const Crossing& c : crossings) {
       const int before = count;
-      count += c.direction;
+      count += c.edge->direction;
       if (before == 0 && count != 0) start = c.x;
       if (before != 0 && count == 0) paint(start, c.x);
     }
@@ -86,8 +105,8 @@ void Fill_Polygon(Qv_Host_Span_Painter& painter, const std::vector<Qv_Host_Point
 
 void Qv_Host_Context::Polygon(const Qv_Host_Point* points, int count) {
   if (points == nullptr || count < 2) return;
-  std::vector<Qv_Host_Point> device;
-  device.reserve(static_cast<std::size_t>(count));
+  thread_local std::vector<Qv_Host_Point> device;
+  device.clear();
   for (int i = 0; i < count; ++i) device.push_back(Qv_Host_Device_Point(points[i].x, points[i].y, origin_));
   Qv_Host_Span_Painter brush = Qv_Host_Span_Painter::For_Brush(*this);
   Fill_Polygon(brush, device, fill_winding_);
