@@ -1,9 +1,11 @@
 // Validation and invalidation of slots by their constraints, computed
 // values, in-place changes and adding constraints.
+#include <cstdlib>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "values_objects/constraint.h"
+#include "values_objects/fatal_error.h"
 #include "values_objects/object_data.h"
 
 using namespace qv_objects;
@@ -95,25 +97,41 @@ struct Telling {
 };
 
 // The frames of the tellings under way below the direct depth, innermost
-// last. It lives for the whole run, like the record pools.
-std::vector<Telling>& Tellings() {
-  static auto* tellings = new std::vector<Telling>;
-  return *tellings;
-}
+// last. Plain data without a destructor: it lives for the whole run, like
+// the record pools, so that objects released at exit still find it.
+struct Telling_Stack {
+  Telling* frames = nullptr;
+  std::size_t count = 0;
+  std::size_t capacity = 0;
+
+  void Push(const Telling& telling) {
+    if (count == capacity) Grow();
+    frames[count++] = telling;
+  }
+  void Grow() {
+    capacity = capacity == 0 ? 256 : capacity * 2;
+    auto* grown = static_cast<Telling*>(std::malloc(capacity * sizeof(Telling)));
+    if (grown == nullptr) Qv_Fatal_Error("** Out of memory for the invalidation of a long chain.");
+    if (count != 0) std::memcpy(grown, frames, count * sizeof(Telling));
+    std::free(frames);
+    frames = grown;
+  }
+};
+Telling_Stack tellings;
 
 // The constraint whose invalidation notice the walk is sending now. Its
 // invalidation of its own slot is the last thing the notice does, so the
 // walk may tell that slot's dependants itself after the notice returns.
 Qv_Constraint* told_by_walk = nullptr;
 
-void Begin_Telling(Qv_Slot_Record* record, Qv_Constraint* cause) {
+inline void Begin_Telling(Qv_Slot_Record* record, Qv_Constraint* cause) {
   ++record->notifying;
-  Tellings().push_back(Telling{record, cause, record->dependants});
+  tellings.Push(Telling{record, cause, record->dependants});
 }
 
 // Ends a slot's invalidation once its dependants are told (the end of
 // Tell_Dependants, then the end of Invalidate).
-void End_Telling(Qv_Slot_Record* record) {
+inline void End_Telling(Qv_Slot_Record* record) {
   if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
   record->flags &= ~Qv_Slot_Invalidating;
 }
@@ -122,23 +140,21 @@ void End_Telling(Qv_Slot_Record* record) {
 // recursion would: a frame added while a dependant was told is finished
 // before the next dependant of its parent is told.
 void Walk_Tellings(std::size_t base) {
-  std::vector<Telling>& tellings = Tellings();
-  while (tellings.size() > base) {
-    std::size_t top = tellings.size() - 1;
-    Qv_Dependant_Node* node = tellings[top].node;
+  while (tellings.count > base) {
+    const std::size_t top = tellings.count - 1;
+    Qv_Dependant_Node* node = tellings.frames[top].node;
     if (node == nullptr) {
-      Qv_Slot_Record* record = tellings[top].record;
-      tellings.pop_back();
-      End_Telling(record);
+      tellings.count = top;
+      End_Telling(tellings.frames[top].record);
       continue;
     }
     if (Qv_Constraint* dependant = node->constraint) {
       Qv_Constraint* outer = told_by_walk;
       told_by_walk = dependant;
-      dependant->Invalidated(Qv_Slot(tellings[top].record), tellings[top].cause);
+      dependant->Invalidated(Qv_Slot(tellings.frames[top].record), tellings.frames[top].cause);
       told_by_walk = outer;
     }
-    tellings[top].node = node->next;
+    tellings.frames[top].node = node->next;
   }
 }
 
@@ -177,7 +193,7 @@ void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool e
         return;
       } else {
         Begin_Telling(record, constraint);
-        Walk_Tellings(Tellings().size() - 1);
+        Walk_Tellings(tellings.count - 1);
         return;
       }
     }
