@@ -8,15 +8,15 @@
 #include <cstddef>
 #include <vector>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
-#include "graphics/standard_styles.h"
-#include "toolkit/start_up.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/event_wait.h"
+#include "toolkit/start_up.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/time/event_wait.h"
 
 namespace bench_scenes {
 

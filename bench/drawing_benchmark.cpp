@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "host/testing/host_test.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/event_wait.h"
-#include "windows_layer/font.h"
-#include "windows_layer/style.h"
-#include "windows_layer/time_value.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/styles/font.h"
+#include "windows_layer/styles/style.h"
+#include "windows_layer/time/event_wait.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "gestures/feature_vector.h"
 #include "gestures/gesture_classifier.h"
 #include "gestures/testing/stroke_templates.h"
-#include "values_objects/point_list.h"
+#include "values_objects/lists/point_list.h"
 
 namespace {
 

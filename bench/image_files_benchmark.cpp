@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "windows_layer/bmp_file.h"
-#include "windows_layer/gif_file.h"
+#include "windows_layer/images/bmp_file.h"
+#include "windows_layer/images/gif_file.h"
 #include "windows_layer/tests/image_file_builders.h"
 
 namespace {

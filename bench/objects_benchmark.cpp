@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "values_objects/object.h"
-#include "values_objects/object_data.h"
-#include "values_objects/slot_key.h"
-#include "values_objects/slot_record.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/object_data.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/objects/slot_record.h"
 
 namespace {
 

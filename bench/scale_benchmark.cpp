@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "bench/dot_window.h"
-#include "values_objects/constraint_context.h"
-#include "values_objects/formula.h"
-#include "values_objects/object.h"
-#include "values_objects/slot_key.h"
+#include "values_objects/constraints/constraint_context.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_key.h"
 
 namespace {
 

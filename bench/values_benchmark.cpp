@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "values_objects/item_registry.h"
-#include "values_objects/slot_key.h"
-#include "values_objects/value.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/support/item_registry.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "graphics/aggregates.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
 #include "host/testing/host_test.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/value_list.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/lists/value_list.h"
 #include "toolkit/start_up.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/computed_colors.h"
-#include "windows_layer/input_char.h"
+#include "windows_layer/input/input_char.h"
 
 namespace {
 

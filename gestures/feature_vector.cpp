@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "values_objects/type_names.h"
+#include "values_objects/values/type_names.h"
 
 const char* const Qv_Feature_Names[Qv_FEATURE_COUNT] = {
     "initial_cos", "initial_sin",  "box_diagonal", "box_angle",   "start_end_distance", "scaled_end_dx",

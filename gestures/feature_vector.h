@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "gestures/numeric_vector.h"
-#include "values_objects/handle.h"
-#include "values_objects/point_list.h"
-#include "values_objects/wrapper.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/values/handle.h"
+#include "values_objects/values/wrapper.h"
 
 // The elements of the features, in order.
 enum Qv_Feature_Index : int {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "values_objects/fatal_error.h"
-#include "values_objects/type_names.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/type_names.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "gestures/feature_vector.h"
 #include "gestures/numeric_vector.h"
-#include "values_objects/handle.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/wrapper.h"
+#include "values_objects/values/handle.h"
+#include "values_objects/values/shared_string.h"
+#include "values_objects/values/wrapper.h"
 
 struct Qv_Gesture_Class {
   Qv_String name;       // what the class is called; never without data

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "values_objects/fatal_error.h"
+#include "values_objects/support/fatal_error.h"
 
 Qv_Vector NewVector(int length) {
   if (length < 0) Qv_Fatal_Error("NewVector: negative length " + std::to_string(length));

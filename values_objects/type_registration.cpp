@@ -1,13 +1,13 @@
 #include "values_objects/type_registration.h"
 
-#include "values_objects/constraint.h"
-#include "values_objects/formula.h"
-#include "values_objects/load_save_context.h"
-#include "values_objects/object.h"
-#include "values_objects/object_records.h"
-#include "values_objects/parameterised_formulas.h"
-#include "values_objects/point_list.h"
-#include "values_objects/web.h"
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/constraints/parameterised_formulas.h"
+#include "values_objects/constraints/web.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/load_save/load_save_context.h"
+#include "values_objects/load_save/object_records.h"
+#include "values_objects/objects/object.h"
 
 void Qv_Register_Values_Objects_Types() {
   Qv_Point_List::Point_List_Type_ID();

@@ -1,12 +1,12 @@
 #include "windows_layer/type_registration.h"
 
-#include "windows_layer/cursor.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/font.h"
-#include "windows_layer/image_array.h"
-#include "windows_layer/input_char.h"
-#include "windows_layer/style.h"
-#include "windows_layer/time_value.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/images/image_array.h"
+#include "windows_layer/input/input_char.h"
+#include "windows_layer/styles/cursor.h"
+#include "windows_layer/styles/font.h"
+#include "windows_layer/styles/style.h"
+#include "windows_layer/time/time_value.h"
 
 void Qv_Register_Windows_Layer_Types() {
   Qv_Qv_Drawonable_Type();

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "values_objects/point_list.h"
+#include "values_objects/lists/point_list.h"
 
 struct Qv_Template_Stroke {
   std::string name;                          // the template's name, one word

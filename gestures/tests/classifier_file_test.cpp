@@ -14,7 +14,7 @@
 
 #include "gestures/tests/classifier_test_support.h"
 #include "tests/support/row_names.h"
-#include "windows_layer/toolkit_directory.h"
+#include "windows_layer/entry/toolkit_directory.h"
 
 namespace {
 

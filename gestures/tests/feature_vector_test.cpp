@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/support/row_names.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/point_list.h"
-#include "values_objects/value.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "gestures/tests/classifier_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/value.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

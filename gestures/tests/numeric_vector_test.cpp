@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "values_objects/fatal_error.h"
+#include "values_objects/support/fatal_error.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "gestures/feature_vector.h"
 #include "gestures/gesture_classifier.h"
-#include "values_objects/id_tag.h"
-#include "values_objects/type_names.h"
+#include "values_objects/values/id_tag.h"
+#include "values_objects/values/type_names.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 // loop. Exits with 0 when every check held.
 #include <iostream>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/main_loop.h"
-#include "graphics/method_types.h"
-#include "graphics/standard_styles.h"
-#include "toolkit/start_up.h"
-#include "graphics/timers.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/loop/timers.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "values_objects/slot_key.h"
-#include "windows_layer/application_main.h"
-#include "windows_layer/drawonable.h"
+#include "toolkit/start_up.h"
+#include "values_objects/objects/slot_key.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/entry/application_main.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Groups on the pixels of a headless window: clipping to the group,
 // invalid areas passed up through the group, and the upkeep of
 // GRAPHICAL_PARTS in groups and their instances and copies.
-#include "graphics/aggregates.h"
+#include "graphics/groups/aggregates.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_styles.h"
-#include "graphics/window_update.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/core_prototypes.h"
+#include "graphics/core/core_prototypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,11 +6,11 @@
 #include <sstream>
 #include <vector>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
-#include "graphics/window_update.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Fade groups: parts drawn through a stipple of VALUE percent, with the
 // off-screen buffers kept on the screen per nesting depth.
-#include "graphics/fade_group.h"
+#include "graphics/groups/fade_group.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/slot_reading.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/standard_shapes.h"
 #include "scene.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
-#include "graphics/polygon.h"
-#include "graphics/shape_support.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/standard_styles.h"
-#include "graphics/text_objects.h"
-#include "graphics/window_update.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/polygon.h"
+#include "graphics/shapes/shape_support.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/text/text_objects.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "values_objects/point_list.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/image_array.h"
 #include "scene.h"
+#include "values_objects/lists/point_list.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/images/image_array.h"
 
 namespace {
 

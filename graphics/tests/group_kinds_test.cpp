@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "graphics/aggregates.h"
-#include "graphics/flip_book_group.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/resize_parts_group.h"
-#include "graphics/standard_styles.h"
-#include "graphics/window_update.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/groups/flip_book_group.h"
+#include "graphics/groups/resize_parts_group.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

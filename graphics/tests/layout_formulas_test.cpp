@@ -1,4 +1,4 @@
-#include "graphics/layout_formulas.h"
+#include "graphics/layout/layout_formulas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
 #include "scene.h"
 #include "tests/support/row_names.h"
 

@@ -2,13 +2,13 @@
 // and the line hit test.
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/point_in.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/standard_shapes.h"
 #include "tests/support/row_names.h"
-#include "windows_layer/style.h"
+#include "windows_layer/styles/style.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The main loop on the host's virtual clock: scripted actions stand in for
 // the user, so each test runs a whole loop without blocking.
-#include "graphics/main_loop.h"
+#include "graphics/loop/main_loop.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/method_types.h"
-#include "graphics/timers.h"
-#include "graphics/window_update.h"
+#include "graphics/core/method_types.h"
+#include "graphics/loop/timers.h"
+#include "graphics/window/window_update.h"
 #include "host/messages/keys.h"
 #include "host/messages/messages.h"
 #include "scene.h"
 #include "tests/support/row_names.h"
-#include "values_objects/slot_key.h"
-#include "windows_layer/event_wait.h"
+#include "values_objects/objects/slot_key.h"
+#include "windows_layer/time/event_wait.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Maps: one part per item, parts kept by identity when the items change.
-#include "graphics/maps.h"
+#include "graphics/groups/maps.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "graphics/aggregates.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/layout_formulas.h"
-#include "graphics/window_update.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/layout/layout_formulas.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

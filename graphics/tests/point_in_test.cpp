@@ -1,11 +1,11 @@
 // Coordinates between objects, windows and the screen, and point-in tests.
-#include "graphics/point_in.h"
+#include "graphics/core/point_in.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
 #include "tests/support/row_names.h"
 

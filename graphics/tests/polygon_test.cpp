@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/point_in.h"
-#include "graphics/polygon.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/polygon.h"
 #include "tests/support/row_names.h"
-#include "values_objects/point_list.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/lists/point_list.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "graphics/drawn_state.h"
-#include "graphics/stacking.h"
-#include "graphics/standard_styles.h"
-#include "graphics/window_events.h"
-#include "graphics/window_update.h"
-#include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/redraw/drawn_state.h"
+#include "graphics/redraw/stacking.h"
+#include "graphics/window/window_events.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
+#include "tests/support/row_names.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

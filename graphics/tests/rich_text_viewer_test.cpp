@@ -1,16 +1,16 @@
 // Rich texts broken into lines to fit a width, and the viewer that draws them.
-#include "graphics/rich_text_viewer.h"
+#include "graphics/text/rich_text_viewer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/rich_text.h"
-#include "graphics/stacking.h"
-#include "graphics/standard_styles.h"
-#include "graphics/text_viewing_context.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/redraw/stacking.h"
+#include "graphics/text/rich_text.h"
+#include "graphics/text/text_viewing_context.h"
 #include "scene.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "scene.h"
 
-#include "graphics/method_types.h"
-#include "graphics/slot_reading.h"
-#include "graphics/standard_styles.h"
-#include "windows_layer/event_wait.h"
+#include "graphics/core/method_types.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/core/standard_styles.h"
+#include "windows_layer/time/event_wait.h"
 
 namespace scene {
 

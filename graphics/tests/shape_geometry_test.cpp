@@ -2,10 +2,10 @@
 // radii, colour conversion and the crossing count of the polygon hit test.
 #include <gtest/gtest.h>
 
-#include "graphics/segment_geometry.h"
-#include "graphics/shape_support.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/segment_geometry.h"
+#include "graphics/shapes/shape_support.h"
+#include "graphics/shapes/standard_shapes.h"
 
 namespace {
 

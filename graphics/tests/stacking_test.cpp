@@ -1,13 +1,13 @@
-#include "graphics/stacking.h"
+#include "graphics/redraw/stacking.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
 #include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/timers.h"
+#include "graphics/loop/timers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/method_types.h"
+#include "graphics/core/method_types.h"
 #include "host/testing/host_test.h"
-#include "values_objects/slot_key.h"
+#include "values_objects/objects/slot_key.h"
 
 namespace {
 

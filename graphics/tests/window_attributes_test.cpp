@@ -1,12 +1,12 @@
 // Reading a window's attributes for its drawonable takes no share of the
 // slot values it reads.
-#include "graphics/window_attributes.h"
+#include "graphics/window/window_attributes.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/graphics_slot_keys.h"
+#include "graphics/core/graphics_slot_keys.h"
 #include "scene.h"
-#include "values_objects/shared_string.h"
+#include "values_objects/values/shared_string.h"
 
 namespace {
 

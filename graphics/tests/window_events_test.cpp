@@ -1,16 +1,16 @@
 // The window event handler and the close logic, driven through the host's
 // scripted user actions.
-#include "graphics/window_events.h"
+#include "graphics/window/window_events.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/main_loop.h"
-#include "graphics/window_methods.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/window/window_methods.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
 #include "tests/support/row_names.h"
-#include "windows_layer/event_wait.h"
+#include "windows_layer/time/event_wait.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Windows get, change and lose their drawonables at display updates.
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/window/window_update.h"
 #include "scene.h"
-#include "values_objects/shared_string.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/values/shared_string.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Facts about the process and the platform the host window system gives the
 // toolkit: environment, the program's path, the platform version, the beep
 // and the program entry's command-line text. (The debugger break lives with
-// the fatal-error report in values_objects/fatal_error.h.)
+// the fatal-error report in values_objects/support/fatal_error.h.)
 // Only windows_layer/ includes host headers, besides host/ itself.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The animation commands ticked by a running animation interactor: the
 // values they write on each tick and what each end action does.
-#include "interactors/animation_commands.h"
+#include "interactors/animation/animation_commands.h"
 
 #include <string>
 #include <vector>
@@ -8,12 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "interactors/animation_slot_keys.h"
-#include "interactors/inter_trace.h"
+#include "interactors/animation/animation_slot_keys.h"
+#include "interactors/core/inter_trace.h"
 #include "interactors/tests/animation_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

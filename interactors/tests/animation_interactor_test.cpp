@@ -1,7 +1,7 @@
 // The animation interactor: ticks of its timer run the interim-do methods up
 // the command chain; leaving the object, aborting and stopping end the ticks
 // and run the abort-do or do methods once per command.
-#include "interactors/animation_interactor.h"
+#include "interactors/animation/animation_interactor.h"
 
 #include <string>
 #include <vector>
@@ -9,19 +9,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "graphics/main_loop.h"
-#include "graphics/method_types.h"
-#include "graphics/window_update.h"
+#include "graphics/core/method_types.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/window/window_update.h"
 #include "host/messages/keys.h"
-#include "interactors/animation_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_types.h"
-#include "interactors/state_machine.h"
+#include "interactors/animation/animation_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_types.h"
+#include "interactors/core/state_machine.h"
+#include "interactors/core/where_tests.h"
 #include "interactors/tests/animation_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
-#include "interactors/where_tests.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

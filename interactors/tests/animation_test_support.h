@@ -7,18 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/slot_reading.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/timers.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/loop/timers.h"
+#include "graphics/shapes/standard_shapes.h"
 #include "host/testing/host_test.h"
-#include "interactors/animation_interactor.h"
-#include "interactors/explicit_operations.h"
-#include "interactors/inter_state.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/animation/animation_interactor.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/explicit_operations.h"
 #include "interactors/tests/interactor_scene.h"
-#include "values_objects/object.h"
+#include "values_objects/objects/object.h"
 
 namespace animation_tests {
 

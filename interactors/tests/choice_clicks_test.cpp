@@ -2,7 +2,7 @@
 // through the host's queue, the window procedure, the window event handler
 // and the dispatch, and the tests read the interactor, the marks on the
 // chosen objects and the window's undo history.
-#include "interactors/choice_interactors.h"
+#include "interactors/choice/choice_interactors.h"
 
 #include <string>
 #include <tuple>
@@ -11,19 +11,19 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/main_loop.h"
-#include "graphics/standard_shapes.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/shapes/standard_shapes.h"
 #include "host/testing/host_test.h"
-#include "interactors/command.h"
-#include "interactors/inter_state.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
+#include "interactors/commands/command.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
 #include "interactors/tests/choice_test_support.h"
 #include "interactors/tests/interactor_scene.h"
-#include "interactors/undo_handlers.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

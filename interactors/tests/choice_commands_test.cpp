@@ -1,18 +1,18 @@
 // Undo, redo, selective undo and repeat of recorded choices, and the
 // implementation command a choice registers.
-#include "interactors/choice_commands.h"
+#include "interactors/choice/choice_commands.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "interactors/choice_interactors.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/choice_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

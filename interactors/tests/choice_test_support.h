@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/object.h"
-#include "values_objects/object_forward.h"
-#include "values_objects/value_list.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/object_forward.h"
 
 namespace choice_tests {
 

@@ -1,19 +1,19 @@
 // The four rules by which a choice turns its interim choice into VALUE, and
 // the selection marks they leave.
-#include "interactors/choice_value.h"
+#include "interactors/choice/choice_value.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "interactors/choice_interactors.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
 #include "interactors/tests/choice_test_support.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

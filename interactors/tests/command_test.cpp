@@ -1,15 +1,15 @@
-#include "interactors/command.h"
+#include "interactors/commands/command.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "interactors/inter_trace.h"
+#include "interactors/core/inter_trace.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/object_forward.h"
-#include "values_objects/shared_string.h"
+#include "values_objects/objects/object_forward.h"
+#include "values_objects/values/shared_string.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interactors/dispatch.h"
+#include "interactors/dispatch/dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "graphics/window_update.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
+#include "graphics/window/window_update.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "interactors/dispatch/window_inter_lists.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
-#include "interactors/window_inter_lists.h"
 #include "tests/support/row_names.h"
-#include "values_objects/object_forward.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object_forward.h"
 
 namespace {
 

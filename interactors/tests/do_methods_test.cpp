@@ -1,15 +1,15 @@
-#include "interactors/do_methods.h"
+#include "interactors/core/do_methods.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "interactors/command.h"
-#include "interactors/inter_trace.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_trace.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/object_forward.h"
+#include "values_objects/objects/object_forward.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The edit translation table: its hash buckets, pattern keys, copy on write
 // of shared tables, the default bindings and the checked value conversion.
-#include "interactors/edit_translation_table.h"
+#include "interactors/text/edit_translation_table.h"
 
 #include <gtest/gtest.h>
 
-#include "interactors/text_edit_operations.h"
-#include "values_objects/object.h"
+#include "interactors/text/text_edit_operations.h"
+#include "values_objects/objects/object.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
-#include "interactors/explicit_operations.h"
+#include "interactors/dispatch/explicit_operations.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/window_update.h"
-#include "interactors/do_methods.h"
-#include "interactors/inter_state.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/state_methods.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/window/window_update.h"
+#include "interactors/core/do_methods.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/state_methods.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/object_forward.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object_forward.h"
 
 namespace {
 

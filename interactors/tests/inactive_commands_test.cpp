@@ -1,13 +1,13 @@
-#include "interactors/inactive_commands.h"
+#include "interactors/commands/inactive_commands.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "host/testing/host_test.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
 

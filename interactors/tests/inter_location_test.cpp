@@ -1,4 +1,4 @@
-#include "interactors/inter_location.h"
+#include "interactors/placement/inter_location.h"
 
 #include <regex>
 #include <sstream>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/shapes/standard_shapes.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"
 

@@ -2,25 +2,25 @@
 // formulas it inherits from Qv_Interactor: it follows its owner into and out
 // of windows, re-sorts when its priority changes, and moves to the global list
 // or to the windows of other objects through MULTI_OWNERS.
-#include "interactors/inter_registration.h"
+#include "interactors/dispatch/inter_registration.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/slot_reading.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/window_update.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/window/window_update.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/window_inter_lists.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/tests/interactor_test_support.h"
-#include "interactors/window_inter_lists.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interactors/inter_trace.h"
+#include "interactors/core/inter_trace.h"
 
 #include <sstream>
 #include <string>

@@ -1,7 +1,7 @@
 // The interactor prototype: its slots and defaults in the order they are
 // added, the slots every interactor keeps for itself, its own command part
 // and the formula that tells the command who owns it.
-#include "interactors/interactor_prototype.h"
+#include "interactors/core/interactor_prototype.h"
 
 #include <algorithm>
 #include <string>
@@ -9,16 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/graphics_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/inter_registration.h"
-#include "interactors/inter_state.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/state_methods.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/state_methods.h"
+#include "interactors/core/where_tests.h"
+#include "interactors/dispatch/inter_registration.h"
 #include "interactors/tests/interactor_scene.h"
-#include "interactors/where_tests.h"
 #include "tests/support/row_names.h"
-#include "values_objects/slot_key.h"
+#include "values_objects/objects/slot_key.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // settling the display so that formulas and demons have run.
 #pragma once
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/window_update.h"
-#include "values_objects/object.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/window/window_update.h"
+#include "values_objects/objects/object.h"
 
 namespace interactor_scene {
 

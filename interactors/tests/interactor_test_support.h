@@ -8,13 +8,13 @@
 
 #include <vector>
 
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "interactors/priority_list.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "interactors/dispatch/priority_list.h"
+#include "interactors/dispatch/window_inter_lists.h"
 #include "interactors/set_up.h"
-#include "interactors/window_inter_lists.h"
-#include "values_objects/object.h"
+#include "values_objects/objects/object.h"
 
 namespace interactor_tests {
 

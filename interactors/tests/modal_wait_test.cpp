@@ -1,4 +1,4 @@
-#include "interactors/modal_wait.h"
+#include "interactors/dispatch/modal_wait.h"
 
 #include <functional>
 #include <string>
@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/main_loop.h"
-#include "graphics/method_types.h"
-#include "graphics/timers.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/loop/timers.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
 #include "tests/support/row_names.h"
-#include "values_objects/slot_key.h"
+#include "values_objects/objects/slot_key.h"
 
 namespace {
 

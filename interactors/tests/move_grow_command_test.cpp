@@ -1,14 +1,14 @@
 // Undo, redo, selective undo and the repeats of a recorded move or grow, and
 // the filling of the interactor's implementation command.
-#include "interactors/move_grow_command.h"
+#include "interactors/move_grow/move_grow_command.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "interactors/command.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 

@@ -1,16 +1,16 @@
 // Attach points and the places computed for moving and growing rectangles
 // and lines.
-#include "interactors/move_grow_geometry.h"
+#include "interactors/move_grow/move_grow_geometry.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
-#include "values_objects/enum_type.h"
+#include "values_objects/values/enum_type.h"
 
 namespace {
 

@@ -2,28 +2,28 @@
 // through the window procedure, the window's event handler and the dispatch
 // to the interactor, which moves or grows its object and records the change
 // in the window's undo handler.
-#include "interactors/move_grow_interactor.h"
+#include "interactors/move_grow/move_grow_interactor.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/main_loop.h"
-#include "graphics/point_in.h"
+#include "graphics/core/point_in.h"
+#include "graphics/loop/main_loop.h"
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/move_grow_command.h"
-#include "interactors/where_tests.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/where_tests.h"
+#include "interactors/move_grow/move_grow_command.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
-#include "interactors/undo_handlers.h"
-#include "values_objects/enum_type.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/enum_type.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/inter_trace.h"
-#include "interactors/new_points_command.h"
-#include "interactors/selective_undo.h"
+#include "interactors/commands/selective_undo.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/new_points/new_points_command.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/new_points_test_support.h"
 

@@ -3,11 +3,11 @@
 // press, move and release to it.
 #include <gtest/gtest.h>
 
-#include "graphics/window_update.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
 #include "interactors/tests/new_points_test_support.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/event_wait.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/time/event_wait.h"
 
 namespace {
 

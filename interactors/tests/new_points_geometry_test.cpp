@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/inter_location.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/new_points_geometry.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/new_points/new_points_geometry.h"
+#include "interactors/placement/inter_location.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/point_in.h"
-#include "interactors/inter_trace.h"
-#include "interactors/priority_list.h"
-#include "interactors/window_inter_lists.h"
-#include "interactors/new_points_command.h"
+#include "graphics/core/point_in.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/dispatch/priority_list.h"
+#include "interactors/dispatch/window_inter_lists.h"
+#include "interactors/new_points/new_points_command.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/new_points_test_support.h"
 

@@ -10,20 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
-#include "interactors/inter_location.h"
-#include "interactors/inter_state.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "interactors/new_points_interactor.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "interactors/new_points/new_points_interactor.h"
+#include "interactors/placement/inter_location.h"
 #include "interactors/tests/placement_test_support.h"
-#include "interactors/undo_handlers.h"
-#include "values_objects/method_wrapper.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/input_event.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/method_wrapper.h"
+#include "windows_layer/input/input_event.h"
 
 namespace interactor_tests {
 

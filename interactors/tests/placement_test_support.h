@@ -5,12 +5,12 @@
 
 #include <ostream>
 
-#include "graphics/aggregates.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/window_update.h"
-#include "values_objects/object.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/window/window_update.h"
+#include "values_objects/objects/object.h"
 
 namespace interactor_tests {
 

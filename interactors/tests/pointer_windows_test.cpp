@@ -1,14 +1,14 @@
 // The window under the pointer, and moving an interactor's WINDOW there.
-#include "interactors/pointer_windows.h"
+#include "interactors/placement/pointer_windows.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/point_in.h"
+#include "graphics/core/point_in.h"
 #include "host/testing/host_test.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/placement_test_support.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interactors/priority_list.h"
+#include "interactors/dispatch/priority_list.h"
 
 #include <sstream>
 #include <string>

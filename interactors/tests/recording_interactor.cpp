@@ -1,9 +1,9 @@
 #include "interactors/tests/recording_interactor.h"
 
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "values_objects/object_forward.h"
-#include "windows_layer/input_char.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "values_objects/objects/object_forward.h"
+#include "windows_layer/input/input_char.h"
 
 namespace interactor_tests {
 

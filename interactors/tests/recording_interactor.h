@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "values_objects/object.h"
-#include "windows_layer/input_char.h"
-#include "windows_layer/input_event.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/input/input_char.h"
+#include "windows_layer/input/input_event.h"
 
 namespace interactor_tests {
 

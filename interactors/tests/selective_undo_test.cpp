@@ -1,18 +1,18 @@
-#include "interactors/selective_undo.h"
+#include "interactors/commands/selective_undo.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "interactors/commands/undo_handlers.h"
 #include "interactors/tests/undo_test_support.h"
-#include "interactors/undo_handlers.h"
 #include "tests/support/row_names.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/shared_string.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/method_types.h"
-#include "graphics/text_viewing_context.h"
-#include "interactors/inter_location.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "interactors/window_inter_lists.h"
-#include "values_objects/slot_key.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/method_types.h"
+#include "graphics/text/text_viewing_context.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "interactors/dispatch/window_inter_lists.h"
+#include "interactors/placement/inter_location.h"
+#include "values_objects/objects/slot_key.h"
 
 namespace {
 

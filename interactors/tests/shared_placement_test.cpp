@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/clamp_and_scale.h"
-#include "interactors/gridding.h"
-#include "interactors/inter_trace.h"
-#include "interactors/location_slots.h"
-#include "interactors/multi_owners.h"
-#include "interactors/position_setting.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/placement/clamp_and_scale.h"
+#include "interactors/placement/gridding.h"
+#include "interactors/placement/location_slots.h"
+#include "interactors/placement/multi_owners.h"
+#include "interactors/placement/position_setting.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

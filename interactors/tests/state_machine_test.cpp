@@ -1,23 +1,23 @@
-#include "interactors/state_machine.h"
+#include "interactors/core/state_machine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "interactors/deferred_starts.h"
-#include "interactors/inter_state.h"
-#include "interactors/inter_trace.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/dispatch/deferred_starts.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/tests/recording_interactor.h"
 #include "tests/support/row_names.h"
-#include "values_objects/formula.h"
-#include "values_objects/object_forward.h"
-#include "values_objects/value_list.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object_forward.h"
 
 namespace {
 

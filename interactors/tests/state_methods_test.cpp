@@ -1,25 +1,25 @@
 // The generic state methods: the states they store, the priority raised by
 // 100 while running and the move-event requests of the windows concerned,
 // undone by stop and abort.
-#include "interactors/state_methods.h"
+#include "interactors/core/state_methods.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/slot_reading.h"
-#include "graphics/standard_shapes.h"
-#include "interactors/inter_state.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/window_inter_lists.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/tests/interactor_test_support.h"
-#include "interactors/window_inter_lists.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

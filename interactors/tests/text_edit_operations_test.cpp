@@ -1,22 +1,22 @@
 // The edit operations on text objects, driven through the default edit
 // translation table: strings, cursors and pending delete after each, double
 // byte text, escape designations, the cursor from a point and the clipboard.
-#include "interactors/text_edit_operations.h"
+#include "interactors/text/text_edit_operations.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/text_objects.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/text/text_objects.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "interactors/edit_translation_table.h"
-#include "interactors/text_encoding.h"
+#include "interactors/text/edit_translation_table.h"
+#include "interactors/text/text_encoding.h"
 #include "tests/support/row_names.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/font.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/styles/font.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/text_objects.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/text_interactor.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/text/text_objects.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/text/text_interactor.h"
 
 namespace {
 

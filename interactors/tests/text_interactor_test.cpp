@@ -3,31 +3,31 @@
 // After each key the text's TEXT and CURSOR_INDEX are checked; the ends of
 // an edit (Return, the abort key, a press outside, the check codes), pending
 // delete and the undo of a whole edit follow.
-#include "interactors/text_interactor.h"
+#include "interactors/text/text_interactor.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/main_loop.h"
-#include "graphics/text_objects.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/text/text_objects.h"
+#include "graphics/window/window_update.h"
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
-#include "interactors/inter_state.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/where_tests.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "interactors/tests/placement_test_support.h"
-#include "interactors/undo_handlers.h"
-#include "interactors/where_tests.h"
 #include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/font.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/styles/font.h"
 
 namespace {
 

@@ -7,22 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/main_loop.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/window_update.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "interactors/choice_interactors.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/commands/command.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "interactors/core/where_tests.h"
 #include "interactors/tests/interactor_scene.h"
-#include "interactors/undo_handlers.h"
-#include "interactors/where_tests.h"
-#include "values_objects/enum_type.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/drawonable.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/enum_type.h"
+#include "values_objects/values/shared_string.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

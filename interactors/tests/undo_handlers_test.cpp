@@ -1,4 +1,4 @@
-#include "interactors/undo_handlers.h"
+#include "interactors/commands/undo_handlers.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 
 #include "interactors/tests/undo_test_support.h"
 #include "tests/support/row_names.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "values_objects/formula.h"
-#include "values_objects/value_list.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/lists/value_list.h"
 
 namespace undo_tests {
 

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "values_objects/object.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "values_objects/objects/object.h"
 
 namespace undo_tests {
 

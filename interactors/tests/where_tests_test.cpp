@@ -1,21 +1,21 @@
 // Where-tests on real shapes in a window and in groups: which object each
 // standard where-method answers, how the slots are read, the visibility of
 // the owners, and the messages of slots that hold neither kind of value.
-#include "interactors/where_tests.h"
+#include "interactors/core/where_tests.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/text_objects.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/text/text_objects.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "tests/support/row_names.h"

@@ -1,16 +1,16 @@
-#include "interactors/window_inter_lists.h"
+#include "interactors/dispatch/window_inter_lists.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/slot_reading.h"
-#include "graphics/window_update.h"
-#include "interactors/inter_trace.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/window/window_update.h"
+#include "interactors/core/inter_trace.h"
 #include "interactors/tests/interactor_test_support.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "interactors/window_moves.h"
+#include "interactors/dispatch/window_moves.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/slot_reading.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/window/window_update.h"
 #include "tests/support/row_names.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "values_objects/fatal_error.h"
-#include "values_objects/load_save_context.h"
-#include "values_objects/object.h"
-#include "values_objects/object_records.h"
-#include "values_objects/standard_load_save.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/load_save/load_save_context.h"
+#include "values_objects/load_save/object_records.h"
+#include "values_objects/load_save/standard_load_save.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/support/fatal_error.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/constraint_context.h"
+#include "values_objects/constraints/constraint_context.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {

@@ -1,4 +1,4 @@
-#include "values_objects/enum_type.h"
+#include "values_objects/values/enum_type.h"
 
 #include <gtest/gtest.h>
 

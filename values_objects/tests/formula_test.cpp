@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/row_names.h"
-#include "values_objects/formula.h"
+#include "values_objects/constraints/formula.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {

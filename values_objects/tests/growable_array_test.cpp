@@ -1,5 +1,5 @@
-#include "values_objects/growable_array.h"
 #include "tests/support/row_names.h"
+#include "values_objects/support/growable_array.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "values_objects/handle.h"
+#include "values_objects/values/handle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "values_objects/fatal_error.h"
-#include "values_objects/item_registry.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/type_names.h"
-#include "values_objects/wrapper.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/support/item_registry.h"
+#include "values_objects/values/shared_string.h"
+#include "values_objects/values/type_names.h"
+#include "values_objects/values/wrapper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "values_objects/hash_table.h"
+#include "values_objects/support/hash_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/support/row_names.h"
-#include "values_objects/copy_string.h"
-#include "values_objects/item_registry.h"
+#include "values_objects/support/copy_string.h"
+#include "values_objects/support/item_registry.h"
 
 namespace {
 

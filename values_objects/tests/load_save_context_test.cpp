@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/fatal_error.h"
-#include "values_objects/load_save_context.h"
-#include "values_objects/point_list.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/load_save/load_save_context.h"
+#include "values_objects/load_save/value_bodies.h"
+#include "values_objects/support/fatal_error.h"
 #include "values_objects/tests/load_save_test_support.h"
-#include "values_objects/type_names.h"
-#include "values_objects/value.h"
-#include "values_objects/value_bodies.h"
-#include "values_objects/value_list.h"
+#include "values_objects/values/type_names.h"
+#include "values_objects/values/value.h"
 
 namespace load_save_tests {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/fatal_error.h"
-#include "values_objects/load_save_context.h"
-#include "values_objects/standard_load_save.h"
-#include "values_objects/value.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/load_save/load_save_context.h"
+#include "values_objects/load_save/standard_load_save.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/value.h"
 
 namespace load_save_tests {
 

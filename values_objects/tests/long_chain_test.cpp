@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/row_names.h"
-#include "values_objects/constraint_context.h"
-#include "values_objects/formula.h"
-#include "values_objects/object_data.h"
+#include "values_objects/constraints/constraint_context.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/objects/object_data.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {

@@ -1,4 +1,4 @@
-#include "values_objects/method_wrapper.h"
+#include "values_objects/values/method_wrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "values_objects/item_registry.h"
+#include "values_objects/support/item_registry.h"
 
 namespace {
 

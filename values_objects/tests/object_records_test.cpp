@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/object.h"
-#include "values_objects/object_records.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/load_save/object_records.h"
+#include "values_objects/objects/object.h"
 #include "values_objects/tests/load_save_test_support.h"
-#include "values_objects/value_list.h"
 
 namespace load_save_tests {
 namespace {

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/constraint.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/object.h"
-#include "values_objects/slot_key.h"
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/support/fatal_error.h"
 
 namespace object_tests {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "values_objects/parameterised_formulas.h"
+#include "values_objects/constraints/parameterised_formulas.h"
 #include "values_objects/tests/object_test_support.h"
-#include "values_objects/type_names.h"
+#include "values_objects/values/type_names.h"
 
 namespace object_tests {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "tests/support/row_names.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/id_tag.h"
-#include "values_objects/point_list.h"
-#include "values_objects/type_names.h"
-#include "values_objects/value.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/id_tag.h"
+#include "values_objects/values/type_names.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "values_objects/pool.h"
+#include "values_objects/support/pool.h"
 
 #include <cstdint>
 #include <set>

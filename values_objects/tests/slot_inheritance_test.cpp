@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/row_names.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_record.h"
 #include "values_objects/tests/object_test_support.h"
-#include "values_objects/object.h"
-#include "values_objects/slot_record.h"
 
 namespace object_tests {
 namespace {

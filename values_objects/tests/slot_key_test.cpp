@@ -7,11 +7,11 @@
 #include <string>
 
 #include "tests/support/row_names.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/id_tag.h"
-#include "values_objects/slot_key.h"
-#include "values_objects/type_handler.h"
-#include "values_objects/value.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/id_tag.h"
+#include "values_objects/values/type_handler.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "values_objects/shared_string.h"
+#include "values_objects/values/shared_string.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "values_objects/copy_string.h"
-#include "values_objects/double_data.h"
-#include "values_objects/fatal_error.h"
+#include "values_objects/support/copy_string.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/double_data.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "tests/support/row_names.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/type_handler.h"
-#include "values_objects/type_names.h"
-#include "values_objects/value.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/type_handler.h"
+#include "values_objects/values/type_names.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/point_list.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/lists/value_list.h"
 #include "values_objects/tests/load_save_test_support.h"
-#include "values_objects/value.h"
-#include "values_objects/value_list.h"
+#include "values_objects/values/value.h"
 
 namespace load_save_tests {
 namespace {

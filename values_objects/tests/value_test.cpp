@@ -1,4 +1,4 @@
-#include "values_objects/value.h"
+#include "values_objects/values/value.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 
 #include "tests/support/row_names.h"
-#include "values_objects/double_data.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/type_handler.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/double_data.h"
+#include "values_objects/values/shared_string.h"
+#include "values_objects/values/type_handler.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/row_names.h"
-#include "values_objects/parameterised_formulas.h"
+#include "values_objects/constraints/parameterised_formulas.h"
+#include "values_objects/constraints/web.h"
 #include "values_objects/tests/object_test_support.h"
-#include "values_objects/web.h"
 
 namespace object_tests {
 namespace {

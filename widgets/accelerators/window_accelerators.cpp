@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "interactors/choice_interactors.h"
-#include "interactors/command.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 Qv_Object Qv_Accelerator_Interactor;

@@ -17,10 +17,10 @@
 // command) prints the registrations and the keys tried on the output stream.
 #pragma once
 
-#include "interactors/interactor_types.h"
-#include "values_objects/object.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/input_char.h"
+#include "interactors/core/interactor_types.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/input/input_char.h"
 
 // "Accelerator": a one-shot interactor that starts anywhere in its window
 // (START_WHERE_TEST true) on a key that matches a registered active command

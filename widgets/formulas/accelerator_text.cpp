@@ -1,12 +1,12 @@
 #include "widgets/formulas/accelerator_text.h"
 
-#include "graphics/graphics_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/shared_string.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
-#include "windows_layer/input_char.h"
+#include "windows_layer/input/input_char.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // window it registered it in (0 when it has none).
 #pragma once
 
-#include "values_objects/formula.h"
-#include "values_objects/object.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/objects/object.h"
 
 // "check_accel_string": the short form of the command's accelerator ("^q")
 // as a string, or no value when the widget has no command or the command

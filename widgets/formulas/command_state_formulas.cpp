@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/value_list.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/lists/value_list.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {

@@ -7,7 +7,7 @@
 //   Qv_Align_From_Box_On_Left  H_ALIGN of check boxes and radio buttons
 #pragma once
 
-#include "values_objects/formula.h"
+#include "values_objects/constraints/formula.h"
 
 // "Qv_Active_From_Command": the ACTIVE of the widget's COMMAND when that is
 // a command, else true.

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/value_list.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {

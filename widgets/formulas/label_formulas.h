@@ -5,9 +5,9 @@
 //   ~ITEM_TO_COMMAND~     Qv_Copy_Item_To_Command (kept for its effect)
 #pragma once
 
-#include "values_objects/formula.h"
-#include "values_objects/object.h"
-#include "values_objects/value.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/value.h"
 
 // "Qv_Get_Real_String_Or_Obj": the label text (a string), the label object
 // shown inside the widget, or the null object. The text is the command's

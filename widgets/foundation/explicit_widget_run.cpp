@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "interactors/command.h"
-#include "interactors/explicit_operations.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_prototype.h"
-#include "values_objects/fatal_error.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/explicit_operations.h"
+#include "values_objects/support/fatal_error.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {

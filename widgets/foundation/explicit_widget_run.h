@@ -8,9 +8,9 @@
 // standard methods below.
 #pragma once
 
-#include "values_objects/method_wrapper.h"
-#include "values_objects/object.h"
-#include "values_objects/value.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/method_wrapper.h"
+#include "values_objects/values/value.h"
 
 struct Qv_Explicit_Widget_Run_Method_Type {
   using Procedure = void(Qv_Object widget, Qv_Value value);

@@ -1,8 +1,8 @@
 #include "widgets/foundation/widget_prototypes.h"
 
-#include "graphics/aggregates.h"
-#include "graphics/maps.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/groups/maps.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/look_formulas.h"
 

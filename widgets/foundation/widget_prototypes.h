@@ -3,9 +3,9 @@
 // start-up and let go at shut-down.
 #pragma once
 
-#include "values_objects/object.h"
-#include "windows_layer/input_char.h"
-#include "windows_layer/style.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/input/input_char.h"
+#include "windows_layer/styles/style.h"
 
 // Each follows the default look (WIDGET_LOOK := Qv_Default_Widget_Look):
 //   "Widget_Aggregate"  from Qv_Aggregate; buttons and text input descend from it

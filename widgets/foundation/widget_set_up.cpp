@@ -1,6 +1,6 @@
 #include "widgets/foundation/widget_set_up.h"
 
-#include "graphics/rich_text_viewer.h"
+#include "graphics/text/rich_text_viewer.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"

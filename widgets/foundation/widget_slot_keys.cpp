@@ -1,6 +1,6 @@
 #include "widgets/foundation/widget_slot_keys.h"
 
-#include "graphics/resize_parts_group.h"
+#include "graphics/groups/resize_parts_group.h"
 
 void qv_register_widget_slot_keys() {
   Qv_Register_Slot_Key(FINAL_FEEDBACK_WANTED, "FINAL_FEEDBACK_WANTED");

@@ -5,8 +5,8 @@
 // are defined by the interactor layer, which uses them by number.
 #pragma once
 
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/slot_key.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/slot_key.h"
 
 // Registered with their names by qv_register_widget_slot_keys.
 inline constexpr Qv_Slot_Key FINAL_FEEDBACK_WANTED = 377;
@@ -106,7 +106,7 @@ inline constexpr Qv_Slot_Key INTERNAL_ACCELERATOR_INTER = 477;
 inline constexpr Qv_Slot_Key INTERNAL_ACCELERATOR_LIST = 478;
 inline constexpr Qv_Slot_Key INTERNAL_OBJECT_MODIFIED_PLACES = 479;
 inline constexpr Qv_Slot_Key INTERNAL_OLD_CLIPBOARD_OBJECTS = 480;
-// 481 is INTERNAL_CREATED_GROUP of the resize-parts groups (graphics/resize_parts_group.h).
+// 481 is INTERNAL_CREATED_GROUP of the resize-parts groups (graphics/groups/resize_parts_group.h).
 inline constexpr Qv_Slot_Key INTERNAL_WIDGET_START_METHOD = 482;
 inline constexpr Qv_Slot_Key INTERNAL_WIDGET_ABORT_METHOD = 483;
 inline constexpr Qv_Slot_Key INTERNAL_WIDGET_STOP_METHOD = 484;

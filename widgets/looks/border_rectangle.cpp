@@ -1,15 +1,15 @@
 #include "widgets/looks/border_rectangle.h"
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/shape_support.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/shape_support.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/box_drawing.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/look_formulas.h"
 #include "widgets/looks/widget_look.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 Qv_Object Qv_Border_Rectangle;
 

@@ -8,8 +8,8 @@
 // FILL_STYLE or WIDGET_LOOK redraws it.
 #pragma once
 
-#include "graphics/method_types.h"
-#include "values_objects/object.h"
+#include "graphics/core/method_types.h"
+#include "values_objects/objects/object.h"
 
 // "Border_Rectangle"; null before the widget start-up.
 extern Qv_Object Qv_Border_Rectangle;

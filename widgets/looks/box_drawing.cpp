@@ -1,6 +1,6 @@
 #include "widgets/looks/box_drawing.h"
 
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ostream>
 
-#include "graphics/standard_styles.h"
-#include "values_objects/hash_table.h"
-#include "values_objects/type_names.h"
+#include "graphics/core/standard_styles.h"
+#include "values_objects/support/hash_table.h"
+#include "values_objects/values/type_names.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "values_objects/handle.h"
-#include "values_objects/wrapper.h"
-#include "windows_layer/style.h"
+#include "values_objects/values/handle.h"
+#include "values_objects/values/wrapper.h"
+#include "windows_layer/styles/style.h"
 
 class Computed_Colors_Record_Data : public Qv_Wrapper {
  public:

@@ -1,11 +1,11 @@
 #include "widgets/looks/look_cycling.h"
 
-#include "graphics/core_prototypes.h"
-#include "interactors/choice_interactors.h"
-#include "interactors/interactor_slot_keys.h"
+#include "graphics/core/core_prototypes.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
-#include "windows_layer/input_char.h"
+#include "windows_layer/input/input_char.h"
 
 Qv_Object Qv_Cycle_Widget_Look_Inter;
 

@@ -3,8 +3,8 @@
 // default look on to the next look (Motif, Windows, Macintosh, Motif ...).
 #pragma once
 
-#include "values_objects/method_wrapper.h"
-#include "values_objects/object.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/method_wrapper.h"
 #include "widgets/looks/widget_look.h"
 
 // "cycle_widget_look_inter": a one-shot interactor that is a part of

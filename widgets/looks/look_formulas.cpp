@@ -1,11 +1,11 @@
 #include "widgets/looks/look_formulas.h"
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_styles.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/computed_colors.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and take their colours record from their fill style.
 #pragma once
 
-#include "values_objects/formula.h"
+#include "values_objects/constraints/formula.h"
 
 // "Qv_Default_Widget_Look": the WIDGET_LOOK of Qv_Screen, read as a
 // dependency, so every widget using it follows a change of the default look.

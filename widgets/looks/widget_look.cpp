@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "values_objects/fatal_error.h"
-#include "values_objects/type_handler.h"
-#include "values_objects/type_names.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/type_handler.h"
+#include "values_objects/values/type_names.h"
 
 namespace {
 

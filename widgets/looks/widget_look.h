@@ -4,8 +4,8 @@
 // which refuses values of other types and numbers outside the three looks.
 #pragma once
 
-#include "values_objects/enum_type.h"
-#include "values_objects/value.h"
+#include "values_objects/values/enum_type.h"
+#include "values_objects/values/value.h"
 
 // The underlying type is fixed, so that a slot holding a number outside the
 // three looks reads back as that number and can be refused.

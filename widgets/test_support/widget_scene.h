@@ -7,15 +7,15 @@
 #include <sstream>
 #include <string>
 
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/main_loop.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/window/window_update.h"
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
-#include "values_objects/object.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/style.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/styles/style.h"
 
 namespace widget_scene {
 

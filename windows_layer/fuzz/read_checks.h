@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "windows_layer/bmp_file.h"
+#include "windows_layer/images/bmp_file.h"
 
 inline constexpr int64_t Thorough_Check_Pixels = int64_t{1} << 18;
 

@@ -2,14 +2,14 @@
 // header renames the application's main, and the process entry runs it with
 // the process's arguments. (The test program keeps a main of its own, so it
 // calls the process entry itself instead of linking Quarvel::main.)
-#include "windows_layer/application_main.h"
+#include "windows_layer/entry/application_main.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "windows_layer/program_entry.h"
+#include "windows_layer/entry/program_entry.h"
 
 namespace {
 std::vector<std::string> application_arguments;

@@ -1,4 +1,4 @@
-#include "windows_layer/clip_region.h"
+#include "windows_layer/drawing/clip_region.h"
 
 #include <climits>
 #include <string>

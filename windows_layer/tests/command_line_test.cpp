@@ -1,4 +1,4 @@
-#include "windows_layer/command_line.h"
+#include "windows_layer/entry/command_line.h"
 
 #include <cstring>
 #include <random>

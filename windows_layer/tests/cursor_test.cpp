@@ -1,11 +1,11 @@
-#include "windows_layer/cursor.h"
+#include "windows_layer/styles/cursor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "host/system/cursors.h"
-#include "windows_layer/picture.h"
+#include "windows_layer/images/picture.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "host/system/clipboard.h"
 #include "tests/support/row_names.h"
-#include "values_objects/point_list.h"
-#include "windows_layer/device_context.h"
-#include "windows_layer/font.h"
-#include "windows_layer/image_array.h"
+#include "values_objects/lists/point_list.h"
+#include "windows_layer/drawing/device_context.h"
+#include "windows_layer/images/image_array.h"
+#include "windows_layer/styles/font.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 #include "windows_layer/tests/image_file_builders.h"
 

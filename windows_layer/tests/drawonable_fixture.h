@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "host/testing/host_test.h"
 #include "host/painting/painting.h"
+#include "host/testing/host_test.h"
 #include "host/windows/windows.h"
-#include "windows_layer/drawonable.h"
-#include "windows_layer/drawonable_event_handler.h"
-#include "windows_layer/event_wait.h"
-#include "windows_layer/input_event.h"
-#include "windows_layer/main_loop_flag.h"
-#include "windows_layer/notification_queue.h"
-#include "windows_layer/style.h"
-#include "windows_layer/time_value.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/drawonable/drawonable_event_handler.h"
+#include "windows_layer/drawonable/notification_queue.h"
+#include "windows_layer/input/input_event.h"
+#include "windows_layer/styles/style.h"
+#include "windows_layer/time/event_wait.h"
+#include "windows_layer/time/main_loop_flag.h"
+#include "windows_layer/time/time_value.h"
 
 namespace qv_drawonable_testing {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "tests/support/row_names.h"
-#include "values_objects/point_list.h"
-#include "values_objects/value.h"
-#include "windows_layer/clip_region.h"
+#include "values_objects/lists/point_list.h"
+#include "values_objects/values/value.h"
+#include "windows_layer/drawing/clip_region.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 
 namespace qv_drawonable_testing {

@@ -1,4 +1,4 @@
-#include "windows_layer/font.h"
+#include "windows_layer/styles/font.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include "host/faults.h"
 #include "host/fonts/font.h"
 #include "host/testing/host_test.h"
-#include "values_objects/item_registry.h"
+#include "values_objects/support/item_registry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows_layer/gif_file.h"
+#include "windows_layer/images/gif_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "windows_layer/gray_stipples.h"
+#include "windows_layer/drawing/gray_stipples.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 
-#include "windows_layer/draw_functions.h"
+#include "windows_layer/drawing/draw_functions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows_layer/image_array.h"
+#include "windows_layer/images/image_array.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@
 #include "host/messages/messages.h"
 #include "host/testing/host_test.h"
 #include "host/windows/windows.h"
-#include "windows_layer/bmp_file.h"
-#include "windows_layer/gif_file.h"
-#include "windows_layer/gray_stipples.h"
-#include "windows_layer/picture.h"
+#include "windows_layer/drawing/gray_stipples.h"
+#include "windows_layer/images/bmp_file.h"
+#include "windows_layer/images/gif_file.h"
+#include "windows_layer/images/picture.h"
 #include "windows_layer/tests/image_file_builders.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "windows_layer/input_char.h"
+#include "windows_layer/input/input_char.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "windows_layer/input_char_names.h"
+#include "windows_layer/input/input_char_names.h"
 #include "windows_layer/tests/test_case_name.h"
 
 namespace {

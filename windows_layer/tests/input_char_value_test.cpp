@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/type_handler.h"
-#include "values_objects/value.h"
-#include "windows_layer/input_char.h"
+#include "values_objects/values/type_handler.h"
+#include "values_objects/values/value.h"
+#include "windows_layer/input/input_char.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows_layer/key_translation.h"
+#include "windows_layer/input/key_translation.h"
 
 #include <set>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "windows_layer/pointer_list.h"
+#include "windows_layer/drawonable/pointer_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows_layer/program_entry.h"
+#include "windows_layer/entry/program_entry.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "windows_layer/style.h"
+#include "windows_layer/styles/style.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include "host/faults.h"
 #include "host/raster/context.h"
-#include "values_objects/item_registry.h"
+#include "values_objects/support/item_registry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows_layer/time_value.h"
+#include "windows_layer/time/time_value.h"
 
 #include <sstream>
 #include <string>
@@ -7,8 +7,8 @@
 
 #include "host/system/clock.h"
 #include "host/testing/host_test.h"
-#include "values_objects/type_names.h"
-#include "values_objects/value.h"
+#include "values_objects/values/type_names.h"
+#include "values_objects/values/value.h"
 
 namespace {
 

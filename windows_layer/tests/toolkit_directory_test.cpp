@@ -1,4 +1,4 @@
-#include "windows_layer/toolkit_directory.h"
+#include "windows_layer/entry/toolkit_directory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +28,7 @@ class Toolkit_Directory : public testing::Test {
 };
 
 TEST_F(Toolkit_Directory, DefaultsToTheToolkitsOwnFiles) {
-  EXPECT_TRUE(std::filesystem::is_regular_file(Qv_Toolkit_Path("windows_layer/toolkit_directory.h")))
+  EXPECT_TRUE(std::filesystem::is_regular_file(Qv_Toolkit_Path("windows_layer/entry/toolkit_directory.h")))
       << Qv_Toolkit_Directory();
 }
 

@@ -5,8 +5,8 @@
 #include "host/messages/keys.h"
 #include "host/system/cursors.h"
 #include "tests/support/row_names.h"
-#include "windows_layer/cursor.h"
-#include "windows_layer/image_array.h"
+#include "windows_layer/images/image_array.h"
+#include "windows_layer/styles/cursor.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 
 namespace qv_drawonable_testing {

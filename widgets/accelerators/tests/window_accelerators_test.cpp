@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/choice_interactors.h"
-#include "interactors/command.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/undo_handlers.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/commands/command.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "tests/support/row_names.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/test_support/widget_scene.h"

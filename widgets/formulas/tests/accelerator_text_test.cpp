@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/undo_handlers.h"
-#include "values_objects/shared_string.h"
+#include "interactors/commands/undo_handlers.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/formulas/tests/test_widgets.h"
 #include "widgets/test_support/widget_scene.h"

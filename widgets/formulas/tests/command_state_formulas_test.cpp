@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
-#include "graphics/standard_shapes.h"
-#include "interactors/interactor_prototype.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "interactors/core/interactor_prototype.h"
 #include "widgets/formulas/tests/test_widgets.h"
 #include "widgets/test_support/widget_scene.h"
 

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/aggregates.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/shapes/standard_shapes.h"
 #include "tests/support/row_names.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/formulas/tests/test_widgets.h"
 #include "widgets/test_support/widget_scene.h"
 

@@ -3,9 +3,9 @@
 // its accelerator, and a panel item that takes its command from its ITEM.
 #pragma once
 
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/object.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/object.h"
 #include "widgets/formulas/accelerator_text.h"
 #include "widgets/formulas/command_state_formulas.h"
 #include "widgets/formulas/label_formulas.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/choice_interactors.h"
-#include "interactors/command.h"
-#include "interactors/inter_state.h"
-#include "interactors/interactor_prototype.h"
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/choice/choice_interactors.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_state.h"
+#include "interactors/core/interactor_prototype.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/test_support/widget_scene.h"

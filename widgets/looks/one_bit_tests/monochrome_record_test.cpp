@@ -3,9 +3,9 @@
 // one bit per pixel and starts the toolkit on it.
 #include <gtest/gtest.h>
 
-#include "graphics/standard_styles.h"
-#include "toolkit/start_up.h"
+#include "graphics/core/standard_styles.h"
 #include "host/testing/host_test.h"
+#include "toolkit/start_up.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/computed_colors.h"

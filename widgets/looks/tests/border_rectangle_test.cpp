@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/standard_styles.h"
+#include "graphics/core/standard_styles.h"
 #include "tests/support/row_names.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/computed_colors.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/standard_styles.h"
+#include "graphics/core/standard_styles.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "values_objects/type_handler.h"
+#include "values_objects/values/type_handler.h"
 
 namespace {
 

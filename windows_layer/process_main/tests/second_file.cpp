@@ -1,6 +1,6 @@
 // The other file of the two-file application: it includes the entry header
 // too, without a main of its own.
-#include "windows_layer/application_main.h"
+#include "windows_layer/entry/application_main.h"
 
 #include <cstring>
 

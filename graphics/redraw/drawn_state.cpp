@@ -1,0 +1,125 @@
+#include "graphics/redraw/drawn_state.h"
+
+#include <iostream>
+
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/redraw/part_states.h"
+#include "graphics/window/window_update.h"
+#include "windows_layer/drawonable/drawonable.h"
+
+bool Qv_Shutting_Down = false;
+
+namespace {
+
+// The queued records, the most recently queued first.
+Qv_Drawn_State* drawn_state_list = nullptr;
+
+void Read_Into(Qv_Drawn_State& state, const Qv_Object& object) {
+  state.owner = Qv_Quiet_Object(object, OWNER);
+  state.visible = Qv_Quiet_Bool(object, VISIBLE);
+  state.left = Qv_Quiet_Int(object, LEFT);
+  state.top = Qv_Quiet_Int(object, TOP);
+  state.width = Qv_Quiet_Int(object, WIDTH);
+  state.height = Qv_Quiet_Int(object, HEIGHT);
+}
+
+void Take_Off_List(Qv_Drawn_State* state) {
+  for (Qv_Drawn_State** link = &drawn_state_list; *link != nullptr; link = &(*link)->next) {
+    if (*link == state) {
+      *link = state->next;
+      state->next = nullptr;
+      return;
+    }
+  }
+}
+
+void Queue_Change_Of_Slot_Object(Qv_Slot slot, std::uint8_t bits) {
+  Qv_Drawn_State* state = Qv_Drawn_State_Of(slot.Owning_Object());
+  if (state != nullptr) state->Queue_Change(bits);
+}
+
+}  // namespace
+
+Qv_Drawn_State* Qv_Drawn_State_Of(const Qv_Object& object) {
+  if (!object.Valid()) return nullptr;
+  const Qv_Value& value = Qv_Quiet_Slot(object, INTERNAL_PREV_STATE);
+  return value.Type() == Qv_VOID_POINTER_ID ? static_cast<Qv_Drawn_State*>(static_cast<void*>(value))
+                                             : nullptr;
+}
+
+void Qv_Drawn_State::Queue_Change(std::uint8_t bits) {
+  if (!queued) {
+    queued = true;
+    next = drawn_state_list;
+    drawn_state_list = this;
+  }
+  change_bits |= bits;
+}
+
+void Qv_Drawn_State::Unqueue() {
+  if (!queued) return;
+  Take_Off_List(this);
+  Flush();
+}
+
+void Qv_Drawn_State::Flush() {
+  if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
+  if (change_bits != 0 && object.Valid() && !Qv_Shutting_Down) {
+    change_bits = 0;
+    Read_Into(*this, object);
+    if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) record->part_states.Extent_Read(this);
+    if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
+  }
+  queued = false;
+}
+
+bool Qv_Drawn_State::Visible_In_Clip(Qv_Drawonable* drawonable, int x_offset, int y_offset) const {
+  return visible && drawonable->Clip_Meets_Rect(left + x_offset, top + y_offset, width, height, nullptr);
+}
+
+bool Qv_Drawn_States_Pending() { return drawn_state_list != nullptr; }
+
+// Records are taken off the front one at a time, so that a record queued or
+// freed while another is flushed is neither lost nor read after it is freed.
+void Qv_Flush_Drawn_States() {
+  while (drawn_state_list != nullptr) {
+    Qv_Drawn_State* state = drawn_state_list;
+    drawn_state_list = state->next;
+    state->next = nullptr;
+    const Qv_Object object = state->object;
+    if ((Qv_Quiet_Int(object, INTERNAL_OBJECT_IN_PROGRESS) & 0x1) != 0) {
+      std::cerr << "** Invalidate on object " << object << " but crashed last time, so skipping it.\n";
+    } else {
+      object.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+      state->Flush();
+    }
+    if (object.Valid()) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+  }
+}
+
+void Qv_Graphical_Create_Demon(Qv_Object object) {
+  auto* state = new Qv_Drawn_State;
+  Read_Into(*state, object);
+  state->object = object;
+  object.Set(INTERNAL_PREV_STATE, Qv_Value(static_cast<void*>(state)), Qv_Set_May_Create);
+  Qv_Note_Parts_Changed();
+}
+
+void Qv_Graphical_Destroy_Demon(Qv_Object object) {
+  Qv_Drawn_State* state = Qv_Drawn_State_Of(object);
+  object.Set(INTERNAL_PREV_STATE, 0, Qv_Set_May_Create);
+  if (state == nullptr) return;
+  state->Unqueue();
+  delete state;
+  Qv_Note_Parts_Changed();
+}
+
+void Qv_Graphical_Owner_Changed_Demon(Qv_Object object, Qv_Object, Qv_Object) {
+  Qv_Drawn_State* state = Qv_Drawn_State_Of(object);
+  if (state != nullptr) state->Queue_Change(1);
+}
+
+void Qv_Extent_Changed_Demon(Qv_Slot slot) { Queue_Change_Of_Slot_Object(slot, 1); }
+
+void Qv_Appearance_Changed_Demon(Qv_Slot slot) { Queue_Change_Of_Slot_Object(slot, 0); }

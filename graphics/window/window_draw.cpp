@@ -1,0 +1,235 @@
+// The display update: window_draw carries out a window's pending work,
+// making, changing and deleting its drawonable and repainting its pending
+// area directly or through an off-screen buffer.
+#include <algorithm>
+#include <iostream>
+
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
+#include "graphics/redraw/drawn_state.h"
+#include "graphics/window/window_attributes.h"
+#include "graphics/window/window_events.h"
+#include "graphics/window/window_update.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/support/fatal_error.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/styles/cursor.h"
+#include "windows_layer/styles/style.h"
+
+namespace {
+
+Qv_Object Owner_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, OWNER); }
+
+// Draws the parts of GRAPHICAL_PARTS, bottom first, whose last drawn extent
+// meets the target's clip. A part without a drawn state is not drawn.
+// A draw method that changes a parts list or frees a drawn state sends the
+// rest of the walk back to the list itself.
+void Draw_Parts(const Qv_Object& window, Qv_Drawonable* target) {
+  Qv_Value_List parts(window.Get(GRAPHICAL_PARTS));
+  Qv_Part_States& part_states = Qv_Update_Record_Of(window)->part_states;
+  const std::vector<Qv_Drawn_State*>& states = part_states.Of(parts);
+  std::size_t index = 0;
+  if (const Qv_Clip_Region* clip = target->clip_region) index = part_states.Draw_Meeting(*clip, target);
+  if (index == states.size()) return;
+  for (parts.Move_Nth(static_cast<int>(index)); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part(parts.Get());
+    const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
+    if (state != nullptr && state->Visible_In_Clip(target, 0, 0)) Qv_Draw_Object(part, target, 0, 0);
+  }
+}
+
+// The screen's shared off-screen buffer, made on first use and grown to
+// cover the drawonable.
+Qv_Drawonable* Shared_Buffer(const Qv_Object& window, Qv_Drawonable* drawonable,
+                             const Qv_Window_Update_Record& record, const Qv_Style& fill) {
+  Qv_Object screen = Owner_Of(window);
+  while (screen.Valid() && !Qv_Is_Screen(screen)) screen = Owner_Of(screen);
+  if (!screen.Valid()) Qv_Fatal_Error("** updating a window not added to a screen?\n");
+  Qv_Drawonable* buffer = Qv_Drawonable_In(screen, INTERNAL_OFFSCREEN_DRAWONABLE);
+  if (buffer == nullptr) {
+    buffer = Qv_Drawonable_In(screen, INTERNAL_DRAWONABLE)->Make_Offscreen_Child(record.width, record.height, fill);
+    screen.Set(INTERNAL_OFFSCREEN_DRAWONABLE, Qv_Drawonable_Value(buffer));
+  }
+  if (buffer->width < drawonable->width || buffer->height < drawonable->height) {
+    buffer->Change_Size(std::max(buffer->width, drawonable->width), std::max(buffer->height, drawonable->height));
+  }
+  return buffer;
+}
+
+// Applies the attribute flags, in their order; answers whether any of the
+// first nine was applied.
+bool Apply_Attribute_Flags(const Qv_Object& window, Qv_Drawonable* drawonable, std::uint32_t flags) {
+  bool applied = false;
+  auto when = [&](std::uint32_t flag, auto change) {
+    if ((flags & flag) == 0) return;
+    change();
+    applied = true;
+  };
+  when(Qv_Update_Position, [&] { drawonable->Change_Position(Qv_Quiet_Int(window, LEFT), Qv_Quiet_Int(window, TOP)); });
+  when(Qv_Update_Size, [&] { drawonable->Change_Size(Qv_Quiet_Int(window, WIDTH), Qv_Quiet_Int(window, HEIGHT)); });
+  when(Qv_Update_Visible, [&] { drawonable->Change_Visible(Qv_Quiet_Bool(window, VISIBLE)); });
+  when(Qv_Update_Title, [&] { drawonable->Change_Title(Qv_Window_Title(window)); });
+  when(Qv_Update_Icon_Title, [&] { drawonable->Change_Icon_Title(Qv_Window_Icon_Title(window)); });
+  when(Qv_Update_Title_Bar, [&] {
+    if (Qv_Is_Screen(Owner_Of(window))) drawonable->Change_Title_Bar(!Qv_Quiet_Bool(window, OMIT_TITLE_BAR));
+  });
+  when(Qv_Update_Iconified, [&] { drawonable->Change_Iconified(Qv_Quiet_Bool(window, ICONIFIED)); });
+  when(Qv_Update_Background, [&] { drawonable->Change_Background(Qv_Style(Qv_Quiet_Slot(window, FILL_STYLE))); });
+  when(Qv_Update_Cursor, [&] { drawonable->Change_Cursor(Qv_Cursor(Qv_Quiet_Slot(window, CURSOR))); });
+  const bool first_nine = applied;
+  int width = 0, height = 0;
+  if ((flags & Qv_Update_Min_Size) != 0) {
+    Qv_Window_Min_Size(window, width, height);
+    drawonable->Change_Min_Size(width, height);
+  }
+  if ((flags & Qv_Update_Max_Size) != 0) {
+    Qv_Window_Max_Size(window, width, height);
+    drawonable->Change_Max_Size(width, height);
+  }
+  return first_nine;
+}
+
+void window_draw(Qv_Object window, Qv_Drawonable*, int, int) {
+  Qv_Window_Update_Record* record = Qv_Update_Record_Of(window);
+  if (record == nullptr) return;
+  const std::uint32_t flags = record->flags;
+  if ((flags & Qv_Update_Create) != 0) {
+    if (!Qv_Create_Window_Drawonable(window)) return;
+  } else if ((flags & Qv_Update_Destroy) != 0) {
+    if (Qv_Destroy_Window_Drawonable(window)) {
+      record->flags = 0;
+      // A window given another owner in the same turn is made again there.
+      if (Owner_Of(window).Valid()) {
+        record->flags = Qv_Update_Create;
+        record->Queue();
+      }
+    }
+    return;
+  } else if ((flags & Qv_Update_Reparent) != 0) {
+    Qv_Fatal_Error("I didn't think reparenting could happen\n");
+  } else {
+    Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
+    if (drawonable == nullptr) return;
+    if (Apply_Attribute_Flags(window, drawonable, flags)) drawonable->Flush();
+  }
+  if ((flags & Qv_Update_Repaint) != 0 && Qv_Quiet_Bool(window, VISIBLE)) Qv_Redraw_Window_Area(window);
+  record->flags = 0;
+}
+
+}  // namespace
+
+Qv_Registered_Method<Qv_Draw_Method_Type> window_draw_wrapper(window_draw, "window_draw");
+
+bool Qv_Create_Window_Drawonable(const Qv_Object& window) {
+  const Qv_Object owner = Owner_Of(window);
+  if (!owner.Valid()) return false;
+  Qv_Object parent = owner;
+  if (!Qv_Is_Screen(owner) && !Qv_Is_Window(owner)) {
+    parent = Qv_Quiet_Object(owner, WINDOW);
+    if (!parent.Valid()) return false;
+  }
+  Qv_Drawonable* parent_drawonable = Qv_Drawonable_In(parent, INTERNAL_DRAWONABLE);
+  if (parent_drawonable == nullptr) {
+    // Retried after the parent, but only while the parent is still to come
+    // in this pass: a parent that cannot be made yet would be waited for
+    // without end.
+    const Qv_Window_Update_Record* parent_record = Qv_Update_Record_Of(parent);
+    if (parent_record != nullptr && parent_record->queued) Qv_Update_Record_Of(window)->Queue();
+    return false;
+  }
+  int min_width = 0, min_height = 0, max_width = 0, max_height = 0;
+  Qv_Window_Min_Size(window, min_width, min_height);
+  Qv_Window_Max_Size(window, max_width, max_height);
+  const bool title_bar = !Qv_Quiet_Bool(window, OMIT_TITLE_BAR) && !Qv_Is_Window(parent);
+  Qv_Drawonable* drawonable = parent_drawonable->Make_Child(
+      Qv_Quiet_Int(window, LEFT), Qv_Quiet_Int(window, TOP), Qv_Quiet_Int(window, WIDTH),
+      Qv_Quiet_Int(window, HEIGHT), Qv_Window_Title(window), Qv_Window_Icon_Title(window),
+      Qv_Quiet_Bool(window, VISIBLE), Qv_Quiet_Bool(window, ICONIFIED), Qv_Style(Qv_Quiet_Slot(window, FILL_STYLE)),
+      Qv_Quiet_Bool(window, SAVE_UNDER), min_width, min_height, max_width, max_height, title_bar,
+      Qv_Quiet_Bool(window, QUERY_POSITION), Qv_Quiet_Bool(window, QUERY_SIZE),
+      Qv_Quiet_Bool(window, CLIP_CHILDREN), &Qv_Window_Event_Handler);
+  Qv_Link_Drawonable_To_Window(drawonable, window);
+  const Qv_Value& cursor = Qv_Quiet_Slot(window, CURSOR);
+  if (cursor.Is_Nonzero()) drawonable->Change_Cursor(Qv_Cursor(cursor));
+  window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(drawonable));
+  Qv_Set_Window_Event_Interests(window, drawonable);
+  return true;
+}
+
+void Qv_Set_Window_Event_Interests(const Qv_Object& window, Qv_Drawonable* drawonable) {
+  if (Qv_Quiet_Slot(window, INTERNAL_INIT_WANT_ENTER_LEAVE).Is_Nonzero()) drawonable->Want_Enter_Leave_Events(true);
+  if (Qv_Quiet_Slot(window, INTERNAL_INIT_WANT_MULTI_WINDOW).Is_Nonzero()) drawonable->Want_Other_Window_Events(true);
+  if (Qv_Quiet_Slot(window, INTERNAL_WINDOW_WANT_MOVE_CNT).Is_Nonzero()) drawonable->Want_Move_Events(true);
+}
+
+bool Qv_Destroy_Window_Drawonable(const Qv_Object& window) {
+  Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
+  if (drawonable == nullptr) return true;
+  Qv_Part_Iterator parts(window);
+  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
+    if (Qv_Is_Window(parts.Get()) && Qv_Window_Drawonable(parts.Get()) != nullptr) {
+      Qv_Update_Record_Of(window)->Queue();
+      return false;
+    }
+  }
+  Qv_Link_Drawonable_To_Window(drawonable, Qv_Object());
+  drawonable->Delete_Self();
+  window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(nullptr));
+  return true;
+}
+
+void Qv_Redraw_Window_Area(const Qv_Object& window) {
+  Qv_Window_Update_Record* record = Qv_Update_Record_Of(window);
+  Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
+  if (record == nullptr || drawonable == nullptr || record->width == 0 || record->height == 0) return;
+  const int left = record->left, top = record->top, width = record->width, height = record->height;
+  const Qv_Style fill(Qv_Quiet_Slot(window, FILL_STYLE));
+  Qv_Drawonable* flushed = drawonable;
+  switch (Qv_Quiet_Int(window, DOUBLE_BUFFER)) {
+    case 1: {
+      Qv_Drawonable* buffer = Shared_Buffer(window, drawonable, *record, fill);
+      buffer->Change_Background(fill);
+      buffer->Clip_Set_Rect(left, top, width, height);
+      buffer->Erase_Rect(left, top, width, height);
+      Draw_Parts(window, buffer);
+      drawonable->Clip_Set_Rect(left, top, width, height);
+      drawonable->Copy_Area(left, top, width, height, buffer, left, top, 0);
+      break;
+    }
+    case 2: {
+      Qv_Drawonable* buffer = Qv_Drawonable_In(window, INTERNAL_OFFSCREEN_DRAWONABLE);
+      if (buffer == nullptr) break;
+      buffer->Clip_Set_Rect(left, top, width, height);
+      Draw_Parts(window, buffer);
+      flushed = buffer;
+      break;
+    }
+    default:
+      drawonable->Clip_Set_Rect(left, top, width, height);
+      drawonable->Erase_Rect(left, top, width, height);
+      Draw_Parts(window, drawonable);
+      break;
+  }
+  flushed->Flush();
+  record->width = 0;
+  record->height = 0;
+}
+
+void Qv_Update_Display() {
+  if (!Qv_Graphics_Demon_Queue.Is_Empty()) Qv_Graphics_Demon_Queue.Invoke();
+  Qv_Graphics_Demon_Queue.Block_Invoke();
+  Qv_Flush_Drawn_States();
+  while (Qv_Window_Update_Record* record = Qv_Take_Oldest_Update_Record()) {
+    const Qv_Object window = record->window;
+    if (!window.Valid()) continue;
+    if ((Qv_Quiet_Int(window, INTERNAL_OBJECT_IN_PROGRESS) & 0x1) != 0) {
+      std::cerr << "** Draw on window " << window << " but crashed last time, so skipping it.\n";
+      continue;
+    }
+    window.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+    Qv_Draw_Object(window, nullptr, 0, 0);
+    if (window.Valid()) window.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+  }
+  Qv_Graphics_Demon_Queue.Unblock_Invoke();
+}

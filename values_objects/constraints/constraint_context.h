@@ -1,0 +1,70 @@
+// Qv_Constraint_Context: the way Get, Set and Note_Changed reach slots.
+//
+// Normally the default context is current and works on the slots directly.
+// While a formula or web runs, its own context is current: it records
+// dependencies and catches writes to the constraint's own slots. Code that
+// runs foreign procedures with another context installs it with
+// Qv_Context_Scope, which restores the previous one.
+#pragma once
+
+#include "values_objects/objects/object_forward.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/values/id_tag.h"
+#include "values_objects/values/value.h"
+#include "values_objects/values/wrapper.h"
+
+class Qv_Constraint_Context {
+ public:
+  constexpr Qv_Constraint_Context() = default;
+  virtual ~Qv_Constraint_Context() = default;
+
+  // The type id of the context kind (0 for the default context).
+  virtual Qv_ID_Tag ID() const = 0;
+  virtual const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) = 0;
+  virtual void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) = 0;
+  virtual void Note_Changed(const Qv_Object& object, Qv_Slot_Key key) = 0;
+  virtual void Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) = 0;
+  // Handles an error value met by Get; message null means "chosen by the
+  // value's type".
+  virtual const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key,
+                                      int flags, const char* message) = 0;
+  // Data attached to the running constraint, or null.
+  virtual Qv_Wrapper* Get_Data() = 0;
+  virtual void Set_Data(Qv_Wrapper* data) = 0;
+};
+
+// The context that works on slots directly.
+class Qv_Default_Constraint_Context final : public Qv_Constraint_Context {
+ public:
+  constexpr Qv_Default_Constraint_Context() = default;
+  Qv_ID_Tag ID() const override;
+  const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) override;
+  void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;
+  void Note_Changed(const Qv_Object& object, Qv_Slot_Key key) override;
+  void Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) override;
+  // Flag 1 returns the error itself (ZERO with flag 2 as well); otherwise the
+  // slot error with the message stops the program.
+  const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key, int flags,
+                              const char* message) override;
+  Qv_Wrapper* Get_Data() override;
+  void Set_Data(Qv_Wrapper* data) override;
+};
+
+extern Qv_Default_Constraint_Context Qv_Default_Context;
+// The current context: the default one unless a constraint or demon run
+// installed its own.
+extern Qv_Constraint_Context* Qv_Current_Context;
+
+// Installs a context for a scope and restores the previous one after it.
+class Qv_Context_Scope {
+ public:
+  explicit Qv_Context_Scope(Qv_Constraint_Context& context) : saved_(Qv_Current_Context) {
+    Qv_Current_Context = &context;
+  }
+  ~Qv_Context_Scope() { Qv_Current_Context = saved_; }
+  Qv_Context_Scope(const Qv_Context_Scope&) = delete;
+  Qv_Context_Scope& operator=(const Qv_Context_Scope&) = delete;
+
+ private:
+  Qv_Constraint_Context* saved_;
+};

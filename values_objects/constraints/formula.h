@@ -1,0 +1,201 @@
+// Formulas: registered procedures that compute one slot's value from other
+// slots, and the constraint that runs them in a slot.
+//
+// A Qv_Formula is a shared description (procedure, result code, name and
+// optional attached data); registered formulas are static handles made
+// before main:
+//   int right_of(const Qv_Object& self) { return int(self.Get(LEFT)) + int(self.Get(WIDTH)); }
+//   Qv_Formula Qv_Right_Of(right_of, "right_of");
+//   object.Add(RIGHT, Qv_Right_Of.Make_Constraint());
+// Put into a slot, a Formula_Constraint records every slot its procedure
+// reads as a dependency (afresh on every run), and a change of any of them
+// invalidates the slot, which is computed again at its next validation:
+// through the demon queue for slots with demon bit 1, else at the next Get.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/id_tag.h"
+#include "values_objects/values/value.h"
+#include "values_objects/values/wrapper.h"
+
+struct Qv_Dependant_Node;
+
+// What a formula procedure returns, and so how its result is stored.
+enum Qv_Formula_Result : std::int32_t {
+  Qv_Formula_Object = 0,   // Qv_Object, stored as an object value
+  Qv_Formula_Int = 2,      // int (type 2)
+  Qv_Formula_Bool = 4,     // bool (type 4)
+  Qv_Formula_Float = 5,    // float (type 5)
+  Qv_Formula_Value = 12,   // Qv_Value as returned; an error result becomes the no value
+};
+
+// The shared data of a formula description.
+struct Qv_Formula_Data {
+  Qv_Generic_Procedure* procedure;  // of the signature the result code names
+  Qv_Formula_Result result;
+  const char* name;                 // kept, not copied
+  Qv_Wrapper* attached = nullptr;   // one reference, or null (parameters of made formulas)
+  std::int32_t reference_count = 1;
+};
+
+class Formula_Constraint;
+
+class Qv_Formula {
+ public:
+  using Object_Procedure = Qv_Object(const Qv_Object& self);
+  using Int_Procedure = int(const Qv_Object& self);
+  using Bool_Procedure = bool(const Qv_Object& self);
+  using Float_Procedure = float(const Qv_Object& self);
+  using Value_Procedure = Qv_Value(const Qv_Object& self);
+
+  // New data with count 1 and no attached data; the name is kept.
+  Qv_Formula(Object_Procedure* procedure, const char* name);
+  Qv_Formula(Int_Procedure* procedure, const char* name);
+  Qv_Formula(Bool_Procedure* procedure, const char* name);
+  Qv_Formula(Float_Procedure* procedure, const char* name);
+  Qv_Formula(Value_Procedure* procedure, const char* name);
+  Qv_Formula(const Qv_Formula& other);
+  Qv_Formula& operator=(const Qv_Formula& other);
+  // The last holder releases the attached data and frees the data.
+  ~Qv_Formula();
+
+  // The type id of formula constraints.
+  Qv_ID_Tag ID() const;
+  const char* Name() const { return data_->name; }
+  Qv_Formula_Result Result() const { return data_->result; }
+  // The attached data (no reference taken), or null.
+  Qv_Wrapper* Data() const { return data_->attached; }
+  // Takes over the caller's reference; the old data is released.
+  void Set_Data(Qv_Wrapper* attached);
+
+  // A new constraint for this formula (flags 0), for Qv_Object::Set or Add.
+  Formula_Constraint* Make_Constraint() const;
+  // The same with the lasting flag, plus the not-replaced flag when
+  // keep_against_same_origin is true.
+  Formula_Constraint* Make_Lasting_Constraint(bool keep_against_same_origin = false) const;
+  // Calls the procedure for the object and converts its result, making no
+  // dependency records of its own.
+  Qv_Value Evaluate_For(const Qv_Object& object) const;
+
+ private:
+  Qv_Formula(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const char* name);
+  static void Release(Qv_Formula_Data* data);
+  Qv_Formula_Data* data_;
+};
+
+// A dependency of a formula: the slot it read, and its node in that slot's
+// dependant list. A record whose slot went away keeps its place with a null
+// slot until a later run reuses or drops it.
+struct Qv_Formula_Dependency {
+  Qv_Slot_Record* slot;
+  Qv_Dependant_Node* node;
+  Qv_Formula_Dependency* next;
+};
+
+class Formula_Constraint final : public Qv_Constraint {
+ public:
+  // Formula flags.
+  static constexpr std::uint16_t Lasting = 0x01;             // stays when the slot is set or given another constraint
+  static constexpr std::uint16_t Keeps_Same_Origin = 0x02;   // not replaced by a formula of the same origin
+  static constexpr std::uint16_t Ignores_Invalidation = 0x04;  // notices from read slots do not invalidate
+
+  static Qv_ID_Tag Type_ID();
+  static bool Test(const Qv_Constraint* constraint);
+  // Stops the program when the constraint is of another kind.
+  static Formula_Constraint* Narrow(Qv_Constraint* constraint);
+
+  std::uint16_t Get_Flags() const { return flags_; }
+  void Set_Flags(std::uint16_t flags) { flags_ = flags; }
+  // The slot the formula computes (null until it is put into one).
+  Qv_Slot Get_Slot() const { return Qv_Slot(own_slot_); }
+
+  Qv_ID_Tag ID() const override { return Type_ID(); }
+  const char* Name() const override { return name_; }
+  void Print(std::ostream& out) const override;
+  // Returns the constraint to its pool (releasing the attached data).
+  void Destroy() override;
+  // Runs the procedure for the slot, recording the slots it reads.
+  bool Get(Qv_Slot slot, Qv_Value& value, bool& changed_in_place) override;
+  void Invalidated(Qv_Slot slot, Qv_Constraint* cause) override;
+  void Changed_In_Place(Qv_Slot slot, Qv_Constraint* cause) override;
+  void Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value& old_value,
+               const Qv_Value& new_value) override;
+  void Slot_Event(const bool& inherited, Qv_Slot slot) override;
+  Qv_Constraint* Get_Prototype() override { return prototype_; }
+  bool Is_Instance_Of(Qv_Constraint* other) override;
+  Qv_Constraint* Constraint_Added(Qv_Slot slot) override;
+  Qv_Constraint* Dependency_Added(Qv_Slot) override { return this; }
+  // Dismantles the dependencies and destroys the formula.
+  void Constraint_Removed(Qv_Slot slot) override;
+  void Dependency_Removed(Qv_Slot slot) override;
+  bool Is_Overridden_By(Qv_Slot slot, Qv_Constraint* other) override;
+  Qv_Constraint* Create_Instance(Qv_Slot prototype_slot, Qv_Slot instance_slot) override;
+  Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot new_slot) override;
+  const char* Get_Name() override { return name_; }
+
+ private:
+  friend class Qv_Formula;
+  friend class Qv_Formula_Context;
+  friend class Qv_Formula_Dependency_Iterator;
+
+  Formula_Constraint(const Qv_Formula_Data& formula, std::uint16_t flags);
+  // A new constraint from the pool (attached data reference taken).
+  static Formula_Constraint* Make(const Qv_Formula_Data& formula, std::uint16_t flags);
+  // Calls the procedure for the object and converts its result by the
+  // result code.
+  static Qv_Value Call(Qv_Generic_Procedure* procedure, Qv_Formula_Result result, const Qv_Object& self);
+  // A formula made from this one: the same procedure, result, flags, name
+  // and attached data, with the given prototype (front of its instance list).
+  Formula_Constraint* Make_Related(Formula_Constraint* prototype) const;
+  void Join_Instances_Of(Formula_Constraint* prototype);
+  void Leave_Prototype();
+  // A record for a new dependency: the built-in one when it is free.
+  Qv_Formula_Dependency* New_Record();
+  // Takes the record out of its slot's dependant list (when it has a slot)
+  // and returns it to its pool.
+  void Drop_Record(Qv_Formula_Dependency* record);
+  // True when the formula ignores notices, has no slot yet, or its slot is
+  // invalid with this formula first in the invalid list already.
+  bool Invalidation_Changes_Nothing() const;
+  void Invalidate_Own_Slot();
+
+  // The fields of the hot path (validation and recording reads) come first.
+  Qv_Formula_Result result_;
+  bool removing_ = false;            // set while the formula takes its records out of dependant lists
+  bool first_record_in_use_ = false;  // first_record_ is on the dependency list
+  std::uint16_t flags_;
+  Qv_Slot_Record* own_slot_ = nullptr;
+  Qv_Generic_Procedure* procedure_;
+  Qv_Formula_Dependency* dependencies_ = nullptr;  // in the order of the last run's reads
+  Qv_Wrapper* attached_;                           // one reference, or null
+  // A formula usually reads few slots: the first record it makes lives here
+  // rather than in the record pool.
+  Qv_Formula_Dependency first_record_{};
+  Formula_Constraint* prototype_ = nullptr;       // the formula this one was made from
+  Formula_Constraint* first_instance_ = nullptr;  // formulas made from this one, newest first
+  Formula_Constraint* next_instance_ = nullptr;   // next in the prototype's instance list
+  const char* name_;
+};
+
+// Walks the slots a formula read in its last run, in reading order; records
+// whose slot went away are skipped.
+class Qv_Formula_Dependency_Iterator {
+ public:
+  explicit Qv_Formula_Dependency_Iterator(const Formula_Constraint* formula) : formula_(formula) {}
+  void Move_First();
+  // The first record when not started, else the next.
+  void Move_Next();
+  bool Past_End() const { return current_ == nullptr; }
+  // The current slot, or a null slot past the end.
+  Qv_Slot Get() const { return Qv_Slot(current_ != nullptr ? current_->slot : nullptr); }
+
+ private:
+  void Skip_Lost(Qv_Formula_Dependency* from);
+  const Formula_Constraint* formula_;
+  Qv_Formula_Dependency* current_ = nullptr;
+  bool started_ = false;
+};

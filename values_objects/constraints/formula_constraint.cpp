@@ -1,0 +1,214 @@
+// The constraint operations of formulas: notices, the lists of instance
+// formulas, overriding, and taking a formula apart.
+#include <new>
+#include <ostream>
+
+#include "values_objects/constraints/formula.h"
+#include "values_objects/constraints/formula_records.h"
+#include "values_objects/objects/object_data.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/type_names.h"
+
+using namespace qv_objects;
+
+Qv_ID_Tag Formula_Constraint::Type_ID() {
+  static const Qv_ID_Tag id = Qv_Get_Unique_ID_Tag("Formula_Constraint", Qv_METHOD_CLASS);
+  return id;
+}
+
+bool Formula_Constraint::Test(const Qv_Constraint* constraint) {
+  return constraint != nullptr && constraint->ID() == Type_ID();
+}
+
+Formula_Constraint* Formula_Constraint::Narrow(Qv_Constraint* constraint) {
+  if (!Test(constraint)) Qv_Fatal_Error("Constraint narrowed to Formula type is not a Formula.");
+  return static_cast<Formula_Constraint*>(constraint);
+}
+
+Formula_Constraint::Formula_Constraint(const Qv_Formula_Data& formula, std::uint16_t flags)
+    : result_(formula.result),
+      flags_(flags),
+      procedure_(formula.procedure),
+      attached_(formula.attached),
+      name_(formula.name) {
+  if (attached_ != nullptr) attached_->Add_Reference();
+}
+
+Formula_Constraint* Formula_Constraint::Make(const Qv_Formula_Data& formula, std::uint16_t flags) {
+  return new (qv_formulas::Formula_Pool().Allocate()) Formula_Constraint(formula, flags);
+}
+
+Formula_Constraint* Formula_Constraint::Make_Related(Formula_Constraint* prototype) const {
+  Qv_Formula_Data description{procedure_, result_, name_, attached_};
+  Formula_Constraint* made = Make(description, flags_);
+  if (prototype != nullptr) made->Join_Instances_Of(prototype);
+  return made;
+}
+
+void Formula_Constraint::Join_Instances_Of(Formula_Constraint* prototype) {
+  prototype_ = prototype;
+  next_instance_ = prototype->first_instance_;
+  prototype->first_instance_ = this;
+}
+
+void Formula_Constraint::Leave_Prototype() {
+  if (prototype_ == nullptr) return;
+  for (Formula_Constraint** link = &prototype_->first_instance_; *link != nullptr;
+       link = &(*link)->next_instance_) {
+    if (*link == this) {
+      *link = next_instance_;
+      break;
+    }
+  }
+  prototype_ = nullptr;
+  next_instance_ = nullptr;
+}
+
+Qv_Formula_Dependency* Formula_Constraint::New_Record() {
+  if (!first_record_in_use_) {
+    first_record_in_use_ = true;
+    return &first_record_;
+  }
+  return static_cast<Qv_Formula_Dependency*>(qv_formulas::Dependency_Pool().Allocate());
+}
+
+void Formula_Constraint::Drop_Record(Qv_Formula_Dependency* record) {
+  // A record whose slot went away is no longer in any dependant list.
+  if (record->slot != nullptr) Remove_Dependency(record->slot, record->node);
+  if (record == &first_record_) {
+    first_record_in_use_ = false;
+  } else {
+    qv_formulas::Dependency_Pool().Free(record);
+  }
+}
+
+void Formula_Constraint::Destroy() {
+  removing_ = true;
+  for (Qv_Formula_Dependency* record = dependencies_; record != nullptr;) {
+    Qv_Formula_Dependency* next = record->next;
+    Drop_Record(record);
+    record = next;
+  }
+  dependencies_ = nullptr;
+  own_slot_ = nullptr;
+  Leave_Prototype();
+  for (Formula_Constraint* instance = first_instance_; instance != nullptr;) {
+    Formula_Constraint* next = instance->next_instance_;
+    instance->prototype_ = nullptr;
+    instance->next_instance_ = nullptr;
+    instance = next;
+  }
+  if (attached_ != nullptr) attached_->Release_Reference();
+  this->~Formula_Constraint();
+  qv_formulas::Formula_Pool().Free(this);
+}
+
+void Formula_Constraint::Print(std::ostream& out) const { out << "<Formula " << (name_ != nullptr ? name_ : "") << ">"; }
+
+// --- Notices ------------------------------------------------------------------
+
+bool Formula_Constraint::Invalidation_Changes_Nothing() const {
+  if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return true;
+  // Invalidating again a slot that is invalid with this formula first in
+  // its invalid list changes nothing; in a chain every formula hears both
+  // the invalidation and the change of the slot before it.
+  return (own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
+         own_slot_->invalid->constraint == this;
+}
+
+void Formula_Constraint::Invalidate_Own_Slot() {
+  if (!Invalidation_Changes_Nothing()) Invalidate(own_slot_, this);
+}
+
+void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) {
+  if (!Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(own_slot_, this);
+}
+
+void Formula_Constraint::Changed_In_Place(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }
+
+void Formula_Constraint::Changed(Qv_Slot, Qv_Constraint*, const Qv_Value& old_value, const Qv_Value& new_value) {
+  // The cheap test first: in a chain the slot is already invalid here. A
+  // set to an equal value leaves the formula's slot valid.
+  if (Invalidation_Changes_Nothing()) return;
+  if (old_value != new_value) Invalidate(own_slot_, this);
+}
+
+void Formula_Constraint::Slot_Event(const bool& inherited, Qv_Slot) {
+  // The formula's slot stops counting as inherited once a slot it reads does.
+  if (!inherited && own_slot_ != nullptr) Stop_Inheriting(own_slot_);
+}
+
+// --- Lists ----------------------------------------------------------------------
+
+bool Formula_Constraint::Is_Instance_Of(Qv_Constraint* other) {
+  for (Formula_Constraint* formula = this; formula != nullptr; formula = formula->prototype_) {
+    if (formula == other) return true;
+  }
+  return false;
+}
+
+Qv_Constraint* Formula_Constraint::Constraint_Added(Qv_Slot slot) {
+  own_slot_ = slot.Record();
+  return this;
+}
+
+void Formula_Constraint::Constraint_Removed(Qv_Slot) { Destroy(); }
+
+void Formula_Constraint::Dependency_Removed(Qv_Slot slot) {
+  if (removing_) return;
+  // The slot is going away: its first record stays in place without it.
+  for (Qv_Formula_Dependency* record = dependencies_; record != nullptr; record = record->next) {
+    if (record->slot == slot.Record()) {
+      record->slot = nullptr;
+      record->node = nullptr;
+      return;
+    }
+  }
+}
+
+bool Formula_Constraint::Is_Overridden_By(Qv_Slot, Qv_Constraint* other) {
+  bool lasting = (flags_ & Lasting) != 0;
+  if (other == nullptr) return !lasting;
+  if (Explicit_Set::Test(other)) {
+    if ((Explicit_Set::Narrow(other)->Set_Flags() & Qv_Set_Keep_Formulas) != 0) return false;
+    return !lasting;
+  }
+  if (!Test(other)) return false;  // webs and animations leave formulas alone
+  if (!lasting) return true;
+  auto* successor = static_cast<Formula_Constraint*>(other);
+  if (successor->prototype_ != prototype_ || (flags_ & Keeps_Same_Origin) != 0) return false;
+  // A lasting formula gives way to a formula of the same origin, which
+  // takes over its instance formulas.
+  for (Formula_Constraint* instance = first_instance_; instance != nullptr;) {
+    Formula_Constraint* next = instance->next_instance_;
+    instance->Join_Instances_Of(successor);
+    instance = next;
+  }
+  first_instance_ = nullptr;
+  Leave_Prototype();
+  return true;
+}
+
+Qv_Constraint* Formula_Constraint::Create_Instance(Qv_Slot, Qv_Slot) { return Make_Related(this); }
+
+Qv_Constraint* Formula_Constraint::Copy(Qv_Slot, Qv_Slot) { return Make_Related(prototype_); }
+
+// --- Dependency iterator ----------------------------------------------------------
+
+void Qv_Formula_Dependency_Iterator::Skip_Lost(Qv_Formula_Dependency* from) {
+  while (from != nullptr && from->slot == nullptr) from = from->next;
+  current_ = from;
+}
+
+void Qv_Formula_Dependency_Iterator::Move_First() {
+  started_ = true;
+  Skip_Lost(formula_->dependencies_);
+}
+
+void Qv_Formula_Dependency_Iterator::Move_Next() {
+  if (!started_) {
+    Move_First();
+  } else if (current_ != nullptr) {
+    Skip_Lost(current_->next);
+  }
+}

@@ -1,0 +1,173 @@
+// Demons: procedures the object system runs on behalf of an object.
+//
+// Qv_Demon_Set is the shared table of an object's demons: object demons
+// (create, copy, destroy), part demons (owner and parts changed), slot
+// demons selected by demon bits (change and invalidation tables of five
+// entries each) and type checks. Qv_Demon_Queue holds pending slot-demon
+// calls until it is invoked; every object shares the root's queue.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "values_objects/objects/object_forward.h"
+#include "values_objects/objects/slot.h"
+#include "values_objects/support/pool.h"
+#include "values_objects/values/value.h"
+
+using Qv_Object_Demon = void (*)(Qv_Object object);
+// Called with (part, old owner, new owner) or (owner, old part, new part).
+using Qv_Part_Demon = void (*)(Qv_Object object, Qv_Object old_object, Qv_Object new_object);
+using Qv_Slot_Demon = void (*)(Qv_Slot slot);
+// Returns an error message for a refused value, or null to accept it.
+using Qv_Type_Check = const char* (*)(const Qv_Value& value);
+
+enum Qv_Object_Demon_Kind : int { Qv_Create_Demon = 0, Qv_Copy_Demon = 1, Qv_Destroy_Demon = 2 };
+enum Qv_Part_Demon_Kind : int { Qv_Parts_Changed_Demon = 0, Qv_Owner_Changed_Demon = 1 };
+
+// Flags of Qv_Demon_Set::Install_Slot_Demon.
+enum Qv_Slot_Demon_Flag : int {
+  Qv_Demon_Once_Per_Object = 0x01,   // runs at most once per object per queue run
+  Qv_Demon_On_Invalidation = 0x02,   // goes into the invalidation table
+  Qv_Demon_On_Change = 0x04,         // goes into the change table
+};
+
+struct Qv_Slot_Demon_Entry {
+  Qv_Slot_Demon procedure;
+  std::uint16_t once_per_object;  // 1: at most once per object per queue run
+  std::uint16_t bit;              // the demon bit that selects it
+};
+
+class Qv_Demon_Set {
+ public:
+  static constexpr int Table_Size = 5;
+
+  // A new set: no object or part demons, no change demons, the default
+  // invalidation demon (validate the slot, bit 1) and no type checks.
+  Qv_Demon_Set();
+  Qv_Demon_Set(const Qv_Demon_Set& other);
+  Qv_Demon_Set& operator=(const Qv_Demon_Set& other);
+  ~Qv_Demon_Set();
+
+  // A new, unshared set with the same demons and type checks.
+  Qv_Demon_Set Duplicate() const;
+
+  Qv_Object_Demon Object_Demon(Qv_Object_Demon_Kind kind) const;
+  void Install_Object_Demon(Qv_Object_Demon_Kind kind, Qv_Object_Demon procedure);
+  Qv_Part_Demon Part_Demon(Qv_Part_Demon_Kind kind) const;
+  void Install_Part_Demon(Qv_Part_Demon_Kind kind, Qv_Part_Demon procedure);
+  // Replaces the entries of the bit, then adds the procedure to the tables
+  // that flags name. A sixth entry in a table, or bit 0x8000 (the objects'
+  // "demons active" bit), stops the program.
+  void Install_Slot_Demon(std::uint16_t bit, Qv_Slot_Demon procedure, int flags);
+  // index is 1-based; the table grows with null entries to reach it. Index 0
+  // stops the program.
+  void Install_Type_Check(std::uint16_t index, Qv_Type_Check procedure);
+  // The check at a 1-based index, or null when the entry is empty or absent.
+  Qv_Type_Check Type_Check(std::uint16_t index) const;
+
+  // Inline: every slot change and invalidation reads them.
+  int Change_Demon_Count() const { return data_->change_count; }
+  int Invalidation_Demon_Count() const { return data_->invalidation_count; }
+  const Qv_Slot_Demon_Entry& Change_Demon(int index) const { return data_->change[index]; }
+  const Qv_Slot_Demon_Entry& Invalidation_Demon(int index) const { return data_->invalidation[index]; }
+  // The first entries of the tables, for walking them with the counts.
+  const Qv_Slot_Demon_Entry* Change_Demons() const { return data_->change; }
+  const Qv_Slot_Demon_Entry* Invalidation_Demons() const { return data_->invalidation; }
+  int Type_Check_Count() const;
+  bool Shares_Data_With(const Qv_Demon_Set& other) const { return data_ == other.data_; }
+
+ private:
+  struct Data {
+    int reference_count = 1;
+    Qv_Object_Demon object_demons[3] = {};  // create, copy, destroy
+    Qv_Part_Demon owner_changed = nullptr;  // of a part: (part, old owner, new owner)
+    Qv_Part_Demon parts_changed = nullptr;  // of an owner: (owner, old part, new part)
+    std::uint16_t change_count = 0;
+    std::uint16_t invalidation_count = 0;
+    Qv_Slot_Demon_Entry change[Table_Size] = {};
+    Qv_Slot_Demon_Entry invalidation[Table_Size] = {};
+    std::vector<Qv_Type_Check> type_checks;  // 1-based index i is type_checks[i - 1]
+  };
+  explicit Qv_Demon_Set(Data* data) : data_(data) {}
+  void Release();
+
+  Data* data_;
+};
+
+class Qv_Demon_Queue {
+ public:
+  // A new queue: empty, not blocked, active.
+  Qv_Demon_Queue();
+  Qv_Demon_Queue(const Qv_Demon_Queue& other);
+  Qv_Demon_Queue& operator=(const Qv_Demon_Queue& other);
+  // The last holder drops the remaining entries (clearing their queued bits).
+  ~Qv_Demon_Queue();
+
+  // Appends an entry; nothing when the procedure is null or the queue is
+  // inactive. Returns whether an entry was added. The caller records the
+  // bit in the slot's and object's queued bits. Inline: every invalidation
+  // of a slot with demon bit 1 queues its validation.
+  bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
+    if (procedure == nullptr || !data_->active) return false;
+    Entry* entry = New_Entry();
+    *entry = Entry{procedure, slot.Record(), bit, nullptr};
+    if (data_->last != nullptr) {
+      data_->last->next = entry;
+    } else {
+      data_->first = entry;
+    }
+    data_->last = entry;
+    return true;
+  }
+  // Runs the entries in order, including those added meanwhile, with the
+  // queue blocked and the default context current.
+  void Invoke();
+  void Block_Invoke();
+  void Unblock_Invoke();
+  bool Is_Empty() const;
+  bool Is_Active() const;
+  bool Is_Blocked() const;
+  // Drops every entry without running it and resets the block count.
+  void Clear();
+  // Drops every entry without running it; afterwards nothing is queued or run.
+  void Deactivate();
+  // Removes the entries whose slot belongs to the object, or is the slot.
+  void Delete_Object_Entries(const Qv_Object_Data* object);
+  void Delete_Slot_Entries(const Qv_Slot_Record* slot);
+  bool Shares_Data_With(const Qv_Demon_Queue& other) const { return data_ == other.data_; }
+
+  // Runs the queue when it has entries and is not blocked; the inline test
+  // keeps Get cheap, also for the reads of demons and formulas that the
+  // queue itself runs.
+  void Invoke_If_Pending() {
+    if (data_->first != nullptr && data_->block_count == 0) Invoke();
+  }
+
+ private:
+  // A pending call, from the entry pool.
+  struct Entry {
+    Qv_Slot_Demon procedure;
+    Qv_Slot_Record* slot;
+    std::uint16_t bit;
+    Entry* next;
+  };
+  struct Data {
+    int reference_count = 1;
+    Entry* first = nullptr;
+    Entry* last = nullptr;
+    std::uint16_t block_count = 0;
+    bool active = true;
+    Entry* running = nullptr;  // the entry whose procedure runs; null once it is removed
+  };
+  static void Release(Data* data);
+  static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
+  static Entry* New_Entry() { return static_cast<Entry*>(entry_pool_->Allocate()); }
+  static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }
+
+  // The entries of every queue; made with the first queue (so that every
+  // entry finds it) and kept for the whole run, like the other record pools.
+  static inline Qv_Pool* entry_pool_ = nullptr;
+
+  Data* data_;
+};

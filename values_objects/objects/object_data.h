@@ -1,0 +1,297 @@
+// The data behind a Qv_Object handle, and the internal operations of the
+// object system that its sources share (lookup, records, notices, sets and
+// propagation). Only the object system's sources, tests and benchmark
+// include this header.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/objects/demons.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_record.h"
+#include "values_objects/support/growable_array.h"
+#include "values_objects/values/wrapper.h"
+
+class Qv_Object_Data final : public Qv_Wrapper {
+ public:
+  // Bit 15 of queued_demon_bits: the object's demons are active.
+  static constexpr std::uint16_t Demons_Active_Bit = 0x8000;
+
+  // A root-like object: no prototype, its own demon set and queue.
+  Qv_Object_Data();
+  // Instance data made from the prototype (reference taken), at the front
+  // of its instance list, sharing its demon set and queue.
+  Qv_Object_Data(Qv_Object_Data* prototype, const char* name);
+  ~Qv_Object_Data() override;
+
+  Qv_ID_Tag Type_ID() const override { return Qv_OBJECT_ID; }
+  // "<" + registered name + ">", or the data address in hexadecimal.
+  void Print(std::ostream& out) const override;
+  // Called by the last release: destroys the contents first when the object
+  // was not destroyed, then frees the data.
+  void Destroy() override;
+  // Objects keep their identity: the same data is returned.
+  Qv_Wrapper* Make_Unique() override { return this; }
+
+  bool Is_Destroyed() const { return slots.Is_Freed(); }
+  bool Demons_Active() const { return (queued_demon_bits & Demons_Active_Bit) != 0; }
+  Qv_Object_Data* Owner() const;
+  Qv_Slot_Key Part_Key() const { return part_slot_record.key; }
+  const char* Registered_Name() const { return name; }
+  void Rename(const char* new_name);
+
+  Qv_Object_Data* prototype = nullptr;       // one reference; null only for root-like objects
+  Qv_Object_Data* first_instance = nullptr;  // newest direct instance (no reference)
+  Qv_Object_Data* next_instance = nullptr;   // next older sibling in the prototype's list
+  Qv_Object_Data* previous_instance = nullptr;  // next newer sibling, so that leaving takes no walk
+  Qv_Object_Data* first_part = nullptr;      // newest part (the owner holds a reference)
+  Qv_Object_Data* next_part = nullptr;       // next sibling in the owner's part list
+  Qv_Object_Data* previous_part = nullptr;   // next newer sibling, so that leaving takes no walk
+  Qv_Slot_Record owner_record;      // key OWNER; value the owner (no reference) or null
+  Qv_Slot_Record part_slot_record;  // value this object; owning object the owner; key the part key
+  Qv_Demon_Set demons;              // shared with the prototype when made
+  Qv_Demon_Queue queue;             // shared with the prototype
+  std::uint16_t default_demon_bits = 1;   // given to every new slot record
+  std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
+  std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
+  Qv_Inherit_Rule default_rule = INHERIT;               // given to every new slot record
+  Qv_Growable_Array<Qv_Slot_Record*> slots;  // own records in creation order; freed when destroyed
+  // The keys of the records in slots, position for position, so that a
+  // lookup scans small contiguous numbers. Kept by Append_Record and
+  // Remove_From_Slot_Array.
+  Qv_Growable_Array<Qv_Slot_Key> slot_keys;
+  // Bit (key mod 64) is set for every key in slot_keys, so that a lookup
+  // passes over an object without the key after one test.
+  std::uint64_t key_filter = 0;
+
+ protected:
+  // Objects are never copied as data (Make_Unique keeps the identity).
+  Qv_Wrapper* Copy() const override;
+
+ private:
+  void Init_Built_In_Records();
+  // The destruction itself: the contents, unless destroyed already, then
+  // the data (which a demon's handle may keep alive).
+  void Destroy_Now();
+  char* name = nullptr;  // registered name, owned
+};
+
+namespace qv_objects {
+
+inline Qv_Object_Data* Data_Of(const Qv_Object& object) {
+  return static_cast<Qv_Object_Data*>(object.Data());
+}
+// Object values in the built-in records hold no reference: they are stored
+// and forgotten without touching the count.
+void Store_Uncounted(Qv_Value& value, Qv_Object_Data* object);
+void Forget_Uncounted(Qv_Value& value);
+// The null object as a value (type 0xA001, payload 0).
+const Qv_Value& Null_Object_Value();
+
+// Hook reason of the slot change under way (Qv_Slot_Change_Reason).
+extern int hook_reason;
+
+// Values every lookup shares.
+const Qv_Value& Missing_Slot_Error();
+const Qv_Value& Null_Object_Error();
+bool Is_Missing(const Qv_Value& value);
+
+// Lookup (inline: every Get goes through them).
+constexpr std::uint64_t Key_Filter_Bit(Qv_Slot_Key key) { return std::uint64_t{1} << (key & 63); }
+
+inline Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  if ((object->key_filter & Key_Filter_Bit(key)) == 0) return nullptr;
+  const Qv_Slot_Key* keys = object->slot_keys.begin();
+  std::size_t count = object->slot_keys.Count();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Eight keys per comparison.
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= count; i += 8) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
+    if (int matches = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted))) {
+      return object->slots[i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(matches))) / 2];
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    if (keys[i] == key) return object->slots[i];
+  }
+  return nullptr;
+}
+// OWNER, else the own record, else the nearest ancestor's unless it is LOCAL.
+inline Qv_Slot_Record* Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  if (key == OWNER) return const_cast<Qv_Slot_Record*>(&object->owner_record);
+  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
+  for (const Qv_Object_Data* ancestor = object->prototype; ancestor != nullptr; ancestor = ancestor->prototype) {
+    if (Qv_Slot_Record* record = Own_Record(ancestor, key)) return record->rule == LOCAL ? nullptr : record;
+  }
+  return nullptr;
+}
+std::size_t Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record);
+// The value of the visible record, validated first when a constraint
+// reported it invalid; Missing_Slot_Error when there is none (or the record
+// was freed while it was validated).
+inline const Qv_Value& Read_Visible(const Qv_Object_Data* object, Qv_Slot_Key key);
+// The own record, else the nearest ancestor's of any rule.
+Qv_Slot_Record* Nearest_Record(const Qv_Object_Data* object, Qv_Slot_Key key);
+Qv_Slot_Record* Materialise(Qv_Object_Data* object, Qv_Slot_Key key);
+
+// Records.
+Qv_Slot_Record* New_Record(Qv_Object_Data* object, Qv_Slot_Key key);
+void Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_Slot_Key key);
+void Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record);
+void Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record);
+// Tells the hook, drops queued entries, tells dependants and constraints,
+// releases the value and returns the record to its pool.
+void Free_Record(Qv_Slot_Record* record);
+void Remove_All_Dependants(Qv_Slot_Record* record);
+// Record flags beyond Qv_Slot_Record_Flag that only the object system sets.
+// The record's freeing waits for the end of its validation.
+inline constexpr std::uint16_t Free_Pending = 0x100;
+// The dependant list holds nodes removed while the dependants were told.
+inline constexpr std::uint16_t Dead_Dependants = 0x200;
+// Unlinks the dependants, removes the constraints, releases the value and
+// returns the record to its pool.
+void Release_Record(Qv_Slot_Record* record);
+// Frees a record whose freeing waited for its validation; true when freed.
+inline bool Free_If_Pending(Qv_Slot_Record* record) {
+  if ((record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending) [[likely]] return false;
+  Release_Record(record);
+  return true;
+}
+// Puts a node of the constraint at the front of the constraint and invalid lists.
+void Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Unlink_Invalid(Qv_Slot_Record* record, Qv_Constraint_Node* node);
+
+// Notices. The hook, the change and the invalidation notices are inline:
+// every re-evaluation of a formula sends them.
+inline void Call_Hook(Qv_Slot_Record* record, int reason) {
+  if (Qv_Slot_Change_Hook != nullptr) Qv_Slot_Change_Hook(Qv_Slot(record), reason);
+}
+// Unlinks the nodes that were removed while the dependants were told.
+void Sweep_Dead_Dependants(Qv_Slot_Record* record);
+// Tells every dependant of the record; nodes removed meanwhile stay linked
+// (with a null constraint) until the outermost telling ends, so the walk
+// never steps onto a freed node.
+template <typename Notice>
+void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
+  ++record->notifying;
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
+    if (node->constraint != nullptr) notice(node->constraint);
+  }
+  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
+}
+inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
+                         const Qv_Value& new_value) {
+  if (record->dependants == nullptr) return;
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) {
+    dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+  });
+}
+void Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
+inline void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  if (record->dependants == nullptr) return;
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Invalidated(Qv_Slot(record), cause); });
+}
+void Tell_Slot_Event(Qv_Slot_Record* record, bool inherited);
+// Clears the inherited flag and tells the dependants.
+void Stop_Inheriting(Qv_Slot_Record* record);
+
+// Demons. Queues the demons of the table (count entries) that the record's
+// demon bits select and that are not waiting already; the record's object
+// has active demons.
+inline void Queue_Demons(Qv_Slot_Record* record, const Qv_Slot_Demon_Entry* table, int count) {
+  Qv_Object_Data* object = record->object;
+  for (const Qv_Slot_Demon_Entry* entry = table; entry != table + count; ++entry) {
+    std::uint16_t bit = entry->bit;
+    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) continue;
+    if (entry->once_per_object != 0 && (object->queued_demon_bits & bit) != 0) continue;
+    if (object->queue.Enqueue(entry->procedure, bit, Qv_Slot(record))) {
+      record->queued_demon_bits |= bit;
+      object->queued_demon_bits |= bit;
+    }
+  }
+}
+// Inline: every change and invalidation asks, and most objects have no
+// change demons.
+inline void Queue_Change_Demons(Qv_Slot_Record* record) {
+  Qv_Object_Data* object = record->object;
+  if (object == nullptr || !object->Demons_Active()) return;
+  if (int count = object->demons.Change_Demon_Count()) Queue_Demons(record, object->demons.Change_Demons(), count);
+}
+inline void Queue_Invalidation_Demons(Qv_Slot_Record* record) {
+  Qv_Object_Data* object = record->object;
+  if (object == nullptr || !object->Demons_Active()) return;
+  if (int count = object->demons.Invalidation_Demon_Count()) {
+    Queue_Demons(record, object->demons.Invalidation_Demons(), count);
+  }
+}
+// Runs the object's queue when its demons are active.
+inline void Run_Queue(Qv_Object_Data* object) {
+  if (object->Demons_Active()) object->queue.Invoke_If_Pending();
+}
+
+// Sets and validation.
+void Value_Set(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Value& value, int flags);
+void Slot_Set(Qv_Slot_Record* record, const Qv_Value& value, int flags);
+void Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* constraint, int flags);
+// Returns false when the record was freed (its object was destroyed meanwhile).
+bool Validate(Qv_Slot_Record* record);
+void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
+// The same, called by the constraint's invalidation notice as the last thing
+// it does: deep in a chain, the telling of the record's dependants is left
+// to the walk that sent the notice, so the stack does not grow with the chain.
+void Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause);
+void Note_Changed(Qv_Slot_Record* record, Qv_Constraint* cause);
+// Returns the constraint the slot now holds, or null when it declined.
+Qv_Constraint* Add_Constraint(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* node);
+Qv_Dependant_Node* Add_Dependency(Qv_Slot_Record* record, Qv_Constraint* constraint);
+void Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node);
+// Removes the constraints of the record that the constraint overrides.
+void Remove_Overridden(Qv_Slot_Record* record, Qv_Constraint* other);
+// Runs the type check of the record on the value; a message stops.
+void Type_Check(Qv_Slot_Record* record, const Qv_Value& value);
+
+// Propagation to inheriting instances of an object; each returns true when
+// no instance inherits the key any more.
+bool Pass_Change_Down(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* cause,
+                      const Qv_Value& old_value, const Qv_Value& new_value);
+bool Pass_In_Place_Down(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* cause);
+bool Pass_Unshare_Down(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Value& new_value);
+// Passes a change of the record down and clears its propagate flag when no
+// instance inherits any more.
+void Propagate_Change(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
+                      const Qv_Value& new_value);
+void Propagate_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
+// Gives instances of the object that have no record of the key a COPY
+// record holding the value.
+void Give_Copies_To_Instances(Qv_Object_Data* object, const Qv_Slot_Record& source);
+void Give_Constraint_To_Instances(Qv_Object_Data* object, Qv_Slot_Record* record, Qv_Constraint* constraint);
+
+// Parts and destruction. Puts the object at the front of a doubly linked
+// list of instances or parts, and takes it out again.
+void Link_Instance(Qv_Object_Data* prototype, Qv_Object_Data* instance);
+void Unlink_Instance(Qv_Object_Data* prototype, Qv_Object_Data* instance);
+void Link_Part(Qv_Object_Data* owner, Qv_Object_Data* part);
+void Unlink_Part(Qv_Object_Data* owner, Qv_Object_Data* part);
+void Detach_Part(Qv_Object_Data* part);
+void Destroy_Contents(Qv_Object_Data* object);
+
+inline const Qv_Value& Read_Visible(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  Qv_Slot_Record* record = Visible_Record(object, key);
+  if (record == nullptr) [[unlikely]] return Missing_Slot_Error();
+  if ((record->flags & Qv_Slot_Invalid) != 0 || record->invalid != nullptr) [[unlikely]] {
+    if (!Validate(record)) return Missing_Slot_Error();
+  }
+  return record->value;
+}
+
+}  // namespace qv_objects

@@ -1,0 +1,164 @@
+// The slot operations of Qv_Object: Get, Set, Add and their relatives.
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/constraints/constraint_context.h"
+#include "values_objects/objects/object_data.h"
+#include "values_objects/support/fatal_error.h"
+
+using namespace qv_objects;
+
+namespace {
+
+bool Is_Live(const Qv_Object_Data* data) { return data != nullptr && !data->Is_Destroyed(); }
+
+}  // namespace
+
+namespace {
+
+[[gnu::noinline]] const Qv_Value& Get_On_Null_Object(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  return Qv_Current_Context->Raise_Error(Null_Object_Error(), object, key, flags, "Get called on NULL object");
+}
+
+}  // namespace
+
+const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(*this, key, flags);
+  Run_Queue(data);
+  Qv_Constraint_Context* context = Qv_Current_Context;
+  const Qv_Value& value = context == &Qv_Default_Context ? Read_Visible(data, key) : context->Get(*this, key, flags);
+  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return context->Raise_Error(value, *this, key, flags, nullptr);
+  return value;
+}
+
+Qv_Object Qv_Object::Get_Slot_Object(Qv_Slot_Key key, int flags) const {
+  const Qv_Value& value = Get(key, flags | Qv_Get_Errors_As_Zero);
+  if (value.Type() == Qv_OBJECT_ID) return Qv_Object(value);
+  if (value.Payload() != 0) Qv_Report_Slot_Error("Slot does not contain a value of type Object", *this, key);
+  return Qv_Object();
+}
+
+Qv_Slot Qv_Object::Get_Slot(Qv_Slot_Key key) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) Qv_Fatal_Error("** Get_Slot called on a NULL object");
+  if (data->Is_Destroyed()) Qv_Fatal_Error("** Get_Slot called on a destroyed object");
+  return Qv_Slot(Materialise(data, key));
+}
+
+Qv_Object Qv_Object::Get_Slot_Locale(Qv_Slot_Key key) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) Qv_Fatal_Error("** Get_Slot_Locale called on a NULL object.");
+  Qv_Slot_Record* record = Visible_Record(data, key);
+  return record == nullptr ? Qv_Object() : Qv_Object(record->object);
+}
+
+bool Qv_Object::Is_Part_Slot(Qv_Slot_Key key) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) return false;
+  Qv_Slot_Record* record = Visible_Record(data, key);
+  return record != nullptr && (record->flags & Qv_Slot_Part) != 0;
+}
+
+bool Qv_Object::Slot_Is_Inherited(Qv_Slot_Key key) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) return false;
+  Qv_Slot_Record* record = Visible_Record(data, key);
+  return record != nullptr && (record->object != data || (record->flags & Qv_Slot_Inherited) != 0);
+}
+
+bool Qv_Object::Slot_Value_Is_Unshared(Qv_Slot_Key key) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) return true;
+  Run_Queue(data);
+  Qv_Slot_Record* record = Visible_Record(data, key);
+  if (record == nullptr || record->object != data || (record->flags & Qv_Slot_Inherited) != 0) return false;
+  Qv_Wrapper* counted = record->value.Counted_Data();
+  return counted == nullptr || counted->Reference_Count() == 1;
+}
+
+// --- Writing ------------------------------------------------------------------------
+
+const Qv_Object& Qv_Object::Set(Qv_Slot_Key key, const Qv_Value& value, int flags) const {
+  if (Data() == nullptr) Qv_Report_Object_Error("** Set called on a NULL object.", *this, key);
+  Qv_Current_Context->Set(*this, key, value, flags | Qv_Set_May_Exist);
+  return *this;
+}
+
+const Qv_Object& Qv_Object::Add(Qv_Slot_Key key, const Qv_Value& value, int flags) const {
+  if (Data() == nullptr) Qv_Report_Object_Error("** Add called on a NULL object.", *this, key);
+  Qv_Current_Context->Set(*this, key, value, flags | Qv_Set_May_Create);
+  return *this;
+}
+
+const Qv_Object& Qv_Object::Set(Qv_Slot_Key key, Qv_Constraint* constraint, int flags) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) Qv_Report_Object_Error("** Set called on a NULL object.", *this, key);
+  Constraint_Set(data, key, constraint, flags | Qv_Set_May_Exist);
+  return *this;
+}
+
+const Qv_Object& Qv_Object::Add(Qv_Slot_Key key, Qv_Constraint* constraint, int flags) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) Qv_Report_Object_Error("** Add called on a NULL object.", *this, key);
+  Constraint_Set(data, key, constraint, flags | Qv_Set_May_Create);
+  return *this;
+}
+
+#define QV_SET_AND_ADD(Type)                                                                \
+  const Qv_Object& Qv_Object::Set(Qv_Slot_Key key, Type value, int flags) const {          \
+    return Set(key, Qv_Value(value), flags);                                               \
+  }                                                                                         \
+  const Qv_Object& Qv_Object::Add(Qv_Slot_Key key, Type value, int flags) const {          \
+    return Add(key, Qv_Value(value), flags);                                               \
+  }
+QV_SET_AND_ADD(int)
+QV_SET_AND_ADD(long)
+QV_SET_AND_ADD(bool)
+QV_SET_AND_ADD(float)
+QV_SET_AND_ADD(double)
+QV_SET_AND_ADD(const char*)
+QV_SET_AND_ADD(void*)
+QV_SET_AND_ADD(Qv_Wrapper*)
+QV_SET_AND_ADD(const Qv_String&)
+QV_SET_AND_ADD(const Qv_Method_Wrapper*)
+#undef QV_SET_AND_ADD
+
+const Qv_Object& Qv_Object::Set(Qv_Slot_Key key, const Qv_Object& object, int flags) const {
+  return Set(key, static_cast<Qv_Value>(object), flags);
+}
+
+const Qv_Object& Qv_Object::Add(Qv_Slot_Key key, const Qv_Object& object, int flags) const {
+  return Add(key, static_cast<Qv_Value>(object), flags);
+}
+
+const Qv_Object& Qv_Object::Add(Qv_Slot_Key key, char value, int flags) const {
+  return Add(key, Qv_Value(value), flags);
+}
+
+void Qv_Object::Note_Changed(Qv_Slot_Key key) const {
+  if (!Is_Live(Data_Of(*this))) {
+    Qv_Current_Context->Raise_Error(Null_Object_Error(), *this, key, 0, "Note_Changed called on NULL object");
+    return;
+  }
+  Qv_Current_Context->Note_Changed(*this, key);
+}
+
+void Qv_Object::Unshare_Slot_Value(Qv_Slot_Key key) const {
+  Qv_Object_Data* data = Data_Of(*this);
+  if (data == nullptr) return;
+  Run_Queue(data);
+  Qv_Slot_Record* record = Get_Slot(key).Record();
+  Qv_Wrapper* counted = record->value.Counted_Data();
+  if (counted != nullptr) {
+    Qv_Wrapper* unique = counted->Make_Unique();
+    if (unique != counted) {
+      // Make_Unique gave up the slot's reference to the shared data; the
+      // slot takes the one of the copy.
+      counted->Add_Reference();
+      record->value = Qv_Value(unique);
+      if ((record->flags & Qv_Slot_Propagate) != 0 && Pass_Unshare_Down(data, key, record->value)) {
+        record->flags &= ~Qv_Slot_Propagate;
+      }
+    }
+  }
+  record->flags &= ~Qv_Slot_Inherited;
+}

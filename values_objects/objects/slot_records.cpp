@@ -1,0 +1,250 @@
+// Slot records: pools, lookup along the prototype chain, materialising
+// records in instances, freeing records, and the notices sent to a record's
+// dependants.
+#include <algorithm>
+#include <new>
+
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/objects/object_data.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/support/pool.h"
+
+using namespace qv_objects;
+
+namespace {
+
+// The pools live for the whole run: objects held by globals release their
+// records after every static destructor that could free a pool.
+Qv_Pool& Record_Pool() {
+  static Qv_Pool* pool = new Qv_Pool(sizeof(Qv_Slot_Record));
+  return *pool;
+}
+
+Qv_Pool& Node_Pool() {
+  static Qv_Pool* pool = new Qv_Pool(std::max(sizeof(Qv_Constraint_Node), sizeof(Qv_Dependant_Node)));
+  return *pool;
+}
+
+void Unlink_Dependant(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
+  if (node->previous != nullptr) {
+    node->previous->next = node->next;
+  } else {
+    record->dependants = node->next;
+  }
+  if (node->next != nullptr) node->next->previous = node->previous;
+  Node_Pool().Free(node);
+}
+
+}  // namespace
+
+void qv_objects::Sweep_Dead_Dependants(Qv_Slot_Record* record) {
+  record->flags &= ~Dead_Dependants;
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    if (node->constraint == nullptr) Unlink_Dependant(record, node);
+    node = next;
+  }
+}
+
+void qv_objects::Release_Record(Qv_Slot_Record* record) {
+  Remove_All_Dependants(record);
+  if ((record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
+  while (record->constraints != nullptr) Remove_Constraint(record, record->constraints);
+  record->~Qv_Slot_Record();
+  Record_Pool().Free(record);
+}
+
+int qv_objects::hook_reason = Qv_Slot_Was_Set;
+
+const Qv_Value& qv_objects::Missing_Slot_Error() {
+  static const Qv_Value missing = Qv_Value::Empty(Qv_MISSING_SLOT_ERROR_ID);
+  return missing;
+}
+
+const Qv_Value& qv_objects::Null_Object_Error() {
+  static const Qv_Value null_object = Qv_Value::Empty(Qv_GET_ON_NULL_OBJECT_ERROR_ID);
+  return null_object;
+}
+
+bool qv_objects::Is_Missing(const Qv_Value& value) { return value.Type() == Qv_MISSING_SLOT_ERROR_ID; }
+
+// --- Lookup ---------------------------------------------------------------------
+
+std::size_t qv_objects::Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record) {
+  const auto& slots = object->slots;
+  return static_cast<std::size_t>(std::find(slots.begin(), slots.end(), record) - slots.begin());
+}
+
+Qv_Slot_Record* qv_objects::Nearest_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  for (const Qv_Object_Data* holder = object; holder != nullptr; holder = holder->prototype) {
+    if (Qv_Slot_Record* record = Own_Record(holder, key)) return record;
+  }
+  return nullptr;
+}
+
+Qv_Slot_Record* qv_objects::Materialise(Qv_Object_Data* object, Qv_Slot_Key key) {
+  if (key == OWNER) return &object->owner_record;
+  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
+  Qv_Slot_Record* seen = object->prototype != nullptr ? Visible_Record(object->prototype, key) : nullptr;
+  if (seen != nullptr && seen->rule == STATIC) return seen;
+  Qv_Slot_Record* record = New_Record(object, key);
+  if (seen != nullptr && (seen->flags & Qv_Slot_Part) == 0) {
+    record->flags = seen->flags & Qv_Slot_Copied_Flags;
+    if (seen->rule == INHERIT) {
+      record->flags |= Qv_Slot_Propagate | Qv_Slot_Inherited;
+      // The new record inherits, so later changes of the seen one must come down.
+      seen->flags |= Qv_Slot_Propagate;
+    }
+    record->type_check = seen->type_check;
+    record->demon_bits = seen->demon_bits;
+    record->rule = seen->rule;
+    if (seen->rule != LOCAL) record->value = seen->value;
+  } else {
+    record->flags = Qv_Slot_Propagate | Qv_Slot_Inherited;
+  }
+  Append_Record(object, record);
+  return record;
+}
+
+// --- Records ----------------------------------------------------------------------
+
+void qv_objects::Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_Slot_Key key) {
+  new (&record) Qv_Slot_Record{Missing_Slot_Error(),
+                               object,
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               key,
+                               object != nullptr ? object->default_demon_bits : std::uint16_t{1},
+                               0,
+                               0,
+                               0,
+                               0,
+                               object != nullptr ? object->default_rule : INHERIT};
+}
+
+Qv_Slot_Record* qv_objects::New_Record(Qv_Object_Data* object, Qv_Slot_Key key) {
+  auto* record = static_cast<Qv_Slot_Record*>(Record_Pool().Allocate());
+  Init_Record(*record, object, key);
+  return record;
+}
+
+void qv_objects::Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record) {
+  object->slots.Append(record);
+  object->slot_keys.Append(record->key);
+  object->key_filter |= Key_Filter_Bit(record->key);
+}
+
+void qv_objects::Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record) {
+  std::size_t index = Own_Record_Index(object, record);
+  object->slots.Remove(index);
+  object->slot_keys.Remove(index);
+  object->key_filter = 0;
+  for (Qv_Slot_Key key : object->slot_keys) object->key_filter |= Key_Filter_Bit(key);
+}
+
+void qv_objects::Free_Record(Qv_Slot_Record* record) {
+  Call_Hook(record, Qv_Slot_Record_Freed);
+  if (record->queued_demon_bits != 0 && record->object != nullptr) {
+    record->object->queue.Delete_Slot_Entries(record);
+  }
+  if ((record->flags & Qv_Slot_Validating) != 0) {
+    // The validation under way frees it when it ends.
+    record->object = nullptr;
+    record->flags |= Free_Pending;
+    return;
+  }
+  Release_Record(record);
+}
+
+
+void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
+    Qv_Dependant_Node* next = node->next;
+    if (node->constraint != nullptr) Remove_Dependency(record, node);
+    node = next;
+  }
+}
+
+// --- Constraint and dependant lists -------------------------------------------
+
+void qv_objects::Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  auto* node = static_cast<Qv_Constraint_Node*>(Node_Pool().Allocate());
+  *node = Qv_Constraint_Node{constraint, record->invalid, record->constraints};
+  record->constraints = node;
+  record->invalid = node;
+}
+
+void qv_objects::Unlink_Invalid(Qv_Slot_Record* record, Qv_Constraint_Node* node) {
+  for (Qv_Constraint_Node** link = &record->invalid; *link != nullptr; link = &(*link)->next_invalid) {
+    if (*link == node) {
+      *link = node->next_invalid;
+      node->next_invalid = nullptr;
+      return;
+    }
+  }
+}
+
+void qv_objects::Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* node) {
+  Unlink_Invalid(record, node);
+  for (Qv_Constraint_Node** link = &record->constraints; *link != nullptr; link = &(*link)->next) {
+    if (*link == node) {
+      *link = node->next;
+      break;
+    }
+  }
+  Qv_Constraint* constraint = node->constraint;
+  Node_Pool().Free(node);
+  constraint->Constraint_Removed(Qv_Slot(record));
+}
+
+Qv_Dependant_Node* qv_objects::Add_Dependency(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  if (constraint == nullptr) Qv_Report_Slot_Error("** NULL dependency added to slot.\n", Qv_Slot(record));
+  Qv_Constraint* accepted = constraint->Dependency_Added(Qv_Slot(record));
+  if (accepted == nullptr) return nullptr;
+  auto* node = static_cast<Qv_Dependant_Node*>(Node_Pool().Allocate());
+  *node = Qv_Dependant_Node{accepted, nullptr, record->dependants};
+  if (record->dependants != nullptr) record->dependants->previous = node;
+  record->dependants = node;
+  if ((record->flags & Qv_Slot_Inherited) == 0) accepted->Slot_Event(false, Qv_Slot(record));
+  return node;
+}
+
+void qv_objects::Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
+  Qv_Constraint* constraint = node->constraint;
+  if (record->notifying > 0) {
+    node->constraint = nullptr;
+    record->flags |= Dead_Dependants;
+  } else {
+    Unlink_Dependant(record, node);
+  }
+  constraint->Dependency_Removed(Qv_Slot(record));
+}
+
+// --- Notices ----------------------------------------------------------------------
+
+Qv_Slot_Change_Hook_Procedure Qv_Slot_Change_Hook = nullptr;
+
+void qv_objects::Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Changed_In_Place(Qv_Slot(record), cause); });
+}
+
+void qv_objects::Tell_Slot_Event(Qv_Slot_Record* record, bool inherited) {
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Slot_Event(inherited, Qv_Slot(record)); });
+}
+
+void qv_objects::Stop_Inheriting(Qv_Slot_Record* record) {
+  if ((record->flags & Qv_Slot_Inherited) == 0) return;
+  record->flags &= ~Qv_Slot_Inherited;
+  Tell_Slot_Event(record, false);
+}
+
+// --- Demons -------------------------------------------------------------------------
+
+
+void qv_objects::Type_Check(Qv_Slot_Record* record, const Qv_Value& value) {
+  if (record->type_check == 0 || record->object == nullptr) return;
+  Qv_Type_Check check = record->object->demons.Type_Check(record->type_check);
+  if (check == nullptr) return;
+  if (const char* message = check(value)) Qv_Report_Slot_Error(message, Qv_Slot(record));
+}

@@ -1,0 +1,246 @@
+// Validation and invalidation of slots by their constraints, computed
+// values, in-place changes and adding constraints.
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "values_objects/constraints/constraint.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/objects/object_data.h"
+
+using namespace qv_objects;
+
+namespace {
+
+bool Is_Zero(const Qv_Value& value) { return value.Type() == Qv_ZERO_ID; }
+
+Qv_Constraint_Node* Node_Of(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  for (Qv_Constraint_Node* node = record->constraints; node != nullptr; node = node->next) {
+    if (node->constraint == constraint) return node;
+  }
+  return nullptr;
+}
+
+Qv_Constraint_Node* Pop_Invalid(Qv_Slot_Record* record) {
+  Qv_Constraint_Node* node = record->invalid;
+  record->invalid = node->next_invalid;
+  node->next_invalid = nullptr;
+  return node;
+}
+
+// Stores a value a constraint gave: checks it, passes it down, tells the
+// dependants and queues the change demons when it differs. A changed value
+// is moved into the record.
+inline void Take_Computed_Value(Qv_Slot_Record* record, Qv_Value& value, Qv_Constraint* cause, bool changed) {
+  if (changed && record->type_check != 0 && !Is_Zero(value)) Type_Check(record, value);
+  if ((record->flags & Qv_Slot_Propagate) != 0) Propagate_Change(record, cause, record->value, value);
+  Tell_Changed(record, cause, record->value, value);
+  if (changed) {
+    Queue_Change_Demons(record);
+    record->value = std::move(value);
+  }
+}
+
+}  // namespace
+
+bool qv_objects::Validate(Qv_Slot_Record* record) {
+  hook_reason = Qv_Slot_Was_Validated;
+  if ((record->flags & Qv_Slot_Invalid) != 0) {
+    record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
+    while (record->invalid != nullptr) {
+      Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
+      Qv_Value value;
+      bool changed_in_place = false;
+      if (!constraint->Get(Qv_Slot(record), value, changed_in_place)) continue;
+      if (changed_in_place) {
+        Propagate_In_Place(record, constraint);
+        Tell_Changed_In_Place(record, constraint);
+        Queue_Change_Demons(record);
+      } else {
+        Take_Computed_Value(record, value, constraint, value != record->value);
+      }
+      Call_Hook(record, Qv_Slot_Was_Validated);
+      break;
+    }
+    record->flags &= ~Qv_Slot_Validating;
+  }
+  if ((record->flags & Qv_Slot_Validating) == 0 && record->invalid != nullptr) {
+    // The constraints left in the list are asked too, so that each records
+    // its dependencies again; their values are dropped.
+    record->flags |= Qv_Slot_Validating;
+    while (record->invalid != nullptr) {
+      Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
+      Qv_Value dropped;
+      bool changed_in_place = false;
+      constraint->Get(Qv_Slot(record), dropped, changed_in_place);
+    }
+    record->flags &= ~Qv_Slot_Validating;
+  }
+  return !Free_If_Pending(record);
+}
+
+namespace {
+
+// Invalidation tells the dependants of a slot recursively down to this
+// depth. Below it the telling goes on from an explicit list of frames, so
+// that chains of any length fit on the stack; the dependants are told in
+// the same order either way.
+constexpr int Direct_Invalidation_Depth = 1000;
+int invalidation_depth = 0;
+
+// A slot whose dependants are being told that it became invalid: the next
+// node to tell, and the constraint behind the invalidation.
+struct Telling {
+  Qv_Slot_Record* record;
+  Qv_Constraint* cause;
+  Qv_Dependant_Node* node;
+};
+
+// The frames of the tellings under way below the direct depth, innermost
+// last. Plain data without a destructor: it lives for the whole run, like
+// the record pools, so that objects released at exit still find it.
+struct Telling_Stack {
+  Telling* frames = nullptr;
+  std::size_t count = 0;
+  std::size_t capacity = 0;
+
+  void Push(const Telling& telling) {
+    if (count == capacity) Grow();
+    frames[count++] = telling;
+  }
+  void Grow() {
+    capacity = capacity == 0 ? 256 : capacity * 2;
+    auto* grown = static_cast<Telling*>(std::malloc(capacity * sizeof(Telling)));
+    if (grown == nullptr) Qv_Fatal_Error("** Out of memory for the invalidation of a long chain.");
+    if (count != 0) std::memcpy(grown, frames, count * sizeof(Telling));
+    std::free(frames);
+    frames = grown;
+  }
+};
+Telling_Stack tellings;
+
+// The constraint whose invalidation notice the walk is sending now. Its
+// invalidation of its own slot is the last thing the notice does, so the
+// walk may tell that slot's dependants itself after the notice returns.
+Qv_Constraint* told_by_walk = nullptr;
+
+inline void Begin_Telling(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  ++record->notifying;
+  tellings.Push(Telling{record, cause, record->dependants});
+}
+
+// Ends a slot's invalidation once its dependants are told (the end of
+// Tell_Dependants, then the end of Invalidate).
+inline void End_Telling(Qv_Slot_Record* record) {
+  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
+  record->flags &= ~Qv_Slot_Invalidating;
+}
+
+// Tells the dependants of the frames above base, depth first, as the
+// recursion would: a frame added while a dependant was told is finished
+// before the next dependant of its parent is told.
+void Walk_Tellings(std::size_t base) {
+  while (tellings.count > base) {
+    const std::size_t top = tellings.count - 1;
+    Qv_Dependant_Node* node = tellings.frames[top].node;
+    if (node == nullptr) {
+      tellings.count = top;
+      End_Telling(tellings.frames[top].record);
+      continue;
+    }
+    if (Qv_Constraint* dependant = node->constraint) {
+      Qv_Constraint* outer = told_by_walk;
+      told_by_walk = dependant;
+      dependant->Invalidated(Qv_Slot(tellings.frames[top].record), tellings.frames[top].cause);
+      told_by_walk = outer;
+    }
+    tellings.frames[top].node = node->next;
+  }
+}
+
+// Invalidates the record for the constraint. ends_notice: the caller is the
+// constraint's own invalidation notice and does nothing after this call.
+void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice) {
+  Qv_Constraint_Node* node = Node_Of(record, constraint);
+  if (node == nullptr) return;
+  // The node leaves the invalid list first, so that it is never linked twice.
+  if (record->invalid != nullptr) Unlink_Invalid(record, node);
+  if ((record->flags & Qv_Slot_Invalidating) != 0) {
+    // Second place: the constraint that is invalidating now stays first.
+    if (record->invalid == nullptr) {
+      record->invalid = node;
+    } else {
+      node->next_invalid = record->invalid->next_invalid;
+      record->invalid->next_invalid = node;
+    }
+    return;
+  }
+  record->flags |= Qv_Slot_Invalidating;
+  node->next_invalid = record->invalid;
+  record->invalid = node;
+  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == 0) {
+    Queue_Invalidation_Demons(record);
+    record->flags |= Qv_Slot_Invalid;
+    if (record->dependants != nullptr) {
+      if (invalidation_depth < Direct_Invalidation_Depth) [[likely]] {
+        ++invalidation_depth;
+        Tell_Invalidated(record, constraint);
+        --invalidation_depth;
+      } else if (ends_notice && told_by_walk == constraint) {
+        // The walk that told the constraint goes on with this slot.
+        told_by_walk = nullptr;
+        Begin_Telling(record, constraint);
+        return;
+      } else {
+        Begin_Telling(record, constraint);
+        Walk_Tellings(tellings.count - 1);
+        return;
+      }
+    }
+  }
+  record->flags &= ~Qv_Slot_Invalidating;
+}
+
+}  // namespace
+
+void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  Invalidate_Record(record, constraint, false);
+}
+
+void qv_objects::Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  Invalidate_Record(record, constraint, true);
+}
+
+void qv_objects::Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause) {
+  Qv_Value stored(value);
+  bool changed = stored != record->value || (record->flags & Qv_Slot_Invalid) != 0;
+  record->flags |= Qv_Slot_Invalid;
+  Take_Computed_Value(record, stored, cause, changed);
+  record->flags &= ~Qv_Slot_Invalid;
+}
+
+void qv_objects::Note_Changed(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  hook_reason = Qv_Slot_Changed_In_Place;
+  record->flags |= Qv_Slot_Invalid;
+  Tell_Changed_In_Place(record, cause);
+  if (record->rule != COPY) Propagate_In_Place(record, cause);
+  Queue_Change_Demons(record);
+  record->flags &= ~Qv_Slot_Invalid;
+  Call_Hook(record, Qv_Slot_Changed_In_Place);
+}
+
+void qv_objects::Remove_Overridden(Qv_Slot_Record* record, Qv_Constraint* other) {
+  for (Qv_Constraint_Node* node = record->constraints; node != nullptr;) {
+    Qv_Constraint_Node* next = node->next;
+    if (node->constraint->Is_Overridden_By(Qv_Slot(record), other)) Remove_Constraint(record, node);
+    node = next;
+  }
+}
+
+Qv_Constraint* qv_objects::Add_Constraint(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  if (constraint == nullptr) Qv_Report_Slot_Error("** NULL constraint added to slot.\n", Qv_Slot(record));
+  Remove_Overridden(record, constraint);
+  Qv_Constraint* accepted = constraint->Constraint_Added(Qv_Slot(record));
+  if (accepted != nullptr) Add_Constraint_Node(record, accepted);
+  return accepted;
+}

@@ -1,0 +1,72 @@
+// The bases of everything a value holds by pointer: Qv_Tagged_Item (type id,
+// registered name, print) and Qv_Wrapper, the reference-counted data behind
+// every handle class (strings, doubles, lists, objects and the like).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "values_objects/values/id_tag.h"
+#include "values_objects/values/value.h"
+
+class Qv_Tagged_Item {
+ public:
+  Qv_Tagged_Item() = default;
+  Qv_Tagged_Item(const Qv_Tagged_Item&) = default;
+  Qv_Tagged_Item& operator=(const Qv_Tagged_Item&) = delete;
+  virtual ~Qv_Tagged_Item() = default;
+
+  virtual Qv_ID_Tag Type_ID() const = 0;
+
+  // The item's name in the item-name registry, or null.
+  virtual const char* Name() const;
+
+  // Writes the registered name, or else the raw form of the item's own
+  // address with its type id.
+  virtual void Print(std::ostream& stream) const;
+
+  // The registry key of the item: the address of this base.
+  const void* Registry_Key() const { return this; }
+};
+
+// The value for the item registered under the name: a wrapper with its count
+// raised, or a method wrapper (not counted); Qv_No_Value when the name names
+// nothing.
+Qv_Value Qv_Value_Of_Named_Item(const char* name);
+
+class Qv_Wrapper : public Qv_Tagged_Item {
+ public:
+  // Lowers the count; at 0 the data is destroyed through Destroy.
+  void Release_Reference() {
+    if (--reference_count_ == 0) Destroy();
+  }
+  void Add_Reference() { ++reference_count_; }
+  int32_t Reference_Count() const { return reference_count_; }
+
+  // Frees the data; the last release calls it.
+  virtual void Destroy();
+
+  // Copy on write: with a count above 1, lowers it and returns a new copy
+  // (count 1); with count 1, the data itself. Callers replace their pointer
+  // with the result before changing the data in place.
+  virtual Qv_Wrapper* Make_Unique();
+
+  // Whether the two hold equal contents; identity unless a type compares
+  // contents.
+  virtual bool Equals(const Qv_Wrapper& other) const;
+
+  // A value for a name: by default the item registered under it.
+  virtual Qv_Value Value_From_Name(const char* name) const;
+
+ protected:
+  Qv_Wrapper() = default;
+  // A copy starts with its own count of 1.
+  Qv_Wrapper(const Qv_Wrapper& other) : Qv_Tagged_Item(other) {}
+  ~Qv_Wrapper() override = default;
+
+  // New data with count 1 holding a copy of the contents.
+  virtual Qv_Wrapper* Copy() const = 0;
+
+ private:
+  int32_t reference_count_ = 1;  // holders of the data; a new wrapper starts at 1
+};

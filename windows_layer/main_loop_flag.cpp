@@ -1,4 +1,0 @@
-// The main loop's running flag, set while the program is loaded.
-#include "windows_layer/main_loop_flag.h"
-
-bool Qv_Main_Loop_Running = true;
