@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds Quarvel and runs every test twice: once in an optimised build with
-# warnings as errors, then, after fuzzing the image-file readers, the
-# load/save loader and the gesture classifier reader for a bounded time, again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Among the tests of
-# the optimised build, Installed_Copy.FarewellTextBuildsWithFindPackageAndPkgConfig
-# installs the build into build/release/installed_copy/ and builds
-# farewell_text's source out of tree against it, with find_package(Quarvel)
-# and with pkg-config.
+# Checks first that no file includes a header of a higher layer
+# (scripts/check-layers.sh). Then builds Quarvel and runs every test twice:
+# once in an optimised build with warnings as errors, then, after fuzzing
+# the image-file readers, the load/save loader and the gesture classifier
+# reader for a bounded time, again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Among the tests of the optimised build,
+# Installed_Copy.FarewellTextBuildsWithFindPackageAndPkgConfig installs the
+# build into build/release/installed_copy/ and builds farewell_text's source
+# out of tree against it, with find_package(Quarvel) and with pkg-config.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/setup.sh
 
 jobs=$(nproc)
