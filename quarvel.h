@@ -52,6 +52,7 @@
 #include "windows_layer/drawing/gray_stipples.h"
 #include "windows_layer/drawing/mul_div.h"
 #include "windows_layer/drawing/rectangle.h"
+#include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/drawonable/drawonable_event_handler.h"
 #include "windows_layer/drawonable/notification_queue.h"

@@ -8,6 +8,7 @@
 #include "graphics/groups/aggregates.h"
 #include "graphics/groups/maps.h"
 #include "values_objects/lists/value_list.h"
+#include "windows_layer/drawing/saturating_int.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ void Translate_Up(const Qv_Object& object, const Qv_Object& from_part, int& x, i
 // ---- translate methods ------------------------------------------------------
 
 void generic_translate_coordinates(Qv_Object object, Qv_Object, int x, int y, int& out_x, int& out_y) {
-  out_x = x + static_cast<int>(object.Get(LEFT));
-  out_y = y + static_cast<int>(object.Get(TOP));
+  out_x = Qv_Saturating_Add(x, static_cast<int>(object.Get(LEFT)));
+  out_y = Qv_Saturating_Add(y, static_cast<int>(object.Get(TOP)));
 }
 
 // A top-level window's LEFT and TOP place its frame; its client area lies
@@ -44,8 +45,8 @@ void generic_translate_coordinates(Qv_Object object, Qv_Object, int x, int y, in
 void window_translate_coordinates(Qv_Object window, Qv_Object part, int x, int y, int& out_x, int& out_y) {
   generic_translate_coordinates(window, part, x, y, out_x, out_y);
   if (Qv_Is_Window(Owner_Of(window))) return;
-  out_x += static_cast<int>(window.Get(LEFT_BORDER_WIDTH));
-  out_y += static_cast<int>(window.Get(TOP_BORDER_WIDTH));
+  out_x = Qv_Saturating_Add(out_x, static_cast<int>(window.Get(LEFT_BORDER_WIDTH)));
+  out_y = Qv_Saturating_Add(out_y, static_cast<int>(window.Get(TOP_BORDER_WIDTH)));
 }
 
 // ---- point-in methods -------------------------------------------------------
@@ -185,8 +186,8 @@ bool Qv_Convert_Coordinates(const Qv_Object& source, int x, int y, const Qv_Obje
     if (!Is_Graphical_Or_Window(to)) return false;
     int dx = 0, dy = 0;
     Translate_Up(to, previous_to, dx, dy);
-    x -= dx;
-    y -= dy;
+    x = Qv_Saturating_Sub(x, dx);
+    y = Qv_Saturating_Sub(y, dy);
     previous_to = to;
     to = Owner_Of(to);
     return true;
@@ -209,8 +210,8 @@ bool Qv_Convert_Coordinates(const Qv_Object& source, int x, int y, const Qv_Obje
 void Qv_Convert_To_Own_Coordinates(const Qv_Object& object, const Qv_Object& reference, int& x, int& y) {
   if (object == reference) return;
   if (Owner_Of(object) == reference) {
-    x -= static_cast<int>(object.Get(LEFT));
-    y -= static_cast<int>(object.Get(TOP));
+    x = Qv_Saturating_Sub(x, static_cast<int>(object.Get(LEFT)));
+    y = Qv_Saturating_Sub(y, static_cast<int>(object.Get(TOP)));
     return;
   }
   Qv_Convert_Coordinates(reference, x, y, object, x, y);

@@ -1,6 +1,7 @@
 #include "graphics/groups/aggregates.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
@@ -10,6 +11,7 @@
 #include "graphics/redraw/graphical_parts.h"
 #include "graphics/window/window_update.h"
 #include "values_objects/lists/value_list.h"
+#include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/drawonable/drawonable.h"
 
 Qv_Object Qv_Aggregate;
@@ -17,12 +19,13 @@ Qv_Object Qv_Group;
 
 void Qv_Clip_Part_Rectangle(int& left, int& top, int& width, int& height, int group_left, int group_top,
                             int group_width, int group_height) {
-  const int new_left = left < 0 ? group_left : left + group_left;
-  width = group_left + std::min(left + width, group_width) - new_left;
-  left = new_left;
-  const int new_top = top < 0 ? group_top : top + group_top;
-  height = group_top + std::min(top + height, group_height) - new_top;
-  top = new_top;
+  // In 64 bits: any of the values may lie anywhere in the int range.
+  const std::int64_t new_left = left < 0 ? group_left : std::int64_t{left} + group_left;
+  width = Qv_Clamp_To_Int(group_left + std::min(std::int64_t{left} + width, std::int64_t{group_width}) - new_left);
+  left = Qv_Clamp_To_Int(new_left);
+  const std::int64_t new_top = top < 0 ? group_top : std::int64_t{top} + group_top;
+  height = Qv_Clamp_To_Int(group_top + std::min(std::int64_t{top} + height, std::int64_t{group_height}) - new_top);
+  top = Qv_Clamp_To_Int(new_top);
 }
 
 void Qv_Draw_Visible_Parts(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset,

@@ -75,7 +75,8 @@ void Qv_Drawn_State::Flush() {
 }
 
 bool Qv_Drawn_State::Visible_In_Clip(Qv_Drawonable* drawonable, int x_offset, int y_offset) const {
-  return visible && drawonable->Clip_Meets_Rect(left + x_offset, top + y_offset, width, height, nullptr);
+  return visible && drawonable->Clip_Meets_Rect(Qv_Saturating_Add(left, x_offset), Qv_Saturating_Add(top, y_offset),
+                                                width, height, nullptr);
 }
 
 bool Qv_Drawn_States_Pending() { return drawn_state_list != nullptr; }

@@ -10,6 +10,7 @@
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/slot.h"
 #include "windows_layer/drawing/clip_region.h"
+#include "windows_layer/drawing/saturating_int.h"
 
 class Qv_Drawonable;
 
@@ -36,7 +37,8 @@ struct Qv_Drawn_State {
   bool Visible_In_Clip(Qv_Drawonable* drawonable, int x_offset, int y_offset) const;
   // The same against a clip region at hand; inline for the redraw walks.
   bool Visible_In(const Qv_Clip_Region& clip, int x_offset, int y_offset) const {
-    return visible && clip.Meets_Rect(left + x_offset, top + y_offset, width, height, nullptr);
+    return visible && clip.Meets_Rect(Qv_Saturating_Add(left, x_offset), Qv_Saturating_Add(top, y_offset), width,
+                                      height, nullptr);
   }
 };
 

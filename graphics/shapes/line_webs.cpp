@@ -1,12 +1,15 @@
 #include "graphics/shapes/line_webs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/shapes/shape_support.h"
 #include "values_objects/support/fatal_error.h"
+#include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/styles/style.h"
 
 namespace {
@@ -40,6 +43,22 @@ void Declare(const Axis& axis, Qv_Slot slot, Qv_Web_Init& init) {
   Qv_Fatal_Error();
 }
 
+// The start and size of the box from low to high. A box beyond the int
+// range is cut to it, and one wider than an int can say keeps the part
+// within half the range of the origin, which holds every place a window
+// can show.
+void Box_Of_Span(std::int64_t low, std::int64_t high, int& start, int& size) {
+  constexpr std::int64_t most = std::numeric_limits<int>::max();
+  low = std::max<std::int64_t>(low, -most - 1);
+  high = std::min(high, most);
+  if (high - low > most) {
+    low = std::max(low, -(most + 1) / 2);
+    high = std::min(high, most / 2);
+  }
+  start = static_cast<int>(low);
+  size = static_cast<int>(high - low);
+}
+
 void Keep_Axis(const Axis& axis, Qv_Web_Events& events) {
   events.Move_First();
   if (events.Get().Is_Null()) return;
@@ -48,14 +67,19 @@ void Keep_Axis(const Axis& axis, Qv_Web_Events& events) {
   int second = self.Get(axis.second);
   int start = self.Get(axis.start);
   int size = self.Get(axis.size);
-  int before = 0;
-  int after = 0;
-  int extra = 0;
-  Qv_Line_Thickness_Margins(Qv_Style(self.Get(LINE_STYLE)), before, after, extra);
+  int thickness_before = 0;
+  int thickness_after = 0;
+  int thickness_extra = 0;
+  Qv_Line_Thickness_Margins(Qv_Style(self.Get(LINE_STYLE)), thickness_before, thickness_after, thickness_extra);
+  // The ends and the box may lie anywhere in the int range: the sums are
+  // taken in 64 bits and clamped.
+  std::int64_t before = thickness_before;
+  std::int64_t after = thickness_after;
+  std::int64_t extra = thickness_extra;
   if (axis.with_head) {
     const int head_length = self.Get(HEAD_LENGTH);
     const int head_width = self.Get(HEAD_WIDTH);
-    const int head = head_width < head_length ? head_length : head_width;
+    const std::int64_t head = head_width < head_length ? head_length : head_width;
     before += head;
     after += head;
     extra += 2 * head;
@@ -65,17 +89,19 @@ void Keep_Axis(const Axis& axis, Qv_Web_Events& events) {
   for (; !events.Past_End(); events.Move_Next()) {
     const Qv_Slot_Key key = events.Get().Key();
     if (key == axis.start || key == axis.size) {
+      const int low = Qv_Clamp_To_Int(start + before);
+      const int high = Qv_Clamp_To_Int(start + std::int64_t{size} - after);
       if (first < second) {
-        first = start + before;
-        second = start + size - after;
+        first = low;
+        second = high;
       } else {
-        first = start + size - after;
-        second = start + before;
+        first = high;
+        second = low;
       }
       ends_changed = true;
     } else if (key == axis.first || key == axis.second) {
-      start = std::min(first, second) - before;
-      size = std::abs(second - first) + extra;
+      const std::int64_t low = std::min(first, second) - before;
+      Box_Of_Span(low, low + std::abs(std::int64_t{second} - first) + extra, start, size);
       box_changed = true;
     } else if (key != LINE_STYLE && !(axis.with_head && (key == HEAD_LENGTH || key == HEAD_WIDTH))) {
       Unexpected_Slot(axis, key);

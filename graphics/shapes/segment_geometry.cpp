@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
-bool In_Widened_Box(int px, int py, int x1, int y1, int x2, int y2, int distance) {
+// Coordinates come in 64 bits, so that a point and ends anywhere in the int
+// range (or a point translated beyond it) neither overflow nor wrap.
+bool In_Widened_Box(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, std::int64_t distance) {
   return px >= std::min(x1, x2) - distance && px <= std::max(x1, x2) + distance &&
          py >= std::min(y1, y2) - distance && py <= std::max(y1, y2) + distance;
 }
@@ -13,7 +17,7 @@ bool In_Widened_Box(int px, int py, int x1, int y1, int x2, int y2, int distance
 // Twice the signed area of the triangle (segment, point), as the distance of
 // the point from the line times the segment's length.
 double Cross(int px, int py, int x1, int y1, int x2, int y2) {
-  return double(x1) * y2 - double(y1) * x2 + double(y1 - y2) * px + double(x2 - x1) * py;
+  return double(x1) * y2 - double(y1) * x2 + (double(y1) - y2) * px + (double(x2) - x1) * py;
 }
 
 int Round_Half_Up(double coordinate) { return static_cast<int>(coordinate + 0.5); }
@@ -41,7 +45,7 @@ int Qv_Hit_Distance(int hit_threshold, int thickness) {
   return distance == 1 ? 2 : distance;
 }
 
-bool Qv_Point_Hits_Line(int px, int py, int x1, int y1, int x2, int y2, int distance) {
+bool Qv_Point_Hits_Line(std::int64_t px, std::int64_t py, int x1, int y1, int x2, int y2, int distance) {
   if (!In_Widened_Box(px, py, x1, y1, x2, y2, distance)) return false;
   const double dx = double(x2) - x1;
   const double dy = double(y2) - y1;

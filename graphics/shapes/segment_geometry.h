@@ -3,6 +3,8 @@
 // ray, the hit threshold of a line style, and the corners of an arrow head.
 #pragma once
 
+#include <cstdint>
+
 // Whether the point lies within `distance` of the segment: inside the
 // segment's box widened by the distance on every side, and no farther than
 // the distance from the segment's line. A segment of zero length is hit
@@ -22,8 +24,9 @@ int Qv_Hit_Distance(int hit_threshold, int thickness);
 
 // Whether the point hits the segment at the distance: inside the end points'
 // box widened by the distance and within the distance of the line through
-// them. A segment of zero length is never hit.
-bool Qv_Point_Hits_Line(int px, int py, int x1, int y1, int x2, int y2, int distance);
+// them. A segment of zero length is never hit. The point may lie beyond the
+// int range.
+bool Qv_Point_Hits_Line(std::int64_t px, std::int64_t py, int x1, int y1, int x2, int y2, int distance);
 
 // The two corners of the base of an arrow head with its tip at (x2, y2) on
 // the line from (x1, y1): the base centre lies head_length back along the

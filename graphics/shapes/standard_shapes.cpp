@@ -1,6 +1,7 @@
 #include "graphics/shapes/standard_shapes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
@@ -123,12 +124,18 @@ Draw_Wrapper roundtangle_mask_wrapper(roundtangle_mask, "roundtangle_mask");
 
 Qv_Object line_point_in_obj(Qv_Object line, int x, int y, Qv_Object reference) {
   if (!static_cast<bool>(line.Get(VISIBLE))) return Qv_Object();
-  Qv_Convert_To_Own_Coordinates(line, reference, x, y);
-  const int left = Int(line, LEFT);
-  const int top = Int(line, TOP);
+  // The ends are in the owner's coordinates: the point is taken there, in
+  // 64 bits, so that ends and box anywhere in the int range test soundly.
+  std::int64_t px = x;
+  std::int64_t py = y;
+  if (line.Get_Owner_Object(Qv_Get_Errors_As_Values) != reference) {
+    Qv_Convert_To_Own_Coordinates(line, reference, x, y);
+    px = std::int64_t{x} + Int(line, LEFT);
+    py = std::int64_t{y} + Int(line, TOP);
+  }
   const int distance = Qv_Hit_Distance(Int(line, HIT_THRESHOLD), Qv_Object_Line_Thickness(line));
-  const bool hit = Qv_Point_Hits_Line(x, y, Int(line, X1) - left, Int(line, Y1) - top, Int(line, X2) - left,
-                                      Int(line, Y2) - top, distance);
+  const bool hit =
+      Qv_Point_Hits_Line(px, py, Int(line, X1), Int(line, Y1), Int(line, X2), Int(line, Y2), distance);
   return hit ? line : Qv_Object();
 }
 Qv_Registered_Method<Qv_Point_In_Method_Type> line_point_in_obj_wrapper(line_point_in_obj, "line_point_in_obj");

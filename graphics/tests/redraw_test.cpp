@@ -6,9 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "graphics/core/slot_reading.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/redraw/drawn_state.h"
 #include "graphics/redraw/stacking.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/text/text_objects.h"
 #include "graphics/window/window_events.h"
 #include "graphics/window/window_update.h"
 #include "scene.h"
@@ -197,7 +202,8 @@ struct Invalid_Case {
 
 class Window_Invalid : public Redraw, public ::testing::WithParamInterface<Invalid_Case> {};
 
-TEST_P(Window_Invalid, ClipsOnlyNegativeLeftAndTop) {
+// The window is 120 by 100.
+TEST_P(Window_Invalid, ClipsToTheWindow) {
   const Invalid_Case& c = GetParam();
   Qv_Invalidate_Area(window_, Qv_Object(), c.left, c.top, c.width, c.height);
   EXPECT_EQ(Record().width, c.expected_width);
@@ -207,11 +213,92 @@ TEST_P(Window_Invalid, ClipsOnlyNegativeLeftAndTop) {
   Qv_Update_Display();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rectangles, Window_Invalid,
-                         ::testing::Values(Invalid_Case{"NegativeLeftShrinksTheWidth", -5, 0, 20, 10, 0, 15},
-                                           Invalid_Case{"WhollyLeftOfTheWindowIsDropped", -5, 0, 3, 10, 0, 0},
-                                           Invalid_Case{"PastTheRightEdgeIsKept", 100, 0, 200, 10, 100, 200}),
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, Window_Invalid,
+    ::testing::Values(Invalid_Case{"NegativeLeftShrinksTheWidth", -5, 0, 20, 10, 0, 15},
+                      Invalid_Case{"WhollyLeftOfTheWindowIsDropped", -5, 0, 3, 10, 0, 0},
+                      Invalid_Case{"PastTheRightEdgeIsCut", 100, 0, 200, 10, 100, 20},
+                      Invalid_Case{"WhollyRightOfTheWindowIsDropped", 120, 0, 5, 10, 0, 0},
+                      Invalid_Case{"WhollyBelowTheWindowIsDropped", 0, 100, 5, 10, 0, 0},
+                      Invalid_Case{"FromFarLeftToFarRightIsTheWholeWidth", -2000000000, 0, 2100000000, 10, 0, 120},
+                      Invalid_Case{"PastTheIntRangeIsDropped", 2000000000, 0, 2000000000, 10, 0, 0}),
+    quarvel_tests::Row_Name());
+
+// Oversized first paints of a double-buffered window: a text of 2,400
+// characters, a long diagonal line and a large rectangle. The shared
+// buffer stays within the window and later windows still draw.
+struct Oversized_Case {
+  const char* name;
+  Qv_Object (*make)();
+};
+
+class Oversized_First_Paint : public ::testing::TestWithParam<Oversized_Case> {
+ protected:
+  void SetUp() override { scene::Restart_Host(Qv_Host_Test::Config()); }
+  void TearDown() override { scene::Restart_Host(Qv_Host_Test::Config()); }
+};
+
+TEST_P(Oversized_First_Paint, LeavesTheSharedBufferWithinTheWindowAndWindowsDrawing) {
+  // The part arrives once the window has its drawonable, before its first
+  // repaint.
+  Qv_Object first = scene::Window("first", 10, 10, 200, 100);
+  Qv_Update_Display();
+  first.Add_Part(GetParam().make());
+  scene::Settle();
+  const Qv_Drawonable* buffer = Qv_Drawonable_In(Qv_Screen, INTERNAL_OFFSCREEN_DRAWONABLE);
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_LE(buffer->width, 200);
+  EXPECT_LE(buffer->height, 100);
+  Qv_Object second = scene::Window("second", 300, 10, 100, 100);
+  second.Add_Part(scene::Box("drawn", 10, 10, 30, 30));
+  scene::Settle();
+  EXPECT_EQ(Pixel(second, 20, 20), scene::Red);
+  second.Destroy();
+  first.Destroy();
+  scene::Settle();
+}
+
+Qv_Object Long_Text() {
+  Qv_Object text = Qv_Text.Create("long_text");
+  text.Set(TEXT, std::string(2400, 'w').c_str());
+  return text;
+}
+Qv_Object Long_Line() {
+  Qv_Object line = Qv_Line.Create("long_line");
+  line.Set(X1, -9000).Set(Y1, -9000).Set(X2, 9000).Set(Y2, 9000);
+  return line;
+}
+Qv_Object Large_Rectangle() {
+  Qv_Object rectangle = Qv_Rectangle.Create("large_rectangle");
+  rectangle.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, 30000).Set(HEIGHT, 30000);
+  return rectangle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, Oversized_First_Paint,
+                         ::testing::Values(Oversized_Case{"TextOf2400Characters", Long_Text},
+                                           Oversized_Case{"LineFarBeyondTheWindow", Long_Line},
+                                           Oversized_Case{"LargeRectangle", Large_Rectangle}),
                          quarvel_tests::Row_Name());
+
+// A shared buffer whose pixels cannot be made leaves the window drawn
+// directly, and the next update makes the buffer again.
+TEST_F(Redraw, ASharedBufferThatCannotBeMadeIsMadeAgainAtTheNextUpdate) {
+  Qv_Object box = scene::Box("box", 10, 10, 30, 30);
+  window_.Add_Part(box);
+  scene::Settle();
+  box.Set(FILL_STYLE, Qv_Blue);
+  Qv_Drawonable* shared = Qv_Drawonable_In(Qv_Screen, INTERNAL_OFFSCREEN_DRAWONABLE);
+  ASSERT_NE(shared, nullptr);
+  shared->Delete_Self();
+  Qv_Screen.Set(INTERNAL_OFFSCREEN_DRAWONABLE, 0);
+  Qv_Host_Test::Fail_Next(Qv_Host_Test::Fault::Bitmap);
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 20, 20), scene::Blue);
+  box.Set(FILL_STYLE, Qv_Green);
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 20, 20), scene::Green);
+  EXPECT_NE(Qv_Drawonable_In(Qv_Screen, INTERNAL_OFFSCREEN_DRAWONABLE), nullptr);
+}
 
 TEST_F(Redraw, AHiddenWindowCollectsNoArea) {
   window_.Set(VISIBLE, false);

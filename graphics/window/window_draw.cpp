@@ -39,8 +39,15 @@ void Draw_Parts(const Qv_Object& window, Qv_Drawonable* target) {
   }
 }
 
+void Draw_Directly(const Qv_Object& window, Qv_Drawonable* drawonable, int left, int top, int width, int height) {
+  drawonable->Clip_Set_Rect(left, top, width, height);
+  drawonable->Erase_Rect(left, top, width, height);
+  Draw_Parts(window, drawonable);
+}
+
 // The screen's shared off-screen buffer, made on first use and grown to
-// cover the drawonable.
+// cover the drawonable; null when its pixels cannot be made, and then it is
+// made afresh at the next update.
 Qv_Drawonable* Shared_Buffer(const Qv_Object& window, Qv_Drawonable* drawonable,
                              const Qv_Window_Update_Record& record, const Qv_Style& fill) {
   Qv_Object screen = Owner_Of(window);
@@ -53,6 +60,11 @@ Qv_Drawonable* Shared_Buffer(const Qv_Object& window, Qv_Drawonable* drawonable,
   }
   if (buffer->width < drawonable->width || buffer->height < drawonable->height) {
     buffer->Change_Size(std::max(buffer->width, drawonable->width), std::max(buffer->height, drawonable->height));
+  }
+  if (buffer->Ensure_Buffer() == nullptr) {
+    buffer->Delete_Self();
+    screen.Set(INTERNAL_OFFSCREEN_DRAWONABLE, 0);
+    return nullptr;
   }
   return buffer;
 }
@@ -189,6 +201,10 @@ void Qv_Redraw_Window_Area(const Qv_Object& window) {
   switch (Qv_Quiet_Int(window, DOUBLE_BUFFER)) {
     case 1: {
       Qv_Drawonable* buffer = Shared_Buffer(window, drawonable, *record, fill);
+      if (buffer == nullptr) {
+        Draw_Directly(window, drawonable, left, top, width, height);
+        break;
+      }
       buffer->Change_Background(fill);
       buffer->Clip_Set_Rect(left, top, width, height);
       buffer->Erase_Rect(left, top, width, height);
@@ -206,9 +222,7 @@ void Qv_Redraw_Window_Area(const Qv_Object& window) {
       break;
     }
     default:
-      drawonable->Clip_Set_Rect(left, top, width, height);
-      drawonable->Erase_Rect(left, top, width, height);
-      Draw_Parts(window, drawonable);
+      Draw_Directly(window, drawonable, left, top, width, height);
       break;
   }
   flushed->Flush();

@@ -2,6 +2,8 @@
 // demons of windows and of the screen.
 #include "graphics/window/window_update.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <unordered_map>
@@ -16,6 +18,7 @@
 #include "graphics/window/window_attributes.h"
 #include "values_objects/lists/value_list.h"
 #include "values_objects/support/fatal_error.h"
+#include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/drawonable/drawonable.h"
 
 namespace {
@@ -89,12 +92,12 @@ void Delete_Buffers_In(const Qv_Object& screen, Qv_Slot_Key key) {
 
 void Qv_Window_Update_Record::Add_Area(int area_left, int area_top, int area_width, int area_height) {
   if (width != 0 && height != 0) {
-    const int right = std::max(left + width, area_left + area_width);
-    const int bottom = std::max(top + height, area_top + area_height);
+    const std::int64_t right = std::max(std::int64_t{left} + width, std::int64_t{area_left} + area_width);
+    const std::int64_t bottom = std::max(std::int64_t{top} + height, std::int64_t{area_top} + area_height);
     left = std::min(left, area_left);
     top = std::min(top, area_top);
-    width = right - left;
-    height = bottom - top;
+    width = Qv_Clamp_To_Int(right - left);
+    height = Qv_Clamp_To_Int(bottom - top);
   } else {
     left = area_left;
     top = area_top;
@@ -172,22 +175,23 @@ void Qv_Invalidate_Area(const Qv_Object& owner, const Qv_Object& part, int left,
 
 namespace {
 
+// The area is clipped to the window (at the larger of its size and its
+// drawonable's, one of which may not have followed a resize yet), so that
+// no repaint, and no off-screen buffer sized by one, reaches beyond it.
 void window_invalid(Qv_Object window, Qv_Object, int left, int top, int width, int height) {
-  if (!Qv_Quiet_Bool(window, VISIBLE) || Qv_Window_Drawonable(window) == nullptr) return;
-  if (left < 0) {
-    width += left;
-    left = 0;
-  }
-  if (width <= 0) return;
-  if (top < 0) {
-    height += top;
-    top = 0;
-  }
-  if (height <= 0) return;
+  const Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
+  if (!Qv_Quiet_Bool(window, VISIBLE) || drawonable == nullptr) return;
+  const std::int64_t right =
+      std::min(std::int64_t{left} + width, std::int64_t{std::max(Qv_Quiet_Int(window, WIDTH), drawonable->width)});
+  const std::int64_t bottom =
+      std::min(std::int64_t{top} + height, std::int64_t{std::max(Qv_Quiet_Int(window, HEIGHT), drawonable->height)});
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  if (right <= left || bottom <= top) return;
   Qv_Window_Update_Record* record = Qv_Update_Record_Of(window);
   if (record == nullptr) return;
   record->flags |= Qv_Update_Repaint;
-  record->Add_Area(left, top, width, height);
+  record->Add_Area(left, top, static_cast<int>(right - left), static_cast<int>(bottom - top));
   record->Queue();
 }
 

@@ -44,6 +44,7 @@ struct Qv_Host_Window_Record {
   std::vector<Qv_Host_Rect> invalid;        // client coordinates, non-overlapping; empty when valid
   bool erase_pending = false;               // the next Begin_Paint erases first
   std::unique_ptr<Qv_Host_Bitmap> store;    // the client pixels
+  bool store_lost = false;                  // a resize left no store: the next one is painted whole
   bool being_destroyed = false;             // Destroyed has been or is being sent
 };
 

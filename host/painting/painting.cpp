@@ -45,6 +45,7 @@ void Qv_Host_Fit_Store(Qv_Host_Window_Record& record) {
   if (record.store && record.store->Size() == size) return;
   std::unique_ptr<Qv_Host_Bitmap> store = make_store(size);
   if (!store) {
+    record.store_lost = record.store_lost || record.store != nullptr;
     record.store.reset();
     return;
   }
@@ -55,6 +56,11 @@ void Qv_Host_Fit_Store(Qv_Host_Window_Record& record) {
     for (int y = 0; y < height; ++y) std::copy_n(record.store->Row(y), width, store->Row(y));
   }
   record.store = std::move(store);
+  // The pixels went with the store: the window is asked to paint them again.
+  if (record.store_lost) {
+    record.store_lost = false;
+    Qv_Host_Invalidate(record.id, nullptr, true);
+  }
 }
 
 Qv_Host_Window Qv_Host_Paint_Candidate(Qv_Host_Window filter) {

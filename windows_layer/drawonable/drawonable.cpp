@@ -161,7 +161,7 @@ bool Qv_Drawonable::Create_Window(bool use_save_under) {
   // The Created message inside the call records the window and maps it.
   const Qv_Host_Window created = Qv_Host_Create_Window(
       Window_Class_Name(use_save_under), text != nullptr ? text : "", style, 0, {left, top},
-      {width + border_left + border_right, height + border_top + border_bottom}, parent_window, this);
+      Outer_Size(width, height, border_left, border_top, border_right, border_bottom), parent_window, this);
   if (created == 0) return false;
   if (visible) {
     Qv_Host_Show_Window(window, iconified ? Qv_Host_Show::Show_Minimised : Qv_Host_Show::Show_Normal);

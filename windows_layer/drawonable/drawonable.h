@@ -34,6 +34,7 @@ class Qv_Host_Context;
 struct Qv_Host_Message;
 struct Qv_Host_Paint;
 struct Qv_Host_Rect;
+struct Qv_Host_Size;
 struct Qv_Host_Size_Limits;
 
 // Window style bits the drawonable computes (the traditional values).
@@ -280,6 +281,10 @@ class Qv_Drawonable {
   void Set_Buffered(bool on);
   // The buffer, made and erased when missing; null when it cannot be made.
   Qv_Host_Bitmap* Ensure_Buffer();
+  // The outer size of a client size with the borders around it, each side
+  // clamped to the int range.
+  static Qv_Host_Size Outer_Size(int client_width, int client_height, int border_left, int border_top,
+                                 int border_right, int border_bottom);
   // A drawing context on the buffer (when buffered) or the window, clipped
   // to the clip region.
   Qv_Host_Context Surface_Context();

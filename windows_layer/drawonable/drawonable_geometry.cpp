@@ -1,6 +1,7 @@
 // Drawonables: borders, stacking, titles, position and size, visibility,
 // backgrounds, area copies and erasing, point mapping, and the outer size of
 // a client size.
+#include <cstdint>
 #include <cstring>
 
 #include "host/messages/messages.h"
@@ -9,6 +10,7 @@
 #include "host/windows/metrics.h"
 #include "host/windows/windows.h"
 #include "windows_layer/drawing/draw_functions.h"
+#include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/drawonable/notification_queue.h"
 
@@ -50,6 +52,12 @@ bool Qv_Drawonable::Window_Border_Sizes(int& border_left, int& border_top, int& 
   return true;
 }
 
+Qv_Host_Size Qv_Drawonable::Outer_Size(int client_width, int client_height, int border_left, int border_top,
+                                       int border_right, int border_bottom) {
+  return {Qv_Clamp_To_Int(std::int64_t{client_width} + border_left + border_right),
+          Qv_Clamp_To_Int(std::int64_t{client_height} + border_top + border_bottom)};
+}
+
 void Qv_Drawonable::Outer_Size_For_Client_Size(int client_width, int client_height, bool with_title_bar,
                                                bool resizable, int& outer_width, int& outer_height) {
   const std::uint32_t saved = style;
@@ -57,8 +65,10 @@ void Qv_Drawonable::Outer_Size_For_Client_Size(int client_width, int client_heig
   int border_left, border_top, border_right, border_bottom, frame_left, frame_top;
   Window_Border_Sizes(border_left, border_top, border_right, border_bottom, frame_left, frame_top);
   style = saved;
-  outer_width = client_width + border_left + border_right;
-  outer_height = client_height + border_top + border_bottom;
+  const Qv_Host_Size outer = Outer_Size(client_width, client_height, border_left, border_top, border_right,
+                                        border_bottom);
+  outer_width = outer.width;
+  outer_height = outer.height;
 }
 
 // ---- stacking ---------------------------------------------------------------------
@@ -132,7 +142,8 @@ void Qv_Drawonable::Change_Size(int new_width, int new_height) {
   if (window != 0) {
     int border_left, border_top, border_right, border_bottom, frame_left, frame_top;
     Window_Border_Sizes(border_left, border_top, border_right, border_bottom, frame_left, frame_top);
-    Qv_Host_Resize_Window(window, {new_width + border_left + border_right, new_height + border_top + border_bottom});
+    Qv_Host_Resize_Window(window, Outer_Size(new_width, new_height, border_left, border_top, border_right,
+                                             border_bottom));
   }
   width = new_width;
   height = new_height;
