@@ -4,7 +4,6 @@
 
 #include "interactors/commands/command.h"
 #include "interactors/core/interactor_prototype.h"
-#include "interactors/core/interactor_prototype.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/explicit_operations.h"
 #include "values_objects/support/fatal_error.h"

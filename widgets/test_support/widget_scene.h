@@ -1,10 +1,8 @@
-// Scene helpers for the widget tests: shown windows, settling the display,
-// keys typed and clicks made through the host queue, window pixels, and
-// captures of the output and error streams.
+// Scene helpers for the widget tests: those of the interactor tests (shown
+// windows, settling the display, stream captures), and keys typed and clicks
+// made through the host queue, and window pixels.
 #pragma once
 
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "graphics/core/core_prototypes.h"
@@ -13,23 +11,17 @@
 #include "graphics/window/window_update.h"
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
+#include "interactors/tests/interactor_scene.h"
+#include "interactors/tests/interactor_test_support.h"
 #include "values_objects/objects/object.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/style.h"
 
 namespace widget_scene {
 
-// Runs the demon queue and redraws, as the main loop does between events.
-inline void Settle() { Qv_Update_Display(); }
-
-// A window of the size at (left, top), added to the screen and shown.
-inline Qv_Object Shown_Window(const char* name, int left, int top, int width, int height) {
-  Qv_Object window = Qv_Window.Create(name);
-  window.Set(LEFT, left).Set(TOP, top).Set(WIDTH, width).Set(HEIGHT, height);
-  Qv_Screen.Add_Part(window);
-  Settle();
-  return window;
-}
+using interactor_scene::Settle;
+using interactor_scene::Shown_Window;
+using interactor_tests::Stream_Capture;
 
 inline Qv_Host_Window Host_Window(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
 
@@ -63,20 +55,5 @@ inline Qv_Host_Colour Pixel(const Qv_Object& window, int x, int y) {
 }
 // The colour a style's pixels have (its snapped colour).
 inline Qv_Host_Colour Colour_Of(const Qv_Style& style) { return style.Get_Data()->Colour_Reference(); }
-
-// Collects what is written to the stream while it lives.
-class Stream_Capture {
- public:
-  explicit Stream_Capture(std::ostream& stream) : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
-  ~Stream_Capture() { stream_.rdbuf(saved_); }
-  Stream_Capture(const Stream_Capture&) = delete;
-  Stream_Capture& operator=(const Stream_Capture&) = delete;
-  std::string Text() const { return text_.str(); }
-
- private:
-  std::ostream& stream_;
-  std::ostringstream text_;
-  std::streambuf* saved_;
-};
 
 }  // namespace widget_scene
