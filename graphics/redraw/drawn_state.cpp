@@ -116,9 +116,10 @@ void Qv_Graphical_Destroy_Demon(Qv_Object object) {
   Qv_Note_Parts_Changed();
 }
 
-void Qv_Graphical_Owner_Changed_Demon(Qv_Object object, Qv_Object, Qv_Object) {
+void Qv_Graphical_Owner_Changed_Demon(Qv_Object object, Qv_Object, Qv_Object new_owner) {
   Qv_Drawn_State* state = Qv_Drawn_State_Of(object);
   if (state != nullptr) state->Queue_Change(1);
+  Qv_Queue_Windows_Of_Group(object, new_owner);
 }
 
 void Qv_Extent_Changed_Demon(Qv_Slot slot) { Queue_Change_Of_Slot_Object(slot, 1); }

@@ -104,6 +104,51 @@ TEST(Window_Lifecycle, AWindowInsideAGroupTakesTheGroupsWindowAsParent) {
   Qv_Update_Display();
 }
 
+// A window inside a group is made once the group reaches a shown window,
+// through nested groups and in the group's window placed as before, and
+// taken down when the group leaves.
+TEST(Window_Lifecycle, AWindowInsideAGroupAppearsWhenTheGroupReachesAWindowAndGoesWhenItLeaves) {
+  Qv_Object window = scene::Window("later_home", 10, 10, 120, 80);
+  scene::Settle();
+  Qv_Object outer = Qv_Group.Create("outer_holder");
+  outer.Set(WIDTH, 120).Set(HEIGHT, 80);
+  Qv_Object inner = Qv_Group.Create("inner_holder");
+  inner.Set(WIDTH, 120).Set(HEIGHT, 80);
+  outer.Add_Part(inner);
+  Qv_Object inside = scene::Window("later_inside", 20, 10, 40, 30, inner);
+  inside.Add_Part(scene::Box("inside_box", 0, 0, 40, 30));
+  scene::Settle();
+  EXPECT_EQ(Qv_Window_Drawonable(inside), nullptr);
+  const std::size_t windows_before = Qv_Host_Test::Windows().size();
+
+  window.Add_Part(outer);
+  scene::Settle();
+  ASSERT_NE(Qv_Window_Drawonable(inside), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(inside)->parent, Qv_Window_Drawonable(window));
+  const Qv_Host_Window host = scene::Host_Window_Of(inside);
+  EXPECT_TRUE(Info(host).visible);
+  EXPECT_EQ(Info(host).parent, scene::Host_Window_Of(window));
+  EXPECT_EQ(scene::Pixel(inside, 5, 5), scene::Red);
+  EXPECT_EQ(Qv_Host_Test::Windows().size(), windows_before + 1);
+
+  window.Remove_Part(outer);
+  scene::Settle();
+  EXPECT_EQ(Qv_Window_Drawonable(inside), nullptr);
+  EXPECT_EQ(Qv_Host_Test::Windows().size(), windows_before);
+
+  // A window holding the group, added to the screen later, brings it too.
+  Qv_Object later = Qv_Window.Create("later_window");
+  later.Set(WIDTH, 120).Set(HEIGHT, 80);
+  later.Add_Part(outer);
+  Qv_Screen.Add_Part(later);
+  scene::Settle();
+  ASSERT_NE(Qv_Window_Drawonable(inside), nullptr);
+  EXPECT_EQ(Qv_Window_Drawonable(inside)->parent, Qv_Window_Drawonable(later));
+  later.Destroy();
+  window.Destroy();
+  Qv_Update_Display();
+}
+
 TEST(Window_Lifecycle_Death, AWindowCannotBeAPartOfAPlainObject) {
   Qv_Object window = Qv_Window.Create("misplaced");
   Qv_Object plain = Qv_Root_Object.Create("plain_owner");

@@ -178,9 +178,8 @@ void Qv_Set_Window_Event_Interests(const Qv_Object& window, Qv_Drawonable* drawo
 bool Qv_Destroy_Window_Drawonable(const Qv_Object& window) {
   Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
   if (drawonable == nullptr) return true;
-  Qv_Part_Iterator parts(window);
-  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
-    if (Qv_Is_Window(parts.Get()) && Qv_Window_Drawonable(parts.Get()) != nullptr) {
+  for (const Qv_Object& sub_window : Qv_Windows_Inside(window)) {
+    if (Qv_Window_Drawonable(sub_window) != nullptr) {
       Qv_Update_Record_Of(window)->Queue();
       return false;
     }

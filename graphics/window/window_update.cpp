@@ -39,23 +39,26 @@ void Flag_And_Queue(const Qv_Object& window, std::uint32_t flags) {
   record->Queue();
 }
 
-std::vector<Qv_Object> Sub_Windows(const Qv_Object& window) {
-  std::vector<Qv_Object> windows;
-  Qv_Part_Iterator parts(window);
+void Add_Windows_Inside(const Qv_Object& object, std::vector<Qv_Object>& windows) {
+  Qv_Part_Iterator parts(object);
   for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
-    if (Qv_Is_Window(parts.Get())) windows.push_back(parts.Get());
+    const Qv_Object part = parts.Get();
+    if (Qv_Is_Window(part)) {
+      windows.push_back(part);
+    } else if (Qv_Aggregate.Valid() && part.Derives_From(Qv_Aggregate)) {
+      Add_Windows_Inside(part, windows);
+    }
   }
-  return windows;
 }
 
 void Queue_Window_Tree_Create(const Qv_Object& window) {
   Flag_And_Queue(window, Qv_Window_Drawonable(window) != nullptr ? Qv_Update_Reparent : Qv_Update_Create);
-  for (const Qv_Object& sub_window : Sub_Windows(window)) Queue_Window_Tree_Create(sub_window);
+  for (const Qv_Object& sub_window : Qv_Windows_Inside(window)) Queue_Window_Tree_Create(sub_window);
 }
 
 void Queue_Window_Tree_Destroy(const Qv_Object& window) {
   if (Qv_Window_Drawonable(window) != nullptr) Flag_And_Queue(window, Qv_Update_Destroy);
-  for (const Qv_Object& sub_window : Sub_Windows(window)) Queue_Window_Tree_Destroy(sub_window);
+  for (const Qv_Object& sub_window : Qv_Windows_Inside(window)) Queue_Window_Tree_Destroy(sub_window);
 }
 
 void Add_Update_Record(const Qv_Object& window) {
@@ -139,6 +142,24 @@ Qv_Window_Update_Record* Qv_Update_Record_Of(const Qv_Object& window) {
                                              : nullptr;
 }
 
+std::vector<Qv_Object> Qv_Windows_Inside(const Qv_Object& object) {
+  std::vector<Qv_Object> windows;
+  Add_Windows_Inside(object, windows);
+  return windows;
+}
+
+void Qv_Queue_Windows_Of_Group(const Qv_Object& group, const Qv_Object& new_owner) {
+  for (const Qv_Object& window : Qv_Windows_Inside(group)) {
+    // One made under the old place is taken down and, having an owner, made
+    // again under the new one.
+    if (!new_owner.Valid() || Qv_Window_Drawonable(window) != nullptr) {
+      Queue_Window_Tree_Destroy(window);
+    } else {
+      Queue_Window_Tree_Create(window);
+    }
+  }
+}
+
 Qv_Drawonable* Qv_Window_Drawonable(const Qv_Object& window) {
   return window.Valid() ? Qv_Drawonable_In(window, INTERNAL_DRAWONABLE) : nullptr;
 }
@@ -217,7 +238,9 @@ void Qv_Window_Copy_Demon(Qv_Object window) {
 
 void Qv_Window_Destroy_Demon(Qv_Object window) {
   if (window == Qv_Window) return;
-  for (Qv_Object sub_window : Sub_Windows(window)) sub_window.Destroy();
+  for (Qv_Object sub_window : Qv_Windows_Inside(window)) {
+    if (sub_window.Valid()) sub_window.Destroy();
+  }
   if (Qv_Drawonable* drawonable = Qv_Window_Drawonable(window)) {
     Delete_Drawonable(drawonable);
     window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(nullptr));

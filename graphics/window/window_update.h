@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "graphics/core/method_types.h"
 #include "graphics/redraw/part_states.h"
@@ -52,6 +53,12 @@ struct Qv_Window_Update_Record {
 
 // The update record of a window, or null.
 Qv_Window_Update_Record* Qv_Update_Record_Of(const Qv_Object& window);
+// The windows among the object's parts and inside its groups (through nested
+// groups, not into windows), in part order.
+std::vector<Qv_Object> Qv_Windows_Inside(const Qv_Object& object);
+// A group changed owner: the windows inside it are made once it is in a
+// window, and taken down when it leaves (see Qv_Window_Owner_Changed_Demon).
+void Qv_Queue_Windows_Of_Group(const Qv_Object& group, const Qv_Object& new_owner);
 // The window's drawonable, or null.
 Qv_Drawonable* Qv_Window_Drawonable(const Qv_Object& window);
 // The window object of a drawonable made for it, or the null object.
