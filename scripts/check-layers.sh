@@ -13,9 +13,11 @@
 # its other test folders (*_tests/, test_support/, testing/). A demo still
 # may not include anything above toolkit/.
 #
-# A second check, switched on by QUARVEL_CHECK_HOST_INCLUDES=1, keeps host/
-# behind the windows layer: outside host/ and windows_layer/ no file, test
-# code included, includes a host/ header.
+# A second check keeps host/ behind the windows layer: outside host/ and
+# windows_layer/, no file but test code includes a host/ header, or a header
+# that includes one, directly or through other headers (such headers are the
+# windows layer's own). Test code drives the host's testing interface and
+# may include it.
 #
 # Prints each offending file with the include it makes and exits with 1 when
 # there is one; exits with 0 otherwise.
@@ -24,13 +26,12 @@ cd "$(dirname "$0")/.."
 
 layers=(values_objects host windows_layer graphics interactors animation
         widgets gestures inspector toolkit samples)
-check_host_includes=${QUARVEL_CHECK_HOST_INCLUDES:-0}
 
 # Every quoted include of the source files under the given folders, as
 # "file:line:header" lines.
 quoted_includes() {
   local folders=() folder
-  for folder in "$@"; do [[ -d $folder ]] && folders+=("$folder"); done
+  for folder in "$@"; do [[ -e $folder ]] && folders+=("$folder"); done
   [[ ${#folders[@]} -gt 0 ]] || return 0
   find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
     sort -z |
@@ -79,16 +80,33 @@ if [[ -n $layering ]]; then
   failures=$((failures + $(wc -l <<<"$layering")))
 fi
 
-if [[ $check_host_includes == 1 ]]; then
-  echo "Checking that only host/ and windows_layer/ include host/ headers"
-  hidden_host=$(quoted_includes "${existing[@]}" tests | awk -F: '
-    $3 ~ /^host\// && $1 !~ /^(host|windows_layer)\// {
-      printf "%s:%s: includes \"%s\": only windows_layer/ sees host/\n", $1, $2, $3
-    }')
-  if [[ -n $hidden_host ]]; then
-    echo "$hidden_host"
-    failures=$((failures + $(wc -l <<<"$hidden_host")))
-  fi
+echo "Checking that only host/ and windows_layer/ reach host/ headers"
+hidden_host=$( { quoted_includes "${existing[@]}" tests; quoted_includes quarvel.h; } | awk -F: '
+  function is_test_code(path,   parts, count, i) {
+    count = split(path, parts, "/")
+    for (i = 2; i < count; i++)
+      if (parts[i] ~ /^(tests|demo|fuzz|[a-z_]*_tests|test_support|testing)$/) return 1
+    return path ~ /^tests\//
+  }
+  { from[NR] = $1; line[NR] = $2; to[NR] = $3; if ($3 ~ /^host\//) reaches[$3] = 1 }
+  END {
+    # Headers that reach host/ through their includes, until none is added.
+    do {
+      added = 0
+      for (i = 1; i <= NR; i++)
+        if ((to[i] in reaches) && !(from[i] in reaches) && from[i] ~ /\.h$/) { reaches[from[i]] = 1; added = 1 }
+    } while (added)
+    for (i = 1; i <= NR; i++) {
+      if (from[i] ~ /^(host|windows_layer)\// || is_test_code(from[i]) || !(to[i] in reaches)) continue
+      if (to[i] ~ /^host\//)
+        printf "%s:%s: includes \"%s\": only windows_layer/ sees host/\n", from[i], line[i], to[i]
+      else
+        printf "%s:%s: includes \"%s\", which reaches host/: only windows_layer/ sees host/\n", from[i], line[i], to[i]
+    }
+  }')
+if [[ -n $hidden_host ]]; then
+  echo "$hidden_host"
+  failures=$((failures + $(wc -l <<<"$hidden_host")))
 fi
 
 if ((failures > 0)); then
