@@ -190,6 +190,11 @@
 #include "gestures/covariance_inverse.h"
 #include "gestures/feature_vector.h"
 #include "gestures/gesture_classifier.h"
+#include "gestures/gesture_commands.h"
+#include "gestures/gesture_interactor.h"
+#include "gestures/gesture_set_up.h"
+#include "gestures/gesture_slot_keys.h"
+#include "gestures/gesture_stroke.h"
 #include "gestures/numeric_vector.h"
 #include "gestures/type_registration.h"
 

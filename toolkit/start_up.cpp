@@ -1,5 +1,6 @@
 #include "toolkit/start_up.h"
 
+#include "gestures/gesture_set_up.h"
 #include "gestures/type_registration.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/method_types.h"
@@ -24,11 +25,13 @@ void Qv_Start_Up() {
   Qv_Set_Up_Graphics();
   Qv_Set_Up_Interactors();
   Qv_Set_Up_Widgets();
+  Qv_Set_Up_Gesture_Interactor();
   Qv_Graphics_Demon_Queue.Invoke();
 }
 
 void Qv_Shut_Down() {
   Qv_Clean_Up_Graphics();
+  Qv_Clean_Up_Gesture_Interactor();
   Qv_Clean_Up_Widgets();
   Qv_Clean_Up_Interactors();
   Qv_Root_Object.Destroy();
