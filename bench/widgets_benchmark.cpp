@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "graphics/groups/aggregates.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/groups/aggregates.h"
 #include "host/testing/host_test.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"
-#include "values_objects/lists/value_list.h"
 #include "toolkit/start_up.h"
+#include "values_objects/lists/value_list.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"

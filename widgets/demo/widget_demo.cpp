@@ -1,8 +1,8 @@
 // The widget demo: a window of three bordered areas filled blue, green and
 // orange; the first two follow the default look, the third always shows the
 // Motif look. Typing Control+Shift+Alt+L steps the default look (Windows,
-// Macintosh, Motif), and Control+P runs a command through its window
-// accelerator, which prints a line and is recorded for undo. Closing the
+// Macintosh, Motif); Control+P and Control+> run commands through their
+// window accelerators, which print a line each and are recorded for undo. Closing the
 // window ends the program.
 //
 // With the argument --scripted (on the headless host) the program types
@@ -13,24 +13,25 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
-#include "graphics/loop/main_loop.h"
 #include "graphics/core/standard_styles.h"
+#include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
 #include "interactors/commands/command.h"
-#include "interactors/core/interactor_slot_keys.h"
 #include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
-#include "values_objects/values/method_wrapper.h"
-#include "values_objects/objects/object.h"
 #include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/method_wrapper.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/widget_look.h"
-#include "windows_layer/entry/application_main.h"
 #include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/entry/application_main.h"
 #include "windows_layer/time/time_value.h"
 
 namespace {
@@ -39,13 +40,25 @@ constexpr int area_top = 20;
 constexpr int area_size = 80;
 constexpr int area_lefts[] = {20, 120, 220};
 
-int hellos = 0;
+int accelerated_runs = 0;
 
-void say_hello(Qv_Object) {
-  ++hellos;
-  std::cout << "accelerator CONTROL_p: hello from the widget demo" << std::endl;
+// Prints "accelerator <key>: <label>" for the command its key ran.
+void print_accelerated_command(Qv_Object command) {
+  ++accelerated_runs;
+  std::cout << "accelerator " << Qv_Input_Char(command.Get(ACCELERATOR)) << ": "
+            << Qv_String(command.Get(LABEL)).Text() << std::endl;
 }
-Qv_Registered_Method<Qv_Object_Method_Type> say_hello_wrapper(say_hello, "say_hello");
+Qv_Registered_Method<Qv_Object_Method_Type> print_accelerated_command_wrapper(print_accelerated_command,
+                                                                              "print_accelerated_command");
+
+void Add_Accelerated_Command(const Qv_Object& window, const char* label, const char* key) {
+  Qv_Object command = Qv_Command.Create();
+  command.Set(LABEL, label)
+      .Set(ACCELERATOR, Qv_Input_Char(key).Pack_As_Value())
+      .Set(DO_METHOD, &print_accelerated_command_wrapper);
+  window.Add_Part(command);
+  qv_add_accelerator(command, window);
+}
 
 Qv_Object Make_Demo_Window() {
   Qv_Object window = Qv_Window.Create("widget_demo_window");
@@ -59,12 +72,8 @@ Qv_Object Make_Demo_Window() {
     if (i == 2) area.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_MOTIF_LOOK));
     window.Add_Part(area);
   }
-  Qv_Object hello = Qv_Command.Create("say_hello_command");
-  hello.Set(LABEL, "Say hello")
-      .Set(ACCELERATOR, Qv_Input_Char("CONTROL_p").Pack_As_Value())
-      .Set(DO_METHOD, &say_hello_wrapper);
-  window.Add_Part(hello);
-  qv_add_accelerator(hello, window);
+  Add_Accelerated_Command(window, "hello from the widget demo", "CONTROL_p");
+  Add_Accelerated_Command(window, "to the top", "CONTROL_>");
   Qv_Screen.Add_Part(window);
   return window;
 }
@@ -100,11 +109,11 @@ void Type_Look_Key() {
   std::cout << "typed the look-cycling key" << std::endl;
 }
 
-void Type_Accelerator() {
+void Type_Accelerators() {
   Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Type("p");
+  Qv_Host_Test::Type("p>");
   Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
-  std::cout << "typed CONTROL_p" << std::endl;
+  std::cout << "typed CONTROL_p and CONTROL_>" << std::endl;
 }
 
 void Script(const Qv_Object& window) {
@@ -124,12 +133,12 @@ void Script(const Qv_Object& window) {
     Check(before.colour[0] != after.colour[0] && before.colour[1] != after.colour[1],
           "the cycling key changed the drawn pixels");
     Check(before.colour[2] == after.colour[2], "the area with a constant look stays");
-    Type_Accelerator();
+    Type_Accelerators();
   });
   Qv_Host_Test::At(start + 300, [host, window] {
-    Check(hellos == 1, "the accelerator ran its command once");
+    Check(accelerated_runs == 2, "each accelerator ran its command once");
     const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
-    Check(Qv_Value_List(history.Get(COMMAND)).Length() == 1, "the window's undo handler recorded the command");
+    Check(Qv_Value_List(history.Get(COMMAND)).Length() == 2, "the window's undo handler recorded both commands");
     std::cout << "closing the window" << std::endl;
     Qv_Host_Test::Request_Close(host);
   });

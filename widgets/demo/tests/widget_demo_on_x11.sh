@@ -2,8 +2,8 @@
 # Runs the widget demo on a virtual X display: the look-cycling key typed
 # with xdotool changes the drawn pixels of the default-look areas (Windows
 # look to Macintosh: black corners) and leaves the constant-look area as it
-# was; Control+P prints the accelerator's line; a close ends the program
-# with exit code 0.
+# was; Control+P and Control+> (a punctuation key with Control) print their
+# accelerators' lines; a close ends the program with exit code 0.
 # Usage: widget_demo_on_x11.sh WIDGET_DEMO X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -33,7 +33,9 @@ third_after=$(x11_pixel_at $third_x $corner_y)
 
 xdotool key --clearmodifiers ctrl+p
 x11_expect_line "accelerator CONTROL_p: hello from the widget demo"
+xdotool key --clearmodifiers ctrl+shift+period
+x11_expect_line "accelerator CONTROL_>: to the top"
 
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, the accelerator printed its line, the close ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the close ended it"
