@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks first that no file includes a header of a higher layer
-# (scripts/check-layers.sh). Then builds Quarvel and runs every test twice:
+# Checks first that no file includes a header of a higher layer and that
+# only host/ and windows_layer/ reach host/ headers (scripts/check-layers.sh).
+# Then builds Quarvel and runs every test twice:
 # once in an optimised build with warnings as errors, then, after fuzzing
 # the image-file readers, the load/save loader and the gesture classifier
 # reader for a bounded time, again under AddressSanitizer and
