@@ -169,6 +169,10 @@
 
 // widgets/
 #include "widgets/accelerators/window_accelerators.h"
+#include "widgets/buttons/button_draw_methods.h"
+#include "widgets/buttons/button_painter.h"
+#include "widgets/buttons/button_prototypes.h"
+#include "widgets/buttons/button_values.h"
 #include "widgets/formulas/accelerator_text.h"
 #include "widgets/formulas/command_state_formulas.h"
 #include "widgets/formulas/label_formulas.h"
