@@ -4,16 +4,16 @@
 #include <cstring>
 #include <iostream>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/shape_support.h"
-#include "graphics/standard_styles.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/enum_type.h"
-#include "values_objects/shared_string.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/shapes/shape_support.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/values/enum_type.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/buttons/button_painter.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

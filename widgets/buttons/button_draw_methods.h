@@ -9,8 +9,8 @@
 // method and formula here.
 #pragma once
 
-#include "graphics/method_types.h"
-#include "values_objects/formula.h"
+#include "graphics/core/method_types.h"
+#include "values_objects/constraints/formula.h"
 
 // "button_draw", "button_mask": the button itself, and the area it covers
 // in Qv_On_Bits.

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/method_types.h"
-#include "graphics/standard_styles.h"
-#include "graphics/window_update.h"
-#include "values_objects/fatal_error.h"
-#include "values_objects/handle.h"
-#include "values_objects/shared_string.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/window/window_update.h"
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/values/handle.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_prototypes.h"
-#include "windows_layer/drawonable.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

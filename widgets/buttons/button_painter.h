@@ -4,13 +4,13 @@
 // Option buttons and menu items use its pieces too.
 #pragma once
 
-#include "values_objects/object.h"
-#include "values_objects/value.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/value.h"
 #include "widgets/looks/box_drawing.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/widget_look.h"
-#include "windows_layer/font.h"
-#include "windows_layer/style.h"
+#include "windows_layer/styles/font.h"
+#include "windows_layer/styles/style.h"
 
 class Qv_Drawonable;
 

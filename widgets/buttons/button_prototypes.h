@@ -19,7 +19,7 @@
 // showing its dot only where FINAL_FEEDBACK_WANTED is set (button panels).
 #pragma once
 
-#include "values_objects/object.h"
+#include "values_objects/objects/object.h"
 
 // Null before the start-up.
 extern Qv_Object Qv_Button;

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "graphics/graphics_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/explicit_operations.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/explicit_operations.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {

@@ -9,10 +9,10 @@
 // the same methods.
 #pragma once
 
-#include "values_objects/formula.h"
-#include "values_objects/object.h"
-#include "values_objects/value.h"
-#include "values_objects/value_list.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/value.h"
 
 // "Qv_Get_Owners_Command": for an interactor's command, the COMMAND of the
 // widget that owns the interactor when that is a command, else the null object.

@@ -8,12 +8,12 @@
 
 #include "tests/support/row_names.h"
 
-#include "graphics/method_types.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/value_list.h"
+#include "graphics/core/method_types.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/buttons/tests/button_test_scene.h"
 #include "widgets/foundation/explicit_widget_run.h"

@@ -2,12 +2,12 @@
 // presses and releases on them through the host queue.
 #pragma once
 
-#include "graphics/graphics_slot_keys.h"
+#include "graphics/core/graphics_slot_keys.h"
 #include "host/testing/host_test.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/undo_handlers.h"
-#include "values_objects/object.h"
+#include "interactors/commands/command.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/object.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/test_support/widget_scene.h"

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "interactors/interactor_types.h"
-#include "interactors/undo_handlers.h"
-#include "values_objects/shared_string.h"
-#include "values_objects/value_list.h"
+#include "interactors/commands/command.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/core/interactor_types.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/shared_string.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/buttons/button_values.h"
 #include "widgets/buttons/tests/button_test_scene.h"
