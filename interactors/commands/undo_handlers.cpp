@@ -124,6 +124,28 @@ const Qv_Formula multiple_undo_allowed_formula(multiple_undo_allowed_form,
 const Qv_Formula multiple_redo_allowed_formula(multiple_redo_allowed_form,
                                                "multiple_redo_allowed_form");
 
+// Destroys a recorded command chain unless it is a part of some object,
+// which then holds it.
+void Drop_Recorded(const Qv_Value& value) {
+  if (!Qv_Object::Value_Is_Object(value)) return;
+  const Qv_Object command(value);
+  if (command.Valid() && !command.Get_Owner_Object(Qv_Get_Errors_As_Values).Valid()) {
+    Qv_Destroy_Command_Chain(command);
+  }
+}
+
+// A handler owns the chains it recorded: they go with it.
+void undo_handler_destroy_demon(Qv_Object handler) {
+  const Qv_Value recorded = handler.Get(COMMAND, Qv_Get_Errors_As_Values);
+  if (Qv_Value_List::Is_List(recorded)) {
+    const Qv_Value_List history(recorded);
+    for (int i = 0; i < history.Length(); ++i) Drop_Recorded(history.Get_Nth(i));
+  } else {
+    Drop_Recorded(recorded);
+  }
+  Drop_Recorded(handler.Get(LAST_UNDONE_COMMAND, Qv_Get_Errors_As_Values));
+}
+
 }  // namespace
 
 void Qv_Set_Up_Undo_Handlers() {
@@ -134,6 +156,9 @@ void Qv_Set_Up_Undo_Handlers() {
                           SELECTIVE_REPEAT_SAME_ALLOWED, SELECTIVE_REPEAT_NEW_ALLOWED}) {
     Qv_Undo_Handler.Add(key, 0);
   }
+  Qv_Demon_Set demons = Qv_Root_Object.Get_Demons().Duplicate();
+  demons.Install_Object_Demon(Qv_Destroy_Demon, undo_handler_destroy_demon);
+  Qv_Undo_Handler.Set_Demons(demons);
 
   Qv_Single_Undo_Object = Qv_Undo_Handler.Create("Qv_Single_Undo_Object");
   Qv_Single_Undo_Object.Set(REGISTER_COMMAND, &single_undo_register_command_wrapper)

@@ -61,6 +61,9 @@ void Qv_Create_Interactor_Prototype() {
        {INTERNAL_LAST_WINDOW, INTERNAL_LAST_WINDOWS, INTERNAL_CURRENT_STATE, OLD_VALUE}) {
     i.Set_Inherit_Rule(key, LOCAL);
   }
+  Qv_Demon_Set demons = Qv_Root_Object.Get_Demons().Duplicate();
+  demons.Install_Object_Demon(Qv_Destroy_Demon, Qv_Interactor_Destroy_Demon);
+  i.Set_Demons(demons);
 }
 
 void Qv_Destroy_Interactor_Prototype() {

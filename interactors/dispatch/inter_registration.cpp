@@ -108,6 +108,16 @@ const Qv_Formula maintain_inter_to_window_list_rank_formula(maintain_inter_to_wi
 const Qv_Formula maintain_inter_for_multi_owners_formula(maintain_inter_for_multi_owners,
                                                          "maintain_inter_for_multi_owners");
 
+void Qv_Interactor_Destroy_Demon(Qv_Object interactor) {
+  Qv_Remove_Inter_From_Window(interactor, Qv_Quiet_Object(interactor, INTERNAL_LAST_WINDOW));
+  const Qv_Value last = Qv_Quiet_Slot(interactor, INTERNAL_LAST_WINDOWS);
+  if (Means_Every_Window(last)) {
+    Qv_Remove_Inter_From_Global_List(interactor);
+  } else if (Is_List_Value(last)) {
+    Qv_Remove_Inter_From_Owner_Windows(interactor, Qv_Value_List(last), Qv_Object());
+  }
+}
+
 void Qv_Inter_Attach_To_Window(const Qv_Object& interactor, const Qv_Object& window, bool add,
                                bool want_moves) {
   const Qv_Object owner = Qv_Quiet_Object(interactor, OWNER);

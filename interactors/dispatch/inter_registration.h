@@ -38,6 +38,11 @@ void Qv_Inter_List_Change_Priority(const Qv_Object& interactor, const Qv_Object&
 void Qv_Inter_Update_Multi_Owners(const Qv_Object& interactor, const Qv_Object& owner,
                                   const Qv_Value& value);
 
+// The destroy demon of interactors: a destroyed interactor leaves the window
+// recorded in ~LAST_WINDOW~ and every registration of ~LAST_WINDOWS~, so that
+// no dead entry stays in a list that outlives it.
+void Qv_Interactor_Destroy_Demon(Qv_Object interactor);
+
 // The formulas of ~DEPENDS_ON_PRIORITY~ (the PRIORITY, a float),
 // ~DEPENDS_ON_RANK_DEPTH~ (depth + rank of the owner, or 0) and
 // ~DEPENDS_ON_MULTI_OWNERS~ (always 1). Their results matter to nobody; the
