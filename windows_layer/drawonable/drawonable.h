@@ -309,9 +309,6 @@ class Qv_Drawonable {
 // the window classes are registered again.
 Qv_Drawonable* Qv_Desktop_Drawonable(int unused = 0);
 
-// The drawonable of a host window, or null.
-Qv_Drawonable* Qv_Drawonable_Of_Window(Qv_Host_Window window);
-
 // The value type of values that hold a drawonable pointer (an enum-class id,
 // given out on first use). Printing such a value prints the drawonable.
 Qv_ID_Tag Qv_Qv_Drawonable_Type();

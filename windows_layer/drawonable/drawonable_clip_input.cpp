@@ -8,6 +8,7 @@
 #include "values_objects/values/handle.h"
 #include "windows_layer/drawing/clip_region.h"
 #include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/drawonable/window_handle_map.h"
 #include "windows_layer/images/image_array.h"
 
 // ---- clipping ----------------------------------------------------------------------

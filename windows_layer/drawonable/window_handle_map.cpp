@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "values_objects/support/hash_table.h"
-#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 

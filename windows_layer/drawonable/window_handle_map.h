@@ -8,4 +8,5 @@ class Qv_Drawonable;
 
 void Qv_Map_Window(Qv_Host_Window window, Qv_Drawonable* drawonable);
 void Qv_Unmap_Window(Qv_Host_Window window);
-// Qv_Drawonable_Of_Window (drawonable.h) reads it.
+// The drawonable of a host window, or null.
+Qv_Drawonable* Qv_Drawonable_Of_Window(Qv_Host_Window window);

@@ -10,6 +10,7 @@
 #include "values_objects/lists/point_list.h"
 #include "values_objects/values/value.h"
 #include "windows_layer/drawing/clip_region.h"
+#include "windows_layer/drawonable/window_handle_map.h"
 #include "windows_layer/tests/drawonable_fixture.h"
 
 namespace qv_drawonable_testing {
