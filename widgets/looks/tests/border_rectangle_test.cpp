@@ -105,16 +105,35 @@ TEST(Border_Rectangle_Shades, Of_Motif_Blue_Are_Distinct_Colours) {
   }
 }
 
-TEST(Border_Rectangle_Death, A_Look_Of_Another_Type_Stops_The_Draw) {
+// The look checks of the draw method: a look of another type, and a number
+// outside the three looks.
+struct Bad_Look_Case {
+  const char* name;
+  Qv_Value (*look)();
+  const char* message;
+};
+
+class Border_Rectangle_Bad_Looks : public ::testing::TestWithParam<Bad_Look_Case> {};
+
+TEST_P(Border_Rectangle_Bad_Looks, Stop_The_Draw) {
   EXPECT_DEATH(
       {
         Qv_Object window = widget_scene::Shown_Window("bad_look_window", 40, 40, 80, 60);
         Qv_Object box = Qv_Border_Rectangle.Create();
-        box.Set(WIDGET_LOOK, Qv_Value("Motif"));
+        box.Set(WIDGET_LOOK, GetParam().look());
         window.Add_Part(box);
         widget_scene::Settle();
       },
-      "\\*\\* Tried to assign a Qv_Widget_Look enum with a non Qv_Widget_Look wrapper: Motif");
+      GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, Border_Rectangle_Bad_Looks,
+    ::testing::Values(
+        Bad_Look_Case{"of_another_type", [] { return Qv_Value("Motif"); },
+                      "\\*\\* Tried to assign a Qv_Widget_Look enum with a non Qv_Widget_Look wrapper: Motif"},
+        Bad_Look_Case{"outside_the_three",
+                      [] { return Qv_Value::Of_Enum(Qv_Widget_Look_Type::ID, 3); }, "Unknown Look parameter"}),
+    quarvel_tests::Row_Name());
 
 }  // namespace

@@ -99,4 +99,13 @@ TEST(Look_Cycling_Death, A_Default_Look_Of_Another_Type_Stops_The_Cycle) {
       "\\*\\* Tried to assign a Qv_Widget_Look enum with a non Qv_Widget_Look wrapper: 4");
 }
 
+TEST(Look_Cycling_Death, A_Default_Look_Outside_The_Three_Stops_The_Cycle) {
+  EXPECT_DEATH(
+      {
+        qv_set_default_widget_look(static_cast<Qv_Widget_Look>(5));
+        Qv_Object_Method(Qv_Value(&qv_cycle_widget_look))(Qv_Object());
+      },
+      "Unknown Look parameter");
+}
+
 }  // namespace
