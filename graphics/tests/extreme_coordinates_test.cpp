@@ -33,12 +33,6 @@ std::ostream& operator<<(std::ostream& out, const Rect& r) {
   return out << "(" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << ")";
 }
 
-Qv_Style Black_Of_Thickness(int thickness) {
-  Qv_Style_Properties properties;
-  properties.thickness = thickness;
-  return Qv_Style(0.0f, 0.0f, 0.0f, properties);
-}
-
 // A window of 100 by 100 for each case.
 class Extreme_Coordinates : public ::testing::Test {
  public:
@@ -53,7 +47,7 @@ class Extreme_Coordinates : public ::testing::Test {
   // The line from (INT_MIN, INT_MIN) to (INT_MAX, INT_MAX), 50 thick.
   Qv_Object Diagonal() {
     Qv_Object line = Qv_Line.Create("diagonal");
-    line.Set(LINE_STYLE, Black_Of_Thickness(50));
+    line.Set(LINE_STYLE, scene::Black_Of_Thickness(50));
     line.Set(X1, INT_MIN).Set(Y1, INT_MIN).Set(X2, INT_MAX).Set(Y2, INT_MAX);
     window.Add_Part(line);
     scene::Settle();

@@ -9,6 +9,7 @@
 #include "graphics/shapes/standard_shapes.h"
 #include "tests/support/row_names.h"
 #include "windows_layer/styles/style.h"
+#include "scene.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ Box Box_Of(const Qv_Object& object) {
   return {object.Get(LEFT), object.Get(TOP), object.Get(WIDTH), object.Get(HEIGHT)};
 }
 
-// A black style of the thickness with the default cap (not cap 3).
-Qv_Style Black_Of_Thickness(int thickness) {
-  Qv_Style_Properties properties;
-  properties.thickness = thickness;
-  return Qv_Style(0.0f, 0.0f, 0.0f, properties);
-}
+using scene::Black_Of_Thickness;
 
 class Line_Web : public ::testing::Test {
  protected:

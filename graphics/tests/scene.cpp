@@ -71,6 +71,12 @@ void Restart_Host(const Qv_Host_Test::Config& config) {
   Qv_Desktop_Drawonable();
 }
 
+Qv_Style Black_Of_Thickness(int thickness) {
+  Qv_Style_Properties properties;
+  properties.thickness = thickness;
+  return Qv_Style(0.0f, 0.0f, 0.0f, properties);
+}
+
 void Paint_Canaries(const Qv_Object& window, const std::vector<Qv_Host_Point>& points) {
   Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
   drawonable->Clip_Clear();

@@ -42,6 +42,9 @@ Qv_Host_Colour Pixel(const Qv_Object& window, int x, int y);
 // the desktop drawonable adopts the new desktop.
 void Restart_Host(const Qv_Host_Test::Config& config);
 
+// A black line style of the thickness with the default cap.
+Qv_Style Black_Of_Thickness(int thickness);
+
 // Paints single pixels straight onto the window's surface.
 void Paint_Canaries(const Qv_Object& window, const std::vector<Qv_Host_Point>& points);
 
