@@ -173,6 +173,8 @@
 #include "widgets/buttons/button_painter.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/buttons/button_values.h"
+#include "widgets/commands/editing_commands.h"
+#include "widgets/commands/quit_command.h"
 #include "widgets/formulas/accelerator_text.h"
 #include "widgets/formulas/command_state_formulas.h"
 #include "widgets/formulas/label_formulas.h"

@@ -3,6 +3,7 @@
 #include "graphics/text/rich_text_viewer.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/buttons/button_prototypes.h"
+#include "widgets/commands/editing_commands.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
@@ -33,12 +34,14 @@ void Qv_Set_Up_Widgets() {
   // The families of widgets follow here, each once it exists, in an order in
   // which later ones make instances of earlier ones' prototypes.
   Qv_Set_Up_Button_Widgets();
+  Qv_Set_Up_Editing_Commands();
   Qv_Create_Rich_Text_Viewer();
 }
 
 void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Cycle_Widget_Look_Inter);
   Destroy(Qv_Accelerator_Interactor);
+  Qv_Clean_Up_Editing_Commands();
   Qv_Clean_Up_Button_Widgets();
   Destroy(Qv_Border_Rectangle);
   Qv_Destroy_Widget_Prototypes();
