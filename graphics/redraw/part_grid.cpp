@@ -42,12 +42,18 @@ void Qv_Part_Grid::Add(std::uint32_t position, int left, int top, int width, int
   }
 }
 
-bool Qv_Part_Grid::Find(const Qv_Rect& area, std::size_t part_count, std::vector<std::uint32_t>& positions) const {
-  positions.clear();
+bool Qv_Part_Grid::Worth_Finding(const Qv_Rect& area, std::size_t part_count) {
   if (area.Is_Empty()) return true;
   const Cell_Span columns = Cells_Of(area.left, area.right);
   const Cell_Span rows = Cells_Of(area.top, area.bottom);
-  if (columns.Count() * rows.Count() > static_cast<std::int64_t>(part_count / 8)) return false;
+  return columns.Count() * rows.Count() <= static_cast<std::int64_t>(part_count / 8);
+}
+
+void Qv_Part_Grid::Find(const Qv_Rect& area, std::vector<std::uint32_t>& positions) const {
+  positions.clear();
+  if (area.Is_Empty()) return;
+  const Cell_Span columns = Cells_Of(area.left, area.right);
+  const Cell_Span rows = Cells_Of(area.top, area.bottom);
   positions = everywhere_;
   for (std::int64_t row = rows.first; row <= rows.last; ++row) {
     for (std::int64_t column = columns.first; column <= columns.last; ++column) {
@@ -57,5 +63,4 @@ bool Qv_Part_Grid::Find(const Qv_Rect& area, std::size_t part_count, std::vector
   }
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-  return true;
 }

@@ -19,10 +19,12 @@ class Qv_Part_Grid {
   // Files the part at the position under every cell its extent meets; an
   // empty extent files nothing.
   void Add(std::uint32_t position, int left, int top, int width, int height);
+  // Whether the area covers at most the part count over 8 cells; for a
+  // larger area a walk of every part costs less than a look in the cells.
+  static bool Worth_Finding(const Qv_Rect& area, std::size_t part_count);
   // The positions filed under the cells the area meets, in ascending order
-  // and each once. False (and nothing found) when the area covers more cells
-  // than the part count over 8, where a walk of every part costs less.
-  bool Find(const Qv_Rect& area, std::size_t part_count, std::vector<std::uint32_t>& positions) const;
+  // and each once.
+  void Find(const Qv_Rect& area, std::vector<std::uint32_t>& positions) const;
   // Filings since the last Clear, those left behind by moved parts included.
   std::size_t Filed_Count() const { return filed_; }
 

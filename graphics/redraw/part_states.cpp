@@ -55,18 +55,18 @@ void Qv_Part_States::Extent_Read(const Qv_Drawn_State* state) {
 
 std::size_t Qv_Part_States::Draw_Meeting(const Qv_Clip_Region& clip, Qv_Drawonable* target) {
   const std::uint64_t change_count = parts_change_count;
-  if (states_.size() >= Smallest_Gridded_Count) {
+  // The grid is built only for an area small enough to look it up.
+  if (states_.size() >= Smallest_Gridded_Count && Qv_Part_Grid::Worth_Finding(clip.Rectangle(), states_.size())) {
     if (!grid_built_) Build_Grid();
     std::vector<std::uint32_t> near;
-    if (grid_.Find(clip.Rectangle(), states_.size(), near)) {
-      for (std::uint32_t position : near) {
-        const Qv_Drawn_State* state = states_[position];
-        if (state == nullptr || !state->Visible_In(clip, 0, 0)) continue;
-        Qv_Draw_Object(state->object, target, 0, 0);
-        if (parts_change_count != change_count) return position + 1;
-      }
-      return states_.size();
+    grid_.Find(clip.Rectangle(), near);
+    for (std::uint32_t position : near) {
+      const Qv_Drawn_State* state = states_[position];
+      if (state == nullptr || !state->Visible_In(clip, 0, 0)) continue;
+      Qv_Draw_Object(state->object, target, 0, 0);
+      if (parts_change_count != change_count) return position + 1;
     }
+    return states_.size();
   }
   std::size_t position = 0;
   for (; position < states_.size() && parts_change_count == change_count; ++position) {
