@@ -26,17 +26,24 @@ inline void dot_draw(Qv_Object object, Qv_Drawonable* drawonable, int x_offset, 
                         static_cast<int>(object.Get(HEIGHT)), 0);
 }
 
+// Starts the toolkit on the headless host, once. Programs that also use the
+// object system alone start it first, so that the toolkit's slot names are
+// registered before their own.
+inline void Start_Toolkit() {
+  static const bool started = [] {
+    Qv_Host_Test::Reset();
+    Qv_Start_Up();
+    return true;
+  }();
+  (void)started;
+}
+
 struct Dot_Window {
   Qv_Object window;
   std::vector<Qv_Object> dots;
 
   explicit Dot_Window(int count) {
-    static const bool started = [] {
-      Qv_Host_Test::Reset();
-      Qv_Start_Up();
-      return true;
-    }();
-    (void)started;
+    Start_Toolkit();
     static Qv_Registered_Method<Qv_Draw_Method_Type> dot_draw_wrapper(dot_draw, "dot_draw");
     static Qv_Object prototype = [] {
       Qv_Object dot = Qv_Graphical_Object.Create("Dot");

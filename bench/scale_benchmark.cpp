@@ -16,11 +16,13 @@
 namespace {
 
 Qv_Slot_Key Value_Key() {
+  bench_scenes::Start_Toolkit();
   static const Qv_Slot_Key key = Qv_Register_Slot_Name("VALUE");
   return key;
 }
 
 Qv_Slot_Key Other_Key() {
+  bench_scenes::Start_Toolkit();
   static const Qv_Slot_Key key = Qv_Register_Slot_Name("OTHER");
   return key;
 }
