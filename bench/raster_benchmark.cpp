@@ -166,31 +166,20 @@ void Host_Lines(benchmark::State& state, int pen_width) {
 void BM_Host_Thin_Lines(benchmark::State& state) { Host_Lines(state, 1); }
 void BM_Host_Wide_Lines(benchmark::State& state) { Host_Lines(state, 8); }
 
-void BM_Host_Polygons(benchmark::State& state) {
+void Host_Polygons(benchmark::State& state, const std::vector<std::vector<Qv_Host_Point>>& polygons) {
   Host_Surface surface;
   const Shapes& work = Work();
   surface.context.Select_Pen(Qv_Host_Pen::None());
   for (auto _ : state) {
     for (int i = 0; i < shape_count; ++i) {
       surface.context.Select_Brush(*Qv_Host_Brush::Make_Solid(work.colours[i]));
-      surface.context.Polygon(work.polygons[i].data(), static_cast<int>(work.polygons[i].size()));
+      surface.context.Polygon(polygons[i].data(), static_cast<int>(polygons[i].size()));
     }
     benchmark::DoNotOptimize(surface.bitmap->Row(0));
   }
 }
-
-void BM_Host_Random_Polygons(benchmark::State& state) {
-  Host_Surface surface;
-  const Shapes& work = Work();
-  surface.context.Select_Pen(Qv_Host_Pen::None());
-  for (auto _ : state) {
-    for (int i = 0; i < shape_count; ++i) {
-      surface.context.Select_Brush(*Qv_Host_Brush::Make_Solid(work.colours[i]));
-      surface.context.Polygon(work.random_polygons[i].data(), static_cast<int>(work.random_polygons[i].size()));
-    }
-    benchmark::DoNotOptimize(surface.bitmap->Row(0));
-  }
-}
+void BM_Host_Polygons(benchmark::State& state) { Host_Polygons(state, Work().polygons); }
+void BM_Host_Random_Polygons(benchmark::State& state) { Host_Polygons(state, Work().random_polygons); }
 
 void BM_Host_Text(benchmark::State& state) {
   Host_Surface surface;
@@ -296,16 +285,16 @@ void Cairo_Lines(benchmark::State& state, int pen_width) {
 void BM_Cairo_Thin_Lines(benchmark::State& state) { Cairo_Lines(state, 1); }
 void BM_Cairo_Wide_Lines(benchmark::State& state) { Cairo_Lines(state, 8); }
 
-void BM_Cairo_Polygons(benchmark::State& state) {
+void Cairo_Polygons(benchmark::State& state, const std::vector<std::vector<Qv_Host_Point>>& polygons) {
   Cairo_Surface s;
   const Shapes& work = Work();
   cairo_set_fill_rule(s.cr, CAIRO_FILL_RULE_EVEN_ODD);
   for (auto _ : state) {
     for (int i = 0; i < shape_count; ++i) {
       s.Colour(work.colours[i]);
-      const std::vector<Qv_Host_Point>& star = work.polygons[i];
-      cairo_move_to(s.cr, star[0].x, star[0].y);
-      for (std::size_t k = 1; k < star.size(); ++k) cairo_line_to(s.cr, star[k].x, star[k].y);
+      const std::vector<Qv_Host_Point>& points = polygons[i];
+      cairo_move_to(s.cr, points[0].x, points[0].y);
+      for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(s.cr, points[k].x, points[k].y);
       cairo_close_path(s.cr);
       cairo_fill(s.cr);
     }
@@ -313,24 +302,8 @@ void BM_Cairo_Polygons(benchmark::State& state) {
     benchmark::DoNotOptimize(cairo_image_surface_get_data(s.surface));
   }
 }
-
-void BM_Cairo_Random_Polygons(benchmark::State& state) {
-  Cairo_Surface s;
-  const Shapes& work = Work();
-  cairo_set_fill_rule(s.cr, CAIRO_FILL_RULE_EVEN_ODD);
-  for (auto _ : state) {
-    for (int i = 0; i < shape_count; ++i) {
-      s.Colour(work.colours[i]);
-      const std::vector<Qv_Host_Point>& scatter = work.random_polygons[i];
-      cairo_move_to(s.cr, scatter[0].x, scatter[0].y);
-      for (std::size_t k = 1; k < scatter.size(); ++k) cairo_line_to(s.cr, scatter[k].x, scatter[k].y);
-      cairo_close_path(s.cr);
-      cairo_fill(s.cr);
-    }
-    cairo_surface_flush(s.surface);
-    benchmark::DoNotOptimize(cairo_image_surface_get_data(s.surface));
-  }
-}
+void BM_Cairo_Polygons(benchmark::State& state) { Cairo_Polygons(state, Work().polygons); }
+void BM_Cairo_Random_Polygons(benchmark::State& state) { Cairo_Polygons(state, Work().random_polygons); }
 
 void BM_Cairo_Text(benchmark::State& state) {
   Cairo_Surface s;
