@@ -227,7 +227,9 @@ void Qv_Animation_Call_Chain(const Qv_Value& value, Qv_Slot_Key key, const Qv_Ob
     Note_Owner_And_Time(command, interactor, time);
     if (Qv_Trace_Is_On_For(interactor)) {
       std::cout << "%%Animator " << interactor << " executing " << key << " of " << command << "="
-                << command.Get(key) << " at elapsedtime " << time << std::endl;
+                << command.Get(key);
+      if (Qv_Handle_Is_Set(time)) std::cout << " at elapsedtime " << time;
+      std::cout << std::endl;
     }
     method(command);
     if (static_cast<bool>(command.Get(INTERNAL_COMMAND_IS_ABORTING, missing_as_zero))) return;

@@ -51,6 +51,8 @@ void Qv_Clean_Up_Animation_Interactor();
 // gets ~COMMAND_IS_ABORTING~ false, SAVED_OLD_OWNER the interactor and, when
 // the time holds data, ELAPSED_TIME the time, and is called. The walk ends
 // at a value that is not a command, and after a command that set
-// ~COMMAND_IS_ABORTING~. Slots holding anything else are passed over.
+// ~COMMAND_IS_ABORTING~. Slots holding anything else are passed over. The
+// trace line of each call ends with " at elapsedtime <time>" only when the
+// time holds data.
 void Qv_Animation_Call_Chain(const Qv_Value& value, Qv_Slot_Key key, const Qv_Object& interactor,
                              const Qv_Time& time, bool skip_first);

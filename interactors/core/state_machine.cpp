@@ -238,7 +238,7 @@ bool Qv_Match_When_Value(const Qv_Object& interactor, const Qv_Object& window,
     const Qv_Input_Char pattern(text.Text());
     if (traced) std::cout << text.Text() << " (str--converted to Input_Char)=" << pattern;
     // Later events compare characters; a formula in the slot stays.
-    if (key != 0) interactor.Set(key, pattern.Pack_As_Value(), Qv_Set_Keep_Formulas);
+    if (key != 0) interactor.Set(key, pattern.Pack_As_Value(), Qv_SET_KEEPS_FORMULA);
     return Match_Character(interactor, pattern, character, click_drag_pattern, traced);
   }
   if (type == Qv_Event_Method_Type::ID) {

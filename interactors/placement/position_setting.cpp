@@ -40,17 +40,17 @@ void Qv_Set_Position_Slots(const Qv_Object& object, int a, int b, int c, int d, 
     std::cout << std::endl;
   }
   if (as_line) {
-    object.Set(X1, a + ox, Qv_Set_Store_At_Once);
-    object.Set(Y1, b + oy, Qv_Set_Store_At_Once);
-    object.Set(X2, c + ox, Qv_Set_Store_At_Once);
-    object.Set(Y2, d + oy, Qv_Set_Store_At_Once);
+    object.Set(X1, a + ox, Qv_SET_WITHOUT_ANIMATION);
+    object.Set(Y1, b + oy, Qv_SET_WITHOUT_ANIMATION);
+    object.Set(X2, c + ox, Qv_SET_WITHOUT_ANIMATION);
+    object.Set(Y2, d + oy, Qv_SET_WITHOUT_ANIMATION);
     return;
   }
-  object.Set(LEFT, a + ox, Qv_Set_Store_At_Once);
-  object.Set(TOP, b + oy, Qv_Set_Store_At_Once);
+  object.Set(LEFT, a + ox, Qv_SET_WITHOUT_ANIMATION);
+  object.Set(TOP, b + oy, Qv_SET_WITHOUT_ANIMATION);
   if (set_size) {
-    object.Set(WIDTH, c, Qv_Set_Store_At_Once);
-    object.Set(HEIGHT, d, Qv_Set_Store_At_Once);
+    object.Set(WIDTH, c, Qv_SET_WITHOUT_ANIMATION);
+    object.Set(HEIGHT, d, Qv_SET_WITHOUT_ANIMATION);
   }
 }
 

@@ -1,6 +1,6 @@
 // Placing an object from a location, shared by the interactors that move,
 // grow and create objects: the position slots are always set with
-// Qv_Set_Store_At_Once, so that an animation constraint in them takes the new
+// Qv_SET_WITHOUT_ANIMATION, so that an animation constraint in them takes the new
 // value at once and a dragged object follows the mouse. Also the trace line
 // of a visibility change of a feedback object.
 #pragma once

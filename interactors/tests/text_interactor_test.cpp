@@ -295,7 +295,7 @@ TEST_F(Text_Interactor_Test, AStartOnATextWithoutAStringStopsTheProgram) {
   event.input_char = Qv_Input_Char("LEFT_DOWN");
   EXPECT_DEATH(
       {
-        text.Set(TEXT, 5, Qv_Set_Keep_Formulas);
+        text.Set(TEXT, 5, Qv_SET_KEEPS_FORMULA);
         Qv_Text_Start_Method(inter, text, window, event);
       },
       "\\*\\* Quarvel_Error: For text interactor <text_e2e_inter> the Qv_TEXT slot of its object "

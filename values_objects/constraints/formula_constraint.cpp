@@ -170,7 +170,7 @@ bool Formula_Constraint::Is_Overridden_By(Qv_Slot, Qv_Constraint* other) {
   bool lasting = (flags_ & Lasting) != 0;
   if (other == nullptr) return !lasting;
   if (Explicit_Set::Test(other)) {
-    if ((Explicit_Set::Narrow(other)->Set_Flags() & Qv_Set_Keep_Formulas) != 0) return false;
+    if ((Explicit_Set::Narrow(other)->Set_Flags() & Qv_SET_KEEPS_FORMULA) != 0) return false;
     return !lasting;
   }
   if (!Test(other)) return false;  // webs and animations leave formulas alone

@@ -27,8 +27,13 @@ enum Qv_Set_Flag : int {
   Qv_Set_Bypass_Context = 0x04,      // bypasses a running formula's or web's context
   Qv_Set_May_Exist = 0x08,           // the slot may already exist
   Qv_Set_Override_Read_Only = 0x10,  // sets a read-only slot
-  Qv_Set_Keep_Formulas = 0x10000,    // keeps formulas an explicit set would remove
-  Qv_Set_Store_At_Once = 0x20000,    // an animation constraint stores instead of animating
+  // The bits below travel to the slot's dependants in the Explicit_Set of
+  // the set; only formulas and animation constraints read them.
+  Qv_SET_KEEPS_FORMULA = 0x10000,       // keeps formulas an explicit set would remove
+  Qv_SET_WITHOUT_ANIMATION = 0x20000,   // an animation constraint stores the value at once
+                                        // and aborts a running animation
+  Qv_SET_WITH_ANIMATION = 0x40000,      // animated even when the animator is not ACTIVE
+  Qv_SET_BYPASSES_ANIMATION = 0x80000,  // an animation constraint ignores the change
 };
 
 // Flags of Qv_Object::Get.

@@ -77,7 +77,7 @@ TEST_F(Constraint_Slots, InvalidatingAgainDuringInvalidationKeepsTheListFinite) 
 }
 
 TEST_F(Constraint_Slots, ExplicitSetNeverEntersAListAndNarrowChecksTheKind) {
-  Explicit_Set set(Qv_Set_Keep_Formulas);
+  Explicit_Set set(Qv_SET_KEEPS_FORMULA);
   prototype.Add(A, 1);
   Qv_Slot slot = prototype.Get_Slot(A);
   slot.Add_Constraint(&set);
@@ -88,7 +88,7 @@ TEST_F(Constraint_Slots, ExplicitSetNeverEntersAListAndNarrowChecksTheKind) {
   Qv_Dependency_Iterator dependants(slot);
   dependants.Move_Next();
   EXPECT_EQ(dependants.Get(), nullptr);
-  EXPECT_EQ(Explicit_Set::Narrow(&set)->Set_Flags(), Qv_Set_Keep_Formulas);
+  EXPECT_EQ(Explicit_Set::Narrow(&set)->Set_Flags(), Qv_SET_KEEPS_FORMULA);
   EXPECT_STREQ(set.Get_Name(), "**EXPLICIT SET**");
   Test_Constraint other;
   EXPECT_FALSE(Explicit_Set::Test(&other));
@@ -96,6 +96,30 @@ TEST_F(Constraint_Slots, ExplicitSetNeverEntersAListAndNarrowChecksTheKind) {
                "\\*\\* Quarvel Error: Constraint narrowed to Explicit_Set type is not an Explicit_Set\\.");
   EXPECT_DEATH(slot.Add_Constraint(nullptr), "\\*\\* \\*\\* NULL constraint added to slot\\.\n  Object = ");
   EXPECT_DEATH(slot.Add_Dependency(nullptr), "\\*\\* \\*\\* NULL dependency added to slot\\.\n  Object = ");
+}
+
+// Keeps the flags of every direct set it hears of.
+class Flag_Recorder : public Test_Constraint {
+ public:
+  std::vector<int> flags;
+  void Changed(Qv_Slot, Qv_Constraint* cause, const Qv_Value&, const Qv_Value&) override {
+    if (Explicit_Set::Test(cause)) flags.push_back(Explicit_Set::Narrow(cause)->Set_Flags());
+  }
+};
+
+TEST_F(Constraint_Slots, ADirectSetHandsTheAnimationFlagsToTheDependants) {
+  Flag_Recorder recorder;
+  prototype.Add(A, 1);
+  prototype.Get_Slot(A).Add_Dependency(&recorder);
+  const int with_and_bypass = Qv_SET_WITH_ANIMATION | Qv_SET_BYPASSES_ANIMATION;
+  prototype.Set(A, 2, Qv_SET_WITH_ANIMATION);
+  prototype.Set(A, 3, Qv_SET_BYPASSES_ANIMATION);
+  prototype.Set(A, 4, with_and_bypass | Qv_Set_May_Exist);
+  ASSERT_EQ(recorder.flags.size(), 3u);
+  EXPECT_EQ(recorder.flags[0] & 0xF0000, Qv_SET_WITH_ANIMATION);
+  EXPECT_EQ(recorder.flags[1] & 0xF0000, Qv_SET_BYPASSES_ANIMATION);
+  EXPECT_EQ(recorder.flags[2] & 0xF0000, with_and_bypass);
+  prototype.Remove_Slot(A);
 }
 
 TEST_F(Constraint_Slots, SetRemovesConstraintsItOverridesAndKeepsTheOthers) {

@@ -226,7 +226,7 @@ TEST_P(Formula_Override, SetRemovesOrKeepsTheFormula) {
 INSTANTIATE_TEST_SUITE_P(Sets, Formula_Override,
                          testing::Values(Override_Case{"Plain", false, 0, false},
                                          Override_Case{"Lasting", true, 0, true},
-                                         Override_Case{"KeepFormulas", false, Qv_Set_Keep_Formulas, true}),
+                                         Override_Case{"KeepFormulas", false, Qv_SET_KEEPS_FORMULA, true}),
                          quarvel_tests::Row_Name());
 
 TEST_F(Formulas, FormulaThatWritesItsOwnSlotGivesNoValueFromItsRun) {

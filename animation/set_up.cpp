@@ -1,0 +1,14 @@
+#include "animation/set_up.h"
+
+#include "animation/animator.h"
+#include "animation/animator_slot_keys.h"
+
+void Qv_Set_Up_Animators() {
+  Qv_Register_Animator_Slot_Names();
+  Qv_Create_Animator_Prototype();
+}
+
+void Qv_Clean_Up_Animators() {
+  if (Qv_Animator.Valid()) Qv_Animator.Destroy();
+  Qv_Animator = Qv_Object();
+}
