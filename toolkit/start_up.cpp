@@ -1,5 +1,7 @@
 #include "toolkit/start_up.h"
 
+#include "animation/animation_types.h"
+#include "animation/set_up.h"
 #include "gestures/gesture_set_up.h"
 #include "gestures/type_registration.h"
 #include "graphics/core/core_prototypes.h"
@@ -19,11 +21,13 @@ void Qv_Start_Up() {
   Qv_Register_Windows_Layer_Types();
   Qv_Register_Graphics_Types();
   Qv_Register_Interactor_Types();
+  Qv_Register_Animation_Types();
   Qv_Register_Widget_Types();
   Qv_Register_Gesture_Types();
   Qv_Register_Slot_Key_Support();
   Qv_Set_Up_Graphics();
   Qv_Set_Up_Interactors();
+  Qv_Set_Up_Animators();
   Qv_Set_Up_Widgets();
   Qv_Set_Up_Gesture_Interactor();
   Qv_Graphics_Demon_Queue.Invoke();
@@ -34,5 +38,6 @@ void Qv_Shut_Down() {
   Qv_Clean_Up_Gesture_Interactor();
   Qv_Clean_Up_Widgets();
   Qv_Clean_Up_Interactors();
+  Qv_Clean_Up_Animators();
   Qv_Root_Object.Destroy();
 }

@@ -30,15 +30,14 @@ TEST(Interactor_Set_Up, SlotNamesOfThisLayerAreRegisteredButNotThoseOfLaterLayer
   EXPECT_STREQ(Qv_Find_Slot_Name(PRIORITY), "PRIORITY");
   EXPECT_STREQ(Qv_Find_Slot_Name(INTERNAL_CURRENT_STATE), "~CURRENT_STATE~");
   EXPECT_STREQ(Qv_Find_Slot_Name(LAST_UNDONE_COMMAND), "LAST_UNDONE_COMMAND");
-  for (Qv_Slot_Key unnamed : {CHOICE_SETS_SELECTED, VELOCITY}) {
-    EXPECT_EQ(Qv_Find_Slot_Name(unnamed), nullptr) << unnamed;
-  }
-  // The widget start-up names the keys this layer uses by number; naming a
-  // key twice would have stopped the start-up.
+  EXPECT_EQ(Qv_Find_Slot_Name(CHOICE_SETS_SELECTED), nullptr);
+  // The animation and widget start-ups name the keys this layer uses by
+  // number; naming a key twice would have stopped the start-up.
   const struct {
     Qv_Slot_Key key;
     const char* name;
-  } named_above[] = {{DEFAULT, "DEFAULT"},
+  } named_above[] = {{VELOCITY, "VELOCITY"},
+                     {DEFAULT, "DEFAULT"},
                      {VALUE_1, "VALUE_1"},
                      {VALUE_2, "VALUE_2"},
                      {SMALL_INCREMENT, "SMALL_INCREMENT"},
