@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
+
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/tests/animator_stage.h"
@@ -15,6 +17,8 @@
 
 namespace animator_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -207,10 +211,6 @@ TEST_P(Misplaced_Methods, StopTheRunWithTheMethodTypesMessage) {
       row.message);
 }
 
-std::string Misplaced_Name(const ::testing::TestParamInfo<Misplaced_Method>& info) {
-  return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Slots, Misplaced_Methods,
     ::testing::Values(
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misplaced_Method{"InterruptMethod", INTERRUPT_METHOD, An_Object_Method,
                          "\\*\\* Tried to assign a Qv_Anim_Update_Method method with a non "
                          "Qv_Anim_Update_Method wrapper: Qv_Animator_Do\n"}),
-    Misplaced_Name);
+    quarvel_tests::Row_Name());
 
 }  // namespace
 }  // namespace animator_tests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
+
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/path_functions.h"
@@ -13,6 +15,8 @@
 #include "windows_layer/style.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 // A number of one of the four numeric types, made into a value in the test.
 struct Number {
@@ -53,8 +57,6 @@ TEST_P(Linear_Path, InterpolatesAndTypesTheResult) {
   EXPECT_NEAR(static_cast<double>(result), row.expected, 1e-9);
 }
 
-std::string Linear_Name(const ::testing::TestParamInfo<Linear_Row>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Scalars, Linear_Path,
     ::testing::Values(
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Linear_Row{"LengthOfFloatAndInt", {'f', 2.5}, {'i', -1}, Qv_PATH_LENGTH_REQUEST, false, 3.5},
         Linear_Row{"LengthOfDoubles", {'d', 0.1}, {'d', 0.7}, Qv_PATH_LENGTH_REQUEST, false,
                    0.5999999642372131}),
-    Linear_Name);
+    quarvel_tests::Row_Name());
 
 Qv_Value List_Of(const std::vector<Number>& numbers) {
   Qv_Value_List list;
@@ -119,8 +121,6 @@ TEST_P(Step_Path, JumpsAtTheEndOfTheLeg) {
   EXPECT_EQ(static_cast<double>(result), row.expected.amount);
 }
 
-std::string Step_Name(const ::testing::TestParamInfo<Step_Row>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Values, Step_Path,
     ::testing::Values(Step_Row{"FirstBeforeTheEnd", {'i', 1}, {'f', 2}, 0.99f, {'i', 1}},
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Qv_PATH_LENGTH_REQUEST, {'i', 1}},
                       Step_Row{"LengthZeroForEqualValues", {'i', 5}, {'f', 5},
                                Qv_PATH_LENGTH_REQUEST, {'i', 0}}),
-    Step_Name);
+    quarvel_tests::Row_Name());
 
 TEST_F(Path_Test, TheStepPathOfTwoTruthsHasLengthOne) {
   EXPECT_EQ(static_cast<int>(Qv_Step_Path(animator, true, false, Qv_PATH_LENGTH_REQUEST)), 1);
@@ -208,8 +208,6 @@ TEST_P(Style_Path, RunsColourAndThicknessAndTakesTheRestFromTheSecond) {
   EXPECT_EQ(got.fill_rule, second.fill_rule);
 }
 
-std::string Style_Name(const ::testing::TestParamInfo<Style_Row>& info) { return info.param.name; }
-
 constexpr Style_Colour No_Style{true, 0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,6 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {false, 1, 0.5f, 0, 0}, 0.5f, 0.75f, 0.5625f, 0.375f, 0},
         Style_Row{"AnEmptyStyleIsBlackAndThin", true, No_Style, {false, 0.5f, 1, 0, 3}, 0.5f,
                   0.25f, 0.5f, 0, 1}),
-    Style_Name);
+    quarvel_tests::Row_Name());
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
+
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/timing_functions.h"
@@ -12,6 +14,8 @@
 #include "windows_layer/time_value.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Timing_Row {
   const char* name;
@@ -41,8 +45,6 @@ TEST_P(Timing_Function, GivesTheFractionOfTheLeg) {
   EXPECT_NEAR(fraction, row.expected, 1e-9);
 }
 
-std::string Row_Name(const ::testing::TestParamInfo<Timing_Row>& info) { return info.param.name; }
-
 const Qv_Timing_Function* const linear = &Qv_Linear_Timing;
 const Qv_Timing_Function* const delayed = &Qv_Delayed_Timing;
 const Qv_Timing_Function* const slow = &Qv_Slow_In_Slow_Out;
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Timing_Row{"PastTheEnd", linear, 300, 0, 0, 0, 1000, 1.0},
                       Timing_Row{"ZeroDurationAtOnce", linear, 0, 0, 0, 0, 0, 1.0},
                       Timing_Row{"ZeroDurationLater", linear, 0, 0, 0, 0, 40, 1.0}),
-    Row_Name);
+    quarvel_tests::Row_Name());
 
 INSTANTIATE_TEST_SUITE_P(
     Delayed, Timing_Function,
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Timing_Row{"JustBeforeTheEnd", delayed, 300, 100, 0, 0, 399, 0.996666669845581},
                       Timing_Row{"AtTheEnd", delayed, 300, 100, 0, 0, 400, 1.0},
                       Timing_Row{"LongAfter", delayed, 300, 100, 0, 0, 5000, 1.0}),
-    Row_Name);
+    quarvel_tests::Row_Name());
 
 INSTANTIATE_TEST_SUITE_P(
     SlowInSlowOut, Timing_Function,
@@ -79,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Timing_Row{"SlowEndAtThreeQuarters", slow, 300, 0, 0.5f, 4, 225, 0.949840784072876},
                       Timing_Row{"ZeroAtTheStart", slow, 300, 0, 3, 1, 0, 0.0},
                       Timing_Row{"OneAtTheEnd", slow, 300, 0, 3, 1, 300, 1.0}),
-    Row_Name);
+    quarvel_tests::Row_Name());
 
 }  // namespace

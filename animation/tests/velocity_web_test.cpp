@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
+
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/path_functions.h"
@@ -15,6 +17,8 @@
 #include "windows_layer/time_value.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 enum class Change { Path, Velocity, Duration, Mode };
 
@@ -80,8 +84,6 @@ TEST_P(Velocity_Web, KeepsVelocityDurationAndIntervalConsistent) {
   animator.Destroy();
 }
 
-std::string Sequence_Name(const ::testing::TestParamInfo<Web_Sequence>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Velocity_Web,
     ::testing::Values(
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Change::Path, 3, 200, 0, 200, 15, 250, 25},
                       {Change::Velocity, 7, 7, 0, 7, 428, 250, 142},
                       {Change::Velocity, 30, 30, 0, 30, 100, 250, 33}}}),
-    Sequence_Name);
+    quarvel_tests::Row_Name());
 
 // Each animator can tell its timer interval before its first run, also when
 // that run leaves PATH_LENGTH as it was.
@@ -152,8 +154,6 @@ TEST_P(Fresh_Animators, HaveAVelocityADurationAndAnInterval) {
   EXPECT_EQ(Milliseconds_In(animator, REPEAT_DELAY), row.repeat_delay);
 }
 
-std::string Fresh_Name(const ::testing::TestParamInfo<Fresh_Animator>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Prototypes, Fresh_Animators,
     ::testing::Values(Fresh_Animator{"TheAnimatorPrototype", Prototype_Itself, 200, 0, 25},
@@ -163,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Fresh_Animator{"ABlinkingKind", A_Blinking_Kind, 2, 500, 500},
                       Fresh_Animator{"AnInstanceOfABlinkingKind", An_Instance_Of_The_Blinking_Kind,
                                      2, 500, 500}),
-    Fresh_Name);
+    quarvel_tests::Row_Name());
 
 }  // namespace
