@@ -167,6 +167,16 @@
 #include "interactors/text/text_encoding.h"
 #include "interactors/text/text_interactor.h"
 
+// animation/
+#include "animation/animation_types.h"
+#include "animation/animator.h"
+#include "animation/animator_slot_keys.h"
+#include "animation/animator_slots.h"
+#include "animation/path_functions.h"
+#include "animation/set_up.h"
+#include "animation/timing_functions.h"
+#include "animation/velocity_web.h"
+
 // widgets/
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/buttons/button_draw_methods.h"
