@@ -1,6 +1,6 @@
 #include "animation/animation_types.h"
 
-#include "values_objects/type_names.h"
+#include "values_objects/values/type_names.h"
 
 Qv_ID_Tag Qv_Animation_Constraint_ID = 0;
 

@@ -5,10 +5,10 @@
 // Qv_Timing_Function wrapper: ..." and a fatal stop on a mismatch).
 #pragma once
 
-#include "values_objects/method_wrapper.h"
-#include "values_objects/object.h"
-#include "values_objects/value.h"
-#include "windows_layer/time_value.h"
+#include "values_objects/values/method_wrapper.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/value.h"
+#include "windows_layer/time/time_value.h"
 
 // TIMING_FUNCTION: (animator, time since the leg's timer started) -> the
 // fraction of the leg done, 0 at its start and at least 1 at its end.

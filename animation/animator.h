@@ -44,11 +44,11 @@
 #pragma once
 
 #include "animation/animation_types.h"
-#include "graphics/method_types.h"
-#include "values_objects/method_wrapper.h"
-#include "values_objects/object.h"
-#include "values_objects/slot_key.h"
-#include "values_objects/value.h"
+#include "graphics/core/method_types.h"
+#include "values_objects/values/method_wrapper.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/values/value.h"
 
 // The animator prototype; null outside the set-up and clean-up.
 extern Qv_Object Qv_Animator;

@@ -5,12 +5,12 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/animator_slots.h"
-#include "graphics/timers.h"
-#include "interactors/animation_slot_keys.h"
-#include "interactors/inter_trace.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/time_value.h"
+#include "graphics/loop/timers.h"
+#include "interactors/animation/animation_slot_keys.h"
+#include "interactors/core/inter_trace.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 

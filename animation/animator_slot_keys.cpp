@@ -1,6 +1,6 @@
 #include "animation/animator_slot_keys.h"
 
-#include "interactors/interactor_slot_keys.h"
+#include "interactors/core/interactor_slot_keys.h"
 
 void Qv_Register_Animator_Slot_Names() {
   // Registered in this order, which is not the order of the numbers.

@@ -5,7 +5,7 @@
 // interactors/interactor_slot_keys.h (VELOCITY's name is registered here).
 #pragma once
 
-#include "values_objects/slot_key.h"
+#include "values_objects/objects/slot_key.h"
 
 // Registered, read by no animator.
 inline constexpr Qv_Slot_Key ANIM_UPDATE_METHOD = 242;

@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "values_objects/method_wrapper.h"
-#include "values_objects/object.h"
-#include "values_objects/slot_key.h"
-#include "values_objects/value.h"
+#include "values_objects/values/method_wrapper.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/values/value.h"
 
 // The slot's value, or the no value when the slot is missing.
 inline Qv_Value Qv_Animator_Read(const Qv_Object& object, Qv_Slot_Key key) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace {
 

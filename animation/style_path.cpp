@@ -3,8 +3,8 @@
 
 #include "animation/animator_slot_keys.h"
 #include "animation/path_functions.h"
-#include "graphics/shape_support.h"
-#include "windows_layer/style.h"
+#include "graphics/shapes/shape_support.h"
+#include "windows_layer/styles/style.h"
 
 namespace {
 

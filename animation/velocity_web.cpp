@@ -7,9 +7,9 @@
 #include "animation/animation_types.h"
 #include "animation/animator_slots.h"
 #include "animation/animator_slot_keys.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/object.h"
-#include "windows_layer/time_value.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 

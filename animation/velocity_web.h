@@ -5,8 +5,8 @@
 // last, and REPEAT_DELAY turns the velocity into the timer interval.
 #pragma once
 
-#include "values_objects/formula.h"
-#include "values_objects/web.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/constraints/web.h"
 
 // Made for CURRENT_VELOCITY only. Inputs: VELOCITY, DURATION, PATH_LENGTH,
 // ~TIMING_MODE~; outputs: VELOCITY, DURATION, CURRENT_DURATION,

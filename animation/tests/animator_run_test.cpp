@@ -12,8 +12,8 @@
 #include "animation/animator_slot_keys.h"
 #include "animation/tests/animator_stage.h"
 #include "animation/timing_functions.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/value_list.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/lists/value_list.h"
 
 namespace animator_tests {
 namespace {

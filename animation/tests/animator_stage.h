@@ -14,17 +14,17 @@
 
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
-#include "graphics/core_prototypes.h"
-#include "graphics/graphics_slot_keys.h"
-#include "graphics/standard_shapes.h"
-#include "graphics/timers.h"
-#include "graphics/window_update.h"
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/loop/timers.h"
+#include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
-#include "interactors/animation_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/object.h"
-#include "windows_layer/time_value.h"
+#include "interactors/animation/animation_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/time/time_value.h"
 
 namespace animator_tests {
 

@@ -11,9 +11,9 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/tests/animator_stage.h"
-#include "interactors/inter_trace.h"
+#include "interactors/core/inter_trace.h"
 #include "values_objects/tests/object_test_support.h"
-#include "values_objects/value_list.h"
+#include "values_objects/lists/value_list.h"
 
 namespace animator_tests {
 namespace {

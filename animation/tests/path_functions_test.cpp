@@ -10,9 +10,9 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/path_functions.h"
-#include "values_objects/object.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/style.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/styles/style.h"
 
 namespace {
 

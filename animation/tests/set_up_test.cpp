@@ -8,13 +8,13 @@
 #include "animation/animator_slot_keys.h"
 #include "animation/path_functions.h"
 #include "animation/timing_functions.h"
-#include "interactors/animation_slot_keys.h"
-#include "interactors/command.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/slot_key.h"
-#include "values_objects/type_names.h"
-#include "values_objects/value_list.h"
-#include "windows_layer/time_value.h"
+#include "interactors/animation/animation_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/values/type_names.h"
+#include "values_objects/lists/value_list.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/timing_functions.h"
-#include "values_objects/object.h"
-#include "windows_layer/time_value.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/path_functions.h"
-#include "interactors/animation_slot_keys.h"
-#include "interactors/interactor_slot_keys.h"
-#include "values_objects/object.h"
-#include "windows_layer/time_value.h"
+#include "interactors/animation/animation_slot_keys.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/object.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 
