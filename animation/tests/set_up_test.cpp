@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
+
 #include "animation/animation_types.h"
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
@@ -17,6 +19,8 @@
 #include "windows_layer/time/time_value.h"
 
 namespace {
+
+using quarvel_tests::PrintTo;
 
 struct Named_Key {
   Qv_Slot_Key key;
