@@ -44,7 +44,9 @@ Qv_Box_And_Label Read_Widget(const Qv_Object& widget, int x_offset, int y_offset
   painted.font = Qv_Font(widget.Get(FONT));
   painted.colours = Computed_Colors_Record(widget.Get(INTERNAL_STYLE_RECORD));
   painted.kind = kind;
-  painted.alignment = Qv_Enum_Holder<Qv_Alignment_Type>(widget.Get(H_ALIGN));
+  Qv_Enum_Holder<Qv_Alignment_Type> alignment(Qv_CENTER_ALIGN);
+  alignment = widget.Get(H_ALIGN);
+  painted.alignment = alignment;
   painted.look = Qv_Checked_Look(widget.Get(WIDGET_LOOK));
   if (kind == Qv_BUTTON_KIND) {
     painted.is_default = Bool(widget, DEFAULT);

@@ -2,7 +2,6 @@
 // a child process on the headless host, and the host's idle hook plays the
 // user each time the program waits with nothing to do.
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -17,25 +16,18 @@
 #include "host/messages/keys.h"
 #include "host/testing/host_test.h"
 #include "interactors/core/interactor_slot_keys.h"
+#include "samples/test_support/whole_program.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/widget_look.h"
 #include "windows_layer/drawonable/drawonable.h"
-#include "windows_layer/entry/application_main.h"
-#include "windows_layer/entry/program_entry.h"
 #include "windows_layer/styles/font.h"
 
 namespace {
 
-Qv_Object Part_Named(const Qv_Object& owner, const char* name) {
-  Qv_Part_Iterator parts(owner);
-  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
-    const char* part_name = parts.Get().Get_Name();
-    if (part_name != nullptr && std::strcmp(part_name, name) == 0) return parts.Get();
-  }
-  return Qv_Object();
-}
+using whole_program::Part_Named;
+using whole_program::Went_On;
 
 // The program's window and button as the running program has them.
 struct Scene {
@@ -66,23 +58,8 @@ Scene Find_Scene() {
   return scene;
 }
 
-// Runs the program on a fresh headless host. The user answers each idle
-// wait, given the number of earlier ones; answering false stops the program.
 int Run_Program(const std::function<bool(int)>& user) {
-  Qv_Host_Test::Reset();
-  int idle_waits = 0;
-  Qv_Host_Test::On_Idle([&] { return user(idle_waits++); });
-  std::string name = "farewell_button";
-  char* arguments[] = {name.data(), nullptr};
-  const int result = Qv_Process_Entry(1, arguments, Qv_Application_Main);
-  Qv_Host_Test::On_Idle(nullptr);  // the hook refers to this call's count
-  std::cerr << "main returned " << result << std::endl;
-  return result;
-}
-
-bool Went_On(const char* after) {
-  std::cerr << "the program went on after " << after << std::endl;
-  return false;
+  return whole_program::Run_Program(user, {"farewell_button"});
 }
 
 TEST(Farewell_Button, A_Press_And_A_Release_On_The_Button_End_The_Program) {

@@ -2,10 +2,10 @@
 // child process on the headless host, and the host's idle hook plays the
 // user each time the program waits with nothing to do.
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,23 +14,16 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/window/window_update.h"
 #include "host/testing/host_test.h"
+#include "samples/test_support/whole_program.h"
 #include "values_objects/objects/object.h"
 #include "windows_layer/drawonable/drawonable.h"
-#include "windows_layer/entry/application_main.h"
-#include "windows_layer/entry/program_entry.h"
 
 namespace {
 
-constexpr Qv_Host_Colour White = 0xFFFFFF;
+using whole_program::Part_Named;
+using whole_program::Went_On;
 
-Qv_Object Part_Named(const Qv_Object& owner, const char* name) {
-  Qv_Part_Iterator parts(owner);
-  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
-    const char* part_name = parts.Get().Get_Name();
-    if (part_name != nullptr && std::strcmp(part_name, name) == 0) return parts.Get();
-  }
-  return Qv_Object();
-}
+constexpr Qv_Host_Colour White = 0xFFFFFF;
 
 // The program's window and text as the running program has them.
 struct Scene {
@@ -56,26 +49,9 @@ Scene Find_Scene() {
   return scene;
 }
 
-// Runs the program on a fresh headless host with the command-line words
-// (the program's name first). The user answers each idle wait, given the
-// number of earlier ones; answering false stops the program.
 int Run_Program(const std::function<bool(int)>& user,
                 std::vector<std::string> words = {"farewell_text"}) {
-  Qv_Host_Test::Reset();
-  int idle_waits = 0;
-  Qv_Host_Test::On_Idle([&] { return user(idle_waits++); });
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  const int result = Qv_Process_Entry(static_cast<int>(words.size()), arguments.data(), Qv_Application_Main);
-  Qv_Host_Test::On_Idle(nullptr);  // the hook refers to this call's count
-  std::cerr << "main returned " << result << std::endl;
-  return result;
-}
-
-bool Went_On(const char* after) {
-  std::cerr << "the program went on after " << after << std::endl;
-  return false;
+  return whole_program::Run_Program(user, std::move(words));
 }
 
 TEST(Farewell_Text, ALeftPressOnTheTextEndsTheProgram) {
