@@ -62,14 +62,6 @@ const Do_Method do_wrapper(Gesture_Abort_Do, "Qv_Gesture_Do");
 const Qv_Formula set_old_owner_formula(Gesture_Set_Old_Owner_To_Me,
                                        "Qv_Gesture_Set_Old_Owner_To_Me");
 
-// The state method of the same slot of Qv_Interactor, which keeps the state,
-// the priority and the move requests.
-void Call_Generic(Qv_Slot_Key key, const Qv_Object& interactor, const Qv_Object& object,
-                  const Qv_Object& window, const Qv_Input_Event& event) {
-  const Qv_Inter_Internal_Method generic(Qv_Interactor.Get(key));
-  generic(interactor, object, window, event);
-}
-
 bool Traced(const Qv_Object& interactor) { return Qv_Trace_Is_On_For(interactor); }
 
 Qv_Object Command_Of(const Qv_Object& interactor) { return Qv_Quiet_Object(interactor, COMMAND); }
@@ -87,7 +79,7 @@ void Add_Event_Point(const Qv_Object& interactor, const Qv_Object& window,
 void Gesture_Start_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                           const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "Gesture starting over " << object << std::endl;
-  Call_Generic(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
   Qv_Inter_Run_Do_Slot(interactor, Command_Of(interactor), START_DO_METHOD, event.x, event.y,
                        window, event.input_char, Qv_Object(), Qv_No_Location);
   interactor.Set(POINT_LIST, Qv_Point_List());
@@ -97,21 +89,22 @@ void Gesture_Start_Method(Qv_Object interactor, Qv_Object object, Qv_Object wind
 void Gesture_Running_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                             const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "Gesture running over " << object << std::endl;
-  Call_Generic(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
   Add_Event_Point(interactor, window, event);
 }
 
 void Gesture_Back_Inside_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                                 const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "Gesture back inside over " << object << std::endl;
-  Call_Generic(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window,
+                               event);
   Add_Event_Point(interactor, window, event);
 }
 
 void Gesture_Outside_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                             const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "Gesture Outside\n";
-  Call_Generic(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
   if (Traced(interactor)) std::cout << "END" << std::endl;
   Run_Abort_Do(interactor);
 }
@@ -119,7 +112,7 @@ void Gesture_Outside_Method(Qv_Object interactor, Qv_Object object, Qv_Object wi
 void Gesture_Abort_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                           const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "Gesture Aborting\n";
-  Call_Generic(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
   Run_Abort_Do(interactor);
 }
 
@@ -137,14 +130,7 @@ void Gesture_Stop_Method(Qv_Object interactor, Qv_Object object, Qv_Object windo
   // The interactor records no implementation command of its own.
   Qv_Inter_Do_And_Register(interactor, command, event.x, event.y, window, event.input_char,
                            Qv_Object(), Qv_No_Location, nullptr);
-  Call_Generic(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
-}
-
-void Set_Feedback_Visible(const Qv_Object& interactor, const Qv_Object& feedback, bool visible) {
-  if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
-    Qv_Trace_Visible_Set(interactor, feedback, visible);
-  }
-  feedback.Set(VISIBLE, visible);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
 }
 
 void Show_Points(const Qv_Object& interactor, const Qv_Object& feedback) {
@@ -156,7 +142,7 @@ void Gesture_Start_Do(Qv_Object interactor) {
   if (!feedback.Valid()) return;
   Show_Points(interactor, feedback);
   Qv_Multi_Window_Feedback_Owner(feedback, interactor);
-  Set_Feedback_Visible(interactor, feedback, true);
+  Qv_Set_Feedback_Visible(interactor, feedback, true);
   Qv_To_Top(feedback);
 }
 
@@ -167,7 +153,7 @@ void Gesture_Interim_Do(Qv_Object interactor) {
 
 void Gesture_Abort_Do(Qv_Object interactor) {
   const Qv_Object feedback = Qv_Quiet_Object(interactor, FEEDBACK_OBJECT);
-  if (feedback.Valid()) Set_Feedback_Visible(interactor, feedback, false);
+  if (feedback.Valid()) Qv_Set_Feedback_Visible(interactor, feedback, false);
 }
 
 // Tells the COMMAND part and every command among ITEMS that the interactor

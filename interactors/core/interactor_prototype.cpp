@@ -71,3 +71,10 @@ void Qv_Destroy_Interactor_Prototype() {
   Qv_Interactor = Qv_Object();
   Qv_Command_in_Interactor = Qv_Object();
 }
+
+void Qv_Call_Generic_State_Method(Qv_Slot_Key key, const Qv_Object& interactor,
+                                  const Qv_Object& object, const Qv_Object& window,
+                                  const Qv_Input_Event& event) {
+  const Qv_Inter_Internal_Method generic(Qv_Interactor.Get(key));
+  generic(interactor, object, window, event);
+}

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_key.h"
 #include "windows_layer/input/input_char.h"
+#include "windows_layer/input/input_event.h"
 
 // The default START_WHEN of Qv_Interactor, which widgets also pass to the
 // explicit operations: the left button going down with any click count;
@@ -28,3 +30,11 @@ void Qv_Create_Interactor_Prototype();
 // Destroys Qv_Interactor with every interactor and its command part, and
 // lets go of both handles.
 void Qv_Destroy_Interactor_Prototype();
+
+// Calls the state method that Qv_Interactor holds in the slot with the same
+// arguments: the generic work (state, priority, move requests) on which each
+// interactor kind's own state method of that slot builds. A value of another
+// method type there stops the program.
+void Qv_Call_Generic_State_Method(Qv_Slot_Key key, const Qv_Object& interactor,
+                                  const Qv_Object& object, const Qv_Object& window,
+                                  const Qv_Input_Event& event);

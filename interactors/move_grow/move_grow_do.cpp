@@ -28,13 +28,6 @@ Qv_Registered_Method<Qv_Current_Location_Method_Type> Qv_Move_Grow_Do_Wrapper(
 
 namespace {
 
-void Set_Feedback_Visible(const Qv_Object& interactor, const Qv_Object& feedback, bool visible) {
-  if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
-    Qv_Trace_Visible_Set(interactor, feedback, visible);
-  }
-  feedback.Set(VISIBLE, visible);
-}
-
 // Ends the drag without doing it: "Aborting <interactor> because <reason>"
 // when traced, the screen's beep when asked for, and the abort with a
 // display update.
@@ -61,7 +54,7 @@ void Qv_Move_Grow_Start_Do(Qv_Object interactor, Qv_Object object,
   Qv_Multi_Window_Feedback_Owner(feedback, interactor);
   const bool is_window = Qv_Is_Window(feedback);
   if (is_window) Qv_Inter_Attach_To_Window(interactor, feedback, true, true);
-  Set_Feedback_Visible(interactor, feedback, true);
+  Qv_Set_Feedback_Visible(interactor, feedback, true);
   Qv_To_Top(feedback);
   if (is_window) return;
   if (Qv_Quiet_Bool(interactor, AS_LINE) && !Qv_Quiet_Bool(interactor, GROWING)) {
@@ -90,7 +83,7 @@ void Qv_Move_Grow_Abort_Do(Qv_Object interactor, Qv_Object object,
   const Qv_Object feedback = Qv_Quiet_Object(interactor, FEEDBACK_OBJECT);
   if (feedback.Valid()) {
     if (Qv_Is_Window(feedback)) Qv_Inter_Attach_To_Window(interactor, feedback, false, false);
-    Set_Feedback_Visible(interactor, feedback, false);
+    Qv_Set_Feedback_Visible(interactor, feedback, false);
     return;
   }
   Qv_Move_Object_To_Location_Owner(object, location);
@@ -100,7 +93,7 @@ void Qv_Move_Grow_Abort_Do(Qv_Object interactor, Qv_Object object,
 void Qv_Move_Grow_Do(Qv_Object interactor, Qv_Object object, const Qv_Inter_Location& location) {
   const Qv_Object feedback = Qv_Quiet_Object(interactor, FEEDBACK_OBJECT);
   if (feedback.Valid()) {
-    Set_Feedback_Visible(interactor, feedback, false);
+    Qv_Set_Feedback_Visible(interactor, feedback, false);
     if (Qv_Is_Window(feedback)) {
       Qv_Inter_Attach_To_Window(interactor, feedback, false, false);
       if (!Qv_Move_To_Window_Under_Pointer(interactor, feedback).Valid()) {

@@ -28,13 +28,6 @@ bool start_obj_as_line(const Qv_Object& self) {
   return false;
 }
 
-// The generic state method of the slot, read from Qv_Interactor.
-void Call_Generic(Qv_Slot_Key key, const Qv_Object& interactor, const Qv_Object& object,
-                  const Qv_Object& window, const Qv_Input_Event& event) {
-  const Qv_Inter_Internal_Method method(Qv_Interactor.Get(key));
-  method(interactor, object, window, event);
-}
-
 void Trace(const Qv_Object& interactor, const char* text, const Qv_Object* object = nullptr) {
   if (!Qv_Trace_Is_On_For(interactor)) return;
   std::cout << text;
@@ -76,7 +69,7 @@ void Start(Qv_Object interactor, Qv_Object object, Qv_Object window, const Qv_In
   Trace(interactor, "Move_Grow starting over ", &object);
   const Qv_Slot_Key inactive = Qv_Quiet_Bool(interactor, GROWING) ? GROW_INACTIVE : MOVE_INACTIVE;
   if (!Qv_Inter_Allows_Start(object, inactive, interactor)) return;
-  Call_Generic(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
   const Qv_Inter_Location start =
       Qv_Move_Grow_Start_Location(interactor, object, event.x, event.y, window);
   interactor.Set(OBJECT_MODIFIED, object, Qv_Set_May_Create | Qv_Set_May_Exist);
@@ -91,21 +84,22 @@ void Start(Qv_Object interactor, Qv_Object object, Qv_Object window, const Qv_In
 void Running(Qv_Object interactor, Qv_Object, Qv_Object window, const Qv_Input_Event& event) {
   const Qv_Object object = Qv_Quiet_Object(interactor, START_OBJECT);
   Trace(interactor, "Move_Grow running over ", &object);
-  Call_Generic(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
   Step(interactor, object, window, event);
 }
 
 void Outside(Qv_Object interactor, Qv_Object, Qv_Object window, const Qv_Input_Event& event) {
   const Qv_Object object = Qv_Quiet_Object(interactor, START_OBJECT);
   Trace(interactor, "Move_Grow Outside");
-  Call_Generic(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
   Run_Do(interactor, ABORT_DO_METHOD, object, window, event, Old_Value(interactor));
 }
 
 void Back_Inside(Qv_Object interactor, Qv_Object, Qv_Object window, const Qv_Input_Event& event) {
   const Qv_Object object = Qv_Quiet_Object(interactor, START_OBJECT);
   Trace(interactor, "Move_Grow back inside over ", &object);
-  Call_Generic(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window,
+                               event);
   Run_Do(interactor, START_DO_METHOD, object, window, event, Old_Value(interactor));
   Step(interactor, object, window, event);
 }
@@ -113,7 +107,7 @@ void Back_Inside(Qv_Object interactor, Qv_Object, Qv_Object window, const Qv_Inp
 void Abort(Qv_Object interactor, Qv_Object, Qv_Object window, const Qv_Input_Event& event) {
   const Qv_Object object = Qv_Quiet_Object(interactor, START_OBJECT);
   Trace(interactor, "Move_Grow Aborting");
-  Call_Generic(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
   Run_Do(interactor, ABORT_DO_METHOD, object, window, event, Old_Value(interactor));
 }
 
@@ -122,7 +116,7 @@ void Stop(Qv_Object interactor, Qv_Object, Qv_Object window, const Qv_Input_Even
   Trace(interactor, "Move_Grow stopping over ", &object);
   const Qv_Inter_Location final_place = Step(interactor, object, window, event);
   Finish(interactor, object, window, event, final_place);
-  Call_Generic(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
 }
 
 const Qv_Registered_Method<Qv_Inter_Internal_Method_Type> start_wrapper(

@@ -67,14 +67,6 @@ const Qv_Registered_Method<Qv_Current_Location_Method_Type> interim_do_wrapper(
 const Qv_Registered_Method<Qv_Current_Location_Method_Type> do_wrapper(New_Points_Do,
                                                                         "Qv_New_Points_Do");
 
-// The state method of the same slot of Qv_Interactor, which keeps the state,
-// the priority and the move requests.
-void Call_Generic(Qv_Slot_Key key, const Qv_Object& interactor, const Qv_Object& object,
-                  const Qv_Object& window, const Qv_Input_Event& event) {
-  const Qv_Inter_Internal_Method generic(Qv_Interactor.Get(key));
-  generic(interactor, object, window, event);
-}
-
 bool Traced(const Qv_Object& interactor) { return Qv_Trace_Is_On_For(interactor); }
 
 Qv_Object Command_Of(const Qv_Object& interactor) { return Qv_Quiet_Object(interactor, COMMAND); }
@@ -106,13 +98,6 @@ void Create_And_Register(const Qv_Object& interactor, const Qv_Object& window,
                            Qv_New_Points_Make_Implementation_Command);
 }
 
-void Set_Feedback_Visible(const Qv_Object& interactor, const Qv_Object& feedback, bool visible) {
-  if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
-    Qv_Trace_Visible_Set(interactor, feedback, visible);
-  }
-  feedback.Set(VISIBLE, visible);
-}
-
 // Hides the feedback and lets go of a feedback window.
 void Hide_Feedback(const Qv_Object& interactor, const Qv_Object& feedback) {
   if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
@@ -125,7 +110,7 @@ void Hide_Feedback(const Qv_Object& interactor, const Qv_Object& feedback) {
 void New_Points_Start_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                              const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "New_Points starting over " << object << std::endl;
-  Call_Generic(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
   const int points = Qv_Quiet_Int(interactor, HOW_MANY_POINTS);
   if (points != 1 && points != 2) {
     std::cerr << "** Quarvel Error: Number of points for " << interactor << " is " << points
@@ -143,21 +128,22 @@ void New_Points_Start_Method(Qv_Object interactor, Qv_Object object, Qv_Object w
 void New_Points_Running_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                                const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "New_Points running over " << object << std::endl;
-  Call_Generic(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
   Update_At_Event(interactor, Follows_As_First(interactor), window, event);
 }
 
 void New_Points_Outside_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                                const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "New_Points Outside" << std::endl;
-  Call_Generic(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
   Run_Do_Slot(interactor, ABORT_DO_METHOD, window, event);
 }
 
 void New_Points_Back_Inside_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                                    const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "New_Points back inside over " << object << std::endl;
-  Call_Generic(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window,
+                               event);
   Run_Do_Slot(interactor, START_DO_METHOD, window, event);
   Update_At_Event(interactor, Follows_As_First(interactor), window, event);
 }
@@ -165,7 +151,7 @@ void New_Points_Back_Inside_Method(Qv_Object interactor, Qv_Object object, Qv_Ob
 void New_Points_Abort_Method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                              const Qv_Input_Event& event) {
   if (Traced(interactor)) std::cout << "New_Points Aborting" << std::endl;
-  Call_Generic(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
   Run_Do_Slot(interactor, ABORT_DO_METHOD, window, event);
 }
 
@@ -181,13 +167,13 @@ void New_Points_Stop_Method(Qv_Object interactor, Qv_Object object, Qv_Object wi
     return;
   }
   Create_And_Register(interactor, window, event, location);
-  Call_Generic(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
 }
 
 void New_Points_Start_Do(Qv_Object interactor) {
   const Qv_Object feedback = Qv_Quiet_Object(interactor, FEEDBACK_OBJECT);
   if (!feedback.Valid()) return;
-  Set_Feedback_Visible(interactor, feedback, true);
+  Qv_Set_Feedback_Visible(interactor, feedback, true);
   Qv_To_Top(feedback);
 }
 
@@ -202,10 +188,10 @@ void New_Points_Interim_Do(Qv_Object interactor, Qv_Object, const Qv_Inter_Locat
   }
   const bool visible = Qv_Quiet_Bool(feedback, VISIBLE);
   if (Qv_Quiet_Bool(interactor, TOO_SMALL)) {
-    if (visible) Set_Feedback_Visible(interactor, feedback, false);
+    if (visible) Qv_Set_Feedback_Visible(interactor, feedback, false);
     return;
   }
-  if (!visible) Set_Feedback_Visible(interactor, feedback, true);
+  if (!visible) Qv_Set_Feedback_Visible(interactor, feedback, true);
   Qv_Set_Position_From_Location(feedback, location, true);
   // Normally the location is the one INTERIM_VALUE holds already.
   if (Qv_Quiet_Slot(interactor, INTERIM_VALUE).Counted_Data() != location.Get_Data()) {

@@ -70,3 +70,10 @@ void Qv_Trace_Visible_Set(const Qv_Object& interactor, const Qv_Object& object, 
   std::cout << "++Object " << interactor << " setting Qv_VISIBLE of " << object << " to "
             << (value ? "true\n" : "false\n");
 }
+
+void Qv_Set_Feedback_Visible(const Qv_Object& interactor, const Qv_Object& feedback, bool visible) {
+  if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
+    Qv_Trace_Visible_Set(interactor, feedback, visible);
+  }
+  feedback.Set(VISIBLE, visible);
+}

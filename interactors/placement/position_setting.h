@@ -2,7 +2,7 @@
 // grow and create objects: the position slots are always set with
 // Qv_SET_WITHOUT_ANIMATION, so that an animation constraint in them takes the new
 // value at once and a dragged object follows the mouse. Also the trace line
-// of a visibility change of a feedback object.
+// of a visibility change of a feedback object, and the change itself.
 #pragma once
 
 #include "interactors/placement/inter_location.h"
@@ -24,3 +24,6 @@ void Qv_Copy_Line_Position(const Qv_Object& line, const Qv_Object& other);
 // Writes "++Object <interactor> setting Qv_VISIBLE of <object> to true" (or
 // false) and a line end; callers write it only while slot setting is traced.
 void Qv_Trace_Visible_Set(const Qv_Object& interactor, const Qv_Object& object, bool value);
+// Sets the feedback object's VISIBLE, reported first with
+// Qv_Trace_Visible_Set while slot setting is traced.
+void Qv_Set_Feedback_Visible(const Qv_Object& interactor, const Qv_Object& feedback, bool visible);

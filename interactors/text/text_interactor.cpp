@@ -42,13 +42,6 @@ void Trace(const Qv_Object& interactor, const char* text, const Qv_Object& objec
 Qv_Object Start_Object(const Qv_Object& interactor) { return Qv_Quiet_Object(interactor, START_OBJECT); }
 Qv_Object Command_Of(const Qv_Object& interactor) { return Qv_Quiet_Object(interactor, COMMAND); }
 
-// The generic state method that Qv_Interactor holds in the slot.
-void Call_Generic(Qv_Slot_Key key, const Qv_Object& interactor, const Qv_Object& object,
-                  const Qv_Object& window, const Qv_Input_Event& event) {
-  const Qv_Inter_Internal_Method generic(Qv_Interactor.Get(key));
-  generic(interactor, object, window, event);
-}
-
 // Runs the do slot on the interactor and its command for the edited text.
 void Run_Do(const Qv_Object& interactor, Qv_Slot_Key key, const Qv_Object& window,
             const Qv_Input_Event& event) {
@@ -135,7 +128,7 @@ void text_start_method(Qv_Object interactor, Qv_Object object, Qv_Object window,
   if (saved_run_also == 0) interactor.Set(RUN_ALSO, false, create_or_set);
   interactor.Set(INTERNAL_REAL_RUN_ALSO, nothing_saved, create_or_set);
   if (!Qv_Inter_Allows_Start(object, TEXT_EDIT_INACTIVE, interactor)) return;
-  Call_Generic(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_START_METHOD, interactor, object, window, event);
   Forget_Saved_Cursor(interactor);
   Qv_Text_Begin_Edit(interactor, Command_Of(interactor), object, event.x, event.y);
   Run_Do(interactor, START_DO_METHOD, window, event);
@@ -143,12 +136,12 @@ void text_start_method(Qv_Object interactor, Qv_Object object, Qv_Object window,
 
 void text_running_method(Qv_Object interactor, Qv_Object object, Qv_Object window, const Qv_Input_Event& event) {
   Trace(interactor, "Text running");
-  Call_Generic(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_RUNNING_METHOD, interactor, object, window, event);
   Run_Do(interactor, INTERIM_DO_METHOD, window, event);
 }
 
 void text_outside_method(Qv_Object interactor, Qv_Object object, Qv_Object window, const Qv_Input_Event& event) {
-  Call_Generic(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_OUTSIDE_METHOD, interactor, object, window, event);
   const Qv_Object text = Start_Object(interactor);
   if (!text.Valid()) return;
   const int cursor = Qv_Quiet_Int(text, CURSOR_INDEX);
@@ -159,7 +152,8 @@ void text_outside_method(Qv_Object interactor, Qv_Object object, Qv_Object windo
 
 void text_back_inside_method(Qv_Object interactor, Qv_Object object, Qv_Object window,
                              const Qv_Input_Event& event) {
-  Call_Generic(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_BACK_INSIDE_METHOD, interactor, object, window,
+                               event);
   const int saved = Qv_Quiet_Int(interactor, CURSOR_INDEX);
   const Qv_Object text = Start_Object(interactor);
   if (saved > 0 && text.Valid()) {
@@ -174,7 +168,7 @@ void text_back_inside_method(Qv_Object interactor, Qv_Object object, Qv_Object w
 
 void text_abort_method(Qv_Object interactor, Qv_Object object, Qv_Object window, const Qv_Input_Event& event) {
   Trace(interactor, "Text Aborting");
-  Call_Generic(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
+  Qv_Call_Generic_State_Method(INTERNAL_INTER_ABORT_METHOD, interactor, object, window, event);
   Run_Do(interactor, ABORT_DO_METHOD, window, event);
 }
 
@@ -187,7 +181,7 @@ void text_stop_method(Qv_Object interactor, Qv_Object object, Qv_Object window, 
     case Qv_TEXT_COMMIT_TOO:
       Qv_Inter_Do_And_Register(interactor, Command_Of(interactor), event.x, event.y, window, event.input_char,
                                text, Qv_No_Location, Qv_Text_Make_Implementation_Command);
-      Call_Generic(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
+      Qv_Call_Generic_State_Method(INTERNAL_INTER_STOP_METHOD, interactor, object, window, event);
       return;
     case Qv_TEXT_ABORT:
       Qv_Text_Abort_Method(interactor, object, window, event);
