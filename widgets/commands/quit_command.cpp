@@ -3,9 +3,9 @@
 #include "graphics/loop/main_loop.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/values/enum_type.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_slot_keys.h"
-#include "values_objects/values/enum_type.h"
 #include "widgets/looks/widget_look.h"
 #include "windows_layer/input/input_char.h"
 

@@ -16,6 +16,7 @@
 #include "widgets/buttons/tests/button_test_scene.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/widget_look.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 
@@ -170,6 +171,59 @@ const Probe_Row probes[] = {
     {"Macintosh_Radio_Outline_Is_Black", Qv_MACINTOSH_LOOK, Kind::radio_button, raised, 16, 19, Expect::black},
 };
 INSTANTIATE_TEST_SUITE_P(Looks_Kinds_States, Painter_Probe, ::testing::ValuesIn(probes), quarvel_tests::Row_Name());
+
+struct Mask_Row {
+  const char* name;
+  Qv_Widget_Look look;
+  Kind kind;
+  State state;
+  int x, y;
+  bool covered;
+};
+
+class Mask_Probe : public ::testing::TestWithParam<Mask_Row> {};
+
+// The mask method draws the area the widget covers in Qv_On_Bits (white)
+// on a surface cleared to black.
+TEST_P(Mask_Probe, Covers_The_Point_Or_Not) {
+  const Mask_Row& row = GetParam();
+  Window_Of_Buttons scene("mask_window");
+  const Qv_Object widget = Widget_In(scene, row.kind, row.state, row.look);
+  Qv_Drawonable* surface = Qv_Window_Drawonable(scene.window);
+  surface->Clip_Clear();
+  surface->Draw_Rect(Qv_No_Style, Qv_Black, 0, 0, 300, 120, 0);
+  const Qv_Draw_Method mask(widget.Get(INTERNAL_MASK_METHOD));
+  mask(widget, surface, 0, 0);
+  const Qv_Host_Colour expected = widget_scene::Colour_Of(row.covered ? Qv_White : Qv_Black);
+  EXPECT_EQ(widget_scene::Pixel(scene.window, row.x, row.y), expected);
+}
+
+constexpr State key_default{.key_selected = true, .is_default = true};
+constexpr State key_no_fringe{.key_selected = true, .fringe = false};
+constexpr State plain_mac{.fringe = false};
+
+const Mask_Row masks[] = {
+    {"Motif_Fringe_Leaves_The_Rings_Out", Qv_MOTIF_LOOK, Kind::button, raised, 12, 12, false},
+    {"Motif_Fringe_Covers_The_Face", Qv_MOTIF_LOOK, Kind::button, raised, 20, 20, true},
+    {"Motif_Default_Covers_All_But_The_Key_Ring", Qv_MOTIF_LOOK, Kind::button, as_default, 12, 12, true},
+    {"Motif_Default_Leaves_The_Key_Ring_Out", Qv_MOTIF_LOOK, Kind::button, as_default, 10, 10, false},
+    {"Motif_Key_Selected_Default_Covers_All", Qv_MOTIF_LOOK, Kind::button, key_default, 10, 10, true},
+    {"Motif_Key_Ring_Is_Covered", Qv_MOTIF_LOOK, Kind::button, key, 10, 10, true},
+    {"Motif_Inside_The_Key_Ring_Is_Not", Qv_MOTIF_LOOK, Kind::button, key, 13, 13, false},
+    {"Motif_Without_Fringe_Covers_All", Qv_MOTIF_LOOK, Kind::button, key_no_fringe, 10, 10, true},
+    {"Windows_Covers_All", Qv_WINDOWS_LOOK, Kind::button, raised, 10, 10, true},
+    {"Macintosh_Fringe_Leaves_The_Ring_Out", Qv_MACINTOSH_LOOK, Kind::button, raised, 12, 20, false},
+    {"Macintosh_Fringe_Covers_The_Face", Qv_MACINTOSH_LOOK, Kind::button, raised, 20, 20, true},
+    {"Macintosh_Default_Ring_Is_Covered", Qv_MACINTOSH_LOOK, Kind::button, as_default, 50, 11, true},
+    {"Macintosh_Plain_Corner_Is_Rounded", Qv_MACINTOSH_LOOK, Kind::button, plain_mac, 10, 10, false},
+    {"Macintosh_Plain_Covers_Its_Edge", Qv_MACINTOSH_LOOK, Kind::button, plain_mac, 50, 10, true},
+    {"Motif_Check_Box_Covers_Its_Box", Qv_MOTIF_LOOK, Kind::check_box, raised, 10, 17, true},
+    {"Windows_Check_Box_Covers_Its_Box", Qv_WINDOWS_LOOK, Kind::check_box, raised, 15, 25, true},
+    {"Windows_Check_Box_Leaves_Above_Its_Box", Qv_WINDOWS_LOOK, Kind::check_box, raised, 15, 14, false},
+    {"Windows_Radio_Covers_Its_Circle", Qv_WINDOWS_LOOK, Kind::radio_button, raised, 16, 25, true},
+    {"Macintosh_Radio_Covers_Its_Circle", Qv_MACINTOSH_LOOK, Kind::radio_button, raised, 16, 25, true},
+};
+INSTANTIATE_TEST_SUITE_P(Looks_Kinds_States, Mask_Probe, ::testing::ValuesIn(masks), quarvel_tests::Row_Name());
 
 // A rectangle 20 by 8 outlined in black as the label object of a button.
 Qv_Object Label_Rectangle() {
