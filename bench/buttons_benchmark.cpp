@@ -14,7 +14,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
@@ -30,7 +30,7 @@ struct Button_Window {
 
   Button_Window() {
     static const bool started = [] {
-      Qv_Host_Test::Reset();
+      Qv_Windows_Test::Reset();
       Qv_Start_Up();
       return true;
     }();
@@ -92,12 +92,12 @@ void BM_Press_Release_Cycle(benchmark::State& state) {
   const Qv_Object& button = scene.buttons[55];
   const int x = static_cast<int>(button.Get(LEFT)) + 5;
   const int y = static_cast<int>(button.Get(TOP)) + static_cast<int>(button.Get(HEIGHT)) / 2;
-  Qv_Host_Test::Move_Pointer_In(host, x, y);
-  while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+  Qv_Windows_Test::Move_Pointer_In(host, x, y);
+  while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
   for (auto _ : state) {
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
-    while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
+    while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
     Qv_Update_Display();
   }
   state.counters["value_set"] = button.Get(VALUE).Is_Nonzero() ? 1 : 0;

@@ -13,7 +13,7 @@
 #include "graphics/core/method_types.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "toolkit/start_up.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/time/event_wait.h"
@@ -31,7 +31,7 @@ inline void dot_draw(Qv_Object object, Qv_Drawonable* drawonable, int x_offset, 
 // registered before their own.
 inline void Start_Toolkit() {
   static const bool started = [] {
-    Qv_Host_Test::Reset();
+    Qv_Windows_Test::Reset();
     Qv_Start_Up();
     return true;
   }();

@@ -4,7 +4,7 @@
 // repeated drawing with one style makes nothing new.
 #include <benchmark/benchmark.h>
 
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/font.h"
 #include "windows_layer/styles/style.h"
@@ -15,7 +15,7 @@ namespace {
 
 // A shown 400 by 300 window without a handler.
 Qv_Drawonable* Fresh_Window() {
-  Qv_Host_Test::Reset();
+  Qv_Windows_Test::Reset();
   Qv_Drawonable* window = Qv_Desktop_Drawonable()->Make_Child(0, 0, 400, 300, "bench", nullptr, true, false,
                                                               Qv_No_Style, false, 0, 0, 0, 0, false, false, false,
                                                               true, nullptr);
@@ -56,13 +56,13 @@ BENCHMARK(Text_Lines);
 
 void Click_Turns(benchmark::State& state) {
   Qv_Drawonable* window = Fresh_Window();
-  Qv_Host_Test::Move_Pointer_In(window->window, 5, 5);
+  Qv_Windows_Test::Move_Pointer_In(window->window, 5, 5);
   Qv_Process_Pending_Events();
   const Qv_Time no_deadline(0);
   for (auto _ : state) {
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     Qv_Wait_And_Process_Events(no_deadline);
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Qv_Wait_And_Process_Events(no_deadline);
   }
   window->Delete_Self();

@@ -11,7 +11,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/shapes/polygon.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
 #include "windows_layer/drawonable/drawonable.h"
@@ -28,7 +28,7 @@ struct Stroke_Scene {
 
   Stroke_Scene() {
     static const bool started = [] {
-      Qv_Host_Test::Reset();
+      Qv_Windows_Test::Reset();
       Qv_Start_Up();
       return true;
     }();
@@ -55,16 +55,16 @@ struct Stroke_Scene {
   void Move(int i) {
     int x = 0, y = 0;
     Point(i, x, y);
-    Qv_Host_Test::Move_Pointer_In(host, x, y);
+    Qv_Windows_Test::Move_Pointer_In(host, x, y);
     Qv_Process_Pending_Events();
   }
   // Ends the stroke in progress, if any, and starts one of the given length.
   void Restart(int points) {
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Qv_Process_Pending_Events();
     Qv_Update_Display();
     Move(0);
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     Qv_Process_Pending_Events();
     for (int i = 1; i < points; ++i) Move(i);
   }

@@ -13,7 +13,7 @@
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/groups/aggregates.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
@@ -28,7 +28,7 @@ namespace {
 
 void Start_Toolkit_Once() {
   static const bool started = [] {
-    Qv_Host_Test::Reset();
+    Qv_Windows_Test::Reset();
     Qv_Start_Up();
     return true;
   }();

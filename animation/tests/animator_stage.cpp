@@ -95,7 +95,7 @@ std::uint32_t Animator_Stage::Since_Start() const {
 
 void Animator_Stage::Run_For(std::uint32_t milliseconds) {
   for (std::uint32_t step = 0; step < milliseconds; ++step) {
-    Qv_Host_Test::Advance_Clock(1);
+    Qv_Windows_Test::Advance_Clock(1);
     Qv_Fire_Due_Timers();
   }
 }

@@ -19,7 +19,7 @@
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/loop/timers.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/animation/animation_slot_keys.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"

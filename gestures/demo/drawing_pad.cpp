@@ -30,7 +30,7 @@
 #include "graphics/shapes/polygon.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -222,7 +222,7 @@ void Report_Stroke() {
 
 // Runs event steps, as the main loop does, until the host's queue is empty.
 void Deliver() {
-  while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+  while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
 }
 
 // Presses at the first point, moves through the others and releases at the
@@ -230,14 +230,14 @@ void Deliver() {
 // latest position of moves not yet taken).
 void Draw(Qv_Host_Window host, const std::vector<std::pair<int, int>>& points, const char* what) {
   std::cout << "drawing " << what << std::endl;
-  Qv_Host_Test::Move_Pointer_In(host, points.front().first, points.front().second);
-  Qv_Host_Test::Press(Qv_Host_Button::Left);
+  Qv_Windows_Test::Move_Pointer_In(host, points.front().first, points.front().second);
+  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
   Deliver();
   for (const auto& [x, y] : points) {
-    Qv_Host_Test::Move_Pointer_In(host, x, y);
+    Qv_Windows_Test::Move_Pointer_In(host, x, y);
     Deliver();
   }
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Deliver();
   Report_Stroke();
 }
@@ -255,15 +255,15 @@ void Script(const Qv_Object& window) {
   Check(Shapes() == 2 && Shape(1).Derives_From(Qv_Line), "the straight stroke made a line");
   Draw(host, Template_Stroke("circle_cw", 30, 30), "a lasso");
   Check(Selected_Count() == 1, "the lasso selected the rectangle alone");
-  const int beeps_before = Qv_Host_Test::Beeps();
+  const int beeps_before = Qv_Windows_Test::Beeps();
   Draw(host, Scribble(250, 60), "a scribble");
-  Check(Qv_Host_Test::Beeps() == beeps_before + 1, "the scribble beeped once");
+  Check(Qv_Windows_Test::Beeps() == beeps_before + 1, "the scribble beeped once");
   Check(Shapes() == 2, "the scribble made nothing");
   const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
   Check(Qv_Value_List(history.Get(COMMAND)).Length() == 3,
         "the two shapes and the selection were recorded for undo");
   std::cout << "closing the window" << std::endl;
-  Qv_Host_Test::Request_Close(host);
+  Qv_Windows_Test::Request_Close(host);
 }
 
 }  // namespace

@@ -265,11 +265,11 @@ TEST_F(Gesture_Select_Death, WithoutAWidgetTheCommandStops) {
 
 TEST_F(Gesture_Command, UnrecognisedWritesItsLineAndBeepsOnceWithoutBeingRecorded) {
   Use(Gesture_Unrecognized_Command);
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   interactor_tests::Output_Capture output;
   Stroke(box_stroke);
   EXPECT_EQ(output.Text(), "** Unrecognized Gesture\n");
-  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps + 1);
   EXPECT_EQ(History_Length(), 0);
 }
 

@@ -19,8 +19,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/shapes/polygon.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/placement_test_support.h"
 #include "interactors/commands/undo_handlers.h"
@@ -77,7 +76,7 @@ class Gesture_Scene : public ::testing::Test {
     Attach_To(group);
   }
   void TearDown() override {
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Deliver();
     window.Destroy();
     handler.Destroy();
@@ -94,17 +93,17 @@ class Gesture_Scene : public ::testing::Test {
   Qv_Host_Window Host() const { return Qv_Window_Drawonable(window)->window; }
   // Runs event steps, as the main loop does, until the host's queue is empty.
   static void Deliver() {
-    while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+    while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
   }
   void Pointer_To(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
     Deliver();
   }
   void Button(bool down) {
     if (down) {
-      Qv_Host_Test::Press(Qv_Host_Button::Left);
+      Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     } else {
-      Qv_Host_Test::Release(Qv_Host_Button::Left);
+      Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     }
     Deliver();
   }
@@ -119,9 +118,9 @@ class Gesture_Scene : public ::testing::Test {
 
   // Control-G, the interactor's abort character.
   void Type_Abort() {
-    Qv_Host_Test::Hold(Qv_Host_Key_Control);
-    Qv_Host_Test::Tap(Qv_Host_Key_A + ('G' - 'A'));
-    Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+    Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+    Qv_Windows_Test::Tap(Qv_Windows_Test::Key_A + ('G' - 'A'));
+    Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
     Deliver();
   }
 

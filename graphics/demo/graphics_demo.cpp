@@ -11,7 +11,7 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/loop/timers.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "toolkit/start_up.h"
 #include "values_objects/objects/slot_key.h"
 #include "windows_layer/drawonable/drawonable.h"
@@ -39,7 +39,7 @@ void Check(bool holds, const char* what) {
 }
 
 Qv_Host_Colour Pixel(int x, int y) {
-  return Qv_Host_Test::Pixel(Qv_Window_Drawonable(window)->window, x, y);
+  return Qv_Windows_Test::Pixel(Qv_Window_Drawonable(window)->window, x, y);
 }
 
 // A canary pixel far from the square: no update may repaint it.
@@ -82,9 +82,9 @@ Qv_Registered_Method<Qv_Timer_Method_Type> step_wrapper(step, "step");
 }  // namespace
 
 int main(int, char**) {
-  Qv_Host_Test::Config config;
+  Qv_Windows_Test::Config config;
   config.clock_step_per_read = 1;  // the virtual clock moves on as a real one would
-  Qv_Host_Test::Reset(config);
+  Qv_Windows_Test::Reset(config);
   Qv_Start_Up();
 
   window = Qv_Window.Create("demo_window");
@@ -103,9 +103,9 @@ int main(int, char**) {
     Qv_Update_Display();
     return Qv_Window_Drawonable(window)->window;
   }();
-  Qv_Host_Test::At(Qv_Time::Current().Millisecond_Count() + 1150, [host_window] {
+  Qv_Windows_Test::At(Qv_Time::Current().Millisecond_Count() + 1150, [host_window] {
     std::cout << "closing the window" << std::endl;
-    Qv_Host_Test::Request_Close(host_window);
+    Qv_Windows_Test::Request_Close(host_window);
   });
   Qv_Run_Main_Loop();
 

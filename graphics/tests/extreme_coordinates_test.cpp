@@ -12,7 +12,6 @@
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/window/window_update.h"
-#include "host/types.h"
 #include "tests/support/row_names.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/style.h"
@@ -143,7 +142,7 @@ const Extreme_Case extreme_cases[] = {
        EXPECT_EQ(Qv_Window_Drawonable(test.window)->width, 100);
        EXPECT_EQ(Pixel(test.window, 20, 20), scene::Red);
        EXPECT_EQ(Pixel(test.window, 60, 60), scene::White);
-       const Qv_Host_Size outer = Qv_Drawonable::Outer_Size(INT_MAX, INT_MIN, 4, 23, 4, 4);
+       const Qv_Windows_Test::Size outer = Qv_Windows_Test::Outer_Size(INT_MAX, INT_MIN, 4, 23, 4, 4);
        EXPECT_EQ((Rect{outer.width, outer.height, 0, 0}), (Rect{INT_MAX, INT_MIN + 27, 0, 0}));
      }},
 };

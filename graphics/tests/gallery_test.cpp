@@ -15,7 +15,7 @@
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/text/text_objects.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "scene.h"
 #include "values_objects/lists/point_list.h"
 #include "windows_layer/drawonable/drawonable.h"
@@ -47,7 +47,7 @@ Qv_Object Add_Line(const Qv_Object& window, const Qv_Object& prototype, int x1, 
   return line;
 }
 
-bool Has_Colour(const Qv_Host_Test::Image& image, Qv_Host_Colour colour, int left, int top, int width,
+bool Has_Colour(const Qv_Windows_Test::Image& image, Qv_Host_Colour colour, int left, int top, int width,
                 int height) {
   for (int y = top; y < top + height; ++y) {
     for (int x = left; x < left + width; ++x) {
@@ -99,8 +99,8 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
   window.Add_Part(bitmap);
 
   scene::Settle();
-  const Qv_Host_Test::Image image = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
-  EXPECT_TRUE(Qv_Host_Test::Save_PNG(image, Beside_Test_Program("shape_gallery.png").string()));
+  const Qv_Windows_Test::Image image = Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window));
+  EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, Beside_Test_Program("shape_gallery.png").string()));
 
   // Rectangle: outline on its box's edge, fill inside, nothing outside.
   EXPECT_EQ(image.At(10, 10), Black);
@@ -152,8 +152,8 @@ TEST(Gallery, EveryShapeTextAndBitmapDrawsInItsBoxAndColours) {
     const Qv_Draw_Method mask(shape.Get(INTERNAL_MASK_METHOD));
     mask(shape, surface, 0, 0);
   }
-  const Qv_Host_Test::Image masks = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
-  Qv_Host_Test::Save_PNG(masks, Beside_Test_Program("shape_gallery_masks.png").string());
+  const Qv_Windows_Test::Image masks = Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window));
+  Qv_Windows_Test::Save_PNG(masks, Beside_Test_Program("shape_gallery_masks.png").string());
   const auto in_box = [](const Qv_Object& shape, int x, int y) {
     const int left = shape.Get(LEFT);
     const int top = shape.Get(TOP);
@@ -205,7 +205,7 @@ TEST(Shape_Redraw, ChangedSlotsRepaintTheOldAndNewAreas) {
   EXPECT_EQ(pixel(170, 20), scene::White);
   EXPECT_EQ(pixel(90, 20), Black);
   const int width = text.Get(WIDTH);
-  EXPECT_TRUE(Has_Colour(Qv_Host_Test::Window_Image(scene::Host_Window_Of(window)), scene::Red,
+  EXPECT_TRUE(Has_Colour(Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window)), scene::Red,
                          10 + width - 20, 60, 20, text.Get(HEIGHT)));
   window.Destroy();
 }
@@ -218,9 +218,9 @@ TEST(Object_Drawonable, IsTheWindowsOnceShownElseTheScreensAndTheBeepSoundsThere
   EXPECT_EQ(Qv_Object_Drawonable(box), Qv_Window_Drawonable(window));
   Qv_Object loose = Qv_Rectangle.Create();
   EXPECT_EQ(Qv_Object_Drawonable(loose), Qv_Desktop_Drawonable());
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   Qv_Object_Beep(box);
-  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps + 1);
   loose.Destroy();
   window.Destroy();
 }
@@ -229,13 +229,13 @@ TEST(Shape_Details, ArcSweepsAndRoundedCornersFollowTheirSlots) {
   Qv_Object window = scene::Window("details", 40, 40, 200, 100);
   Qv_Object arc = Add(window, Qv_Arc, 10, 10, 60, 40);
   scene::Settle();
-  const Qv_Host_Test::Image whole = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
+  const Qv_Windows_Test::Image whole = Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window));
   arc.Set(ANGLE2, 720);  // a multiple of 360 draws the whole ellipse
   scene::Settle();
-  EXPECT_EQ(Qv_Host_Test::Window_Image(scene::Host_Window_Of(window)).pixels, whole.pixels);
+  EXPECT_EQ(Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window)).pixels, whole.pixels);
   arc.Set(WIDTH, 0);
   scene::Settle();
-  EXPECT_FALSE(Has_Colour(Qv_Host_Test::Window_Image(scene::Host_Window_Of(window)), Black, 0, 0, 200, 100));
+  EXPECT_FALSE(Has_Colour(Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window)), Black, 0, 0, 200, 100));
 
   Qv_Object rounded = Add(window, Qv_Roundtangle, 100, 10, 100, 40);
   rounded.Set(RADIUS, -2);

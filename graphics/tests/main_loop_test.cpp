@@ -7,8 +7,6 @@
 #include "graphics/core/method_types.h"
 #include "graphics/loop/timers.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/messages/messages.h"
 #include "scene.h"
 #include "tests/support/row_names.h"
 #include "values_objects/objects/slot_key.h"
@@ -29,11 +27,11 @@ class Main_Loop : public ::testing::Test {
   // The virtual clock moves on with every read, as a real one would, so that a
   // turn that finds a timer due exactly now reaches it in the next turn.
   static void SetUpTestSuite() {
-    Qv_Host_Test::Config config;
+    Qv_Windows_Test::Config config;
     config.clock_step_per_read = 1;
     scene::Restart_Host(config);
   }
-  static void TearDownTestSuite() { scene::Restart_Host(Qv_Host_Test::Config()); }
+  static void TearDownTestSuite() { scene::Restart_Host(Qv_Windows_Test::Config()); }
 
   void SetUp() override {
     Qv_Clear_Timers();
@@ -48,9 +46,7 @@ class Main_Loop : public ::testing::Test {
     if (window_.Valid()) window_.Destroy();
     Qv_Update_Display();
     // A quit message stays queued once it stopped the loop.
-    Qv_Host_Message message;
-    while (Qv_Host_Peek(message, 0, true)) {
-    }
+    Qv_Windows_Test::Drop_Queued_Messages();
     Qv_Main_Loop_Running = true;
   }
   const Qv_Slot_Key tick_ = Qv_Register_Slot_Name("LOOP_TICK");
@@ -70,7 +66,7 @@ TEST_P(Main_Loop_Ends, ByTheScriptedStop) {
   Qv_Add_Timer(Qv_Time(100), window_, tick_, false);
   const Qv_Host_Window host = scene::Host_Window_Of(window_);
   const std::uint32_t start = Now();
-  Qv_Host_Test::At(start + 1050, [&] { GetParam().stop(host); });
+  Qv_Windows_Test::At(start + 1050, [&] { GetParam().stop(host); });
   Qv_Run_Main_Loop();
   EXPECT_FALSE(Qv_Main_Loop_Running);
   EXPECT_GE(ticks, 10);
@@ -80,15 +76,15 @@ TEST_P(Main_Loop_Ends, ByTheScriptedStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, Main_Loop_Ends,
-    ::testing::Values(Stop_Case{"CloseOfTheLastWindow", [](Qv_Host_Window window) { Qv_Host_Test::Request_Close(window); }},
-                      Stop_Case{"QuitMessage", [](Qv_Host_Window) { Qv_Host_Post_Quit(0); }},
+    ::testing::Values(Stop_Case{"CloseOfTheLastWindow", [](Qv_Host_Window window) { Qv_Windows_Test::Request_Close(window); }},
+                      Stop_Case{"QuitMessage", [](Qv_Host_Window) { Qv_Windows_Test::Post_Quit(0); }},
                       Stop_Case{"LoopStopCharacter",
                                 [](Qv_Host_Window) {
-                                  Qv_Host_Test::Hold(Qv_Host_Key_Shift);
-                                  Qv_Host_Test::Hold(Qv_Host_Key_Alt);
-                                  Qv_Host_Test::Tap(Qv_Host_Key_F1);
-                                  Qv_Host_Test::Let_Go(Qv_Host_Key_Alt);
-                                  Qv_Host_Test::Let_Go(Qv_Host_Key_Shift);
+                                  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Shift);
+                                  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Alt);
+                                  Qv_Windows_Test::Tap(Qv_Windows_Test::Key_F1);
+                                  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Alt);
+                                  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Shift);
                                 }}),
     quarvel_tests::Row_Name());
 
@@ -96,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the stop still ends the wait, although no timer or input would.
 TEST_F(Main_Loop, ACloseOfTheLastWindowEndsALoopWithNothingElseToWaitFor) {
   const Qv_Host_Window host = scene::Host_Window_Of(window_);
-  Qv_Host_Test::At(Now() + 50, [host] { Qv_Host_Test::Request_Close(host); });
+  Qv_Windows_Test::At(Now() + 50, [host] { Qv_Windows_Test::Request_Close(host); });
   Qv_Run_Main_Loop();
   EXPECT_FALSE(Qv_Main_Loop_Running);
   EXPECT_FALSE(window_.Valid());
@@ -106,7 +102,7 @@ TEST_F(Main_Loop, AnEventStepWithoutWaitingNeverSleepsAndWithWaitingAtMost100Ms)
   const std::uint32_t start = Now();
   EXPECT_TRUE(Qv_Run_Event_Step(false));
   EXPECT_LT(Now() - start, 10u);  // only the clock reads themselves
-  Qv_Host_Test::On_Idle([] { return false; });
+  Qv_Windows_Test::On_Idle([] { return false; });
   EXPECT_TRUE(Qv_Run_Event_Step(true));
   EXPECT_LE(Now() - start, 100u + 10u);  // the clock reads themselves move it a little
   EXPECT_GT(Now() - start, 0u);
@@ -114,7 +110,7 @@ TEST_F(Main_Loop, AnEventStepWithoutWaitingNeverSleepsAndWithWaitingAtMost100Ms)
 
 TEST_F(Main_Loop, AnEventStepFiresDueTimersAndRepaints) {
   Qv_Add_Timer(Qv_Time(10), window_, tick_, true);
-  Qv_Host_Test::Advance_Clock(20);
+  Qv_Windows_Test::Advance_Clock(20);
   Qv_Invalidate_Area(window_, Qv_Object(), 0, 0, 10, 10);
   EXPECT_TRUE(Qv_Run_Event_Step(false));
   EXPECT_EQ(ticks, 1);

@@ -186,8 +186,8 @@ TEST_F(Redraw, DoubleBufferedAndDirectDrawingAgree) {
     window.Add_Part(b);
   }
   scene::Settle();
-  const auto buffered = Qv_Host_Test::Window_Image(scene::Host_Window_Of(window_));
-  const auto plain = Qv_Host_Test::Window_Image(scene::Host_Window_Of(direct));
+  const auto buffered = Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window_));
+  const auto plain = Qv_Windows_Test::Window_Image(scene::Host_Window_Of(direct));
   EXPECT_EQ(buffered.pixels, plain.pixels);
   EXPECT_EQ(buffered.At(20, 20), scene::Red);
   EXPECT_EQ(buffered.At(50, 50), scene::Blue);
@@ -234,8 +234,8 @@ struct Oversized_Case {
 
 class Oversized_First_Paint : public ::testing::TestWithParam<Oversized_Case> {
  protected:
-  void SetUp() override { scene::Restart_Host(Qv_Host_Test::Config()); }
-  void TearDown() override { scene::Restart_Host(Qv_Host_Test::Config()); }
+  void SetUp() override { scene::Restart_Host(Qv_Windows_Test::Config()); }
+  void TearDown() override { scene::Restart_Host(Qv_Windows_Test::Config()); }
 };
 
 TEST_P(Oversized_First_Paint, LeavesTheSharedBufferWithinTheWindowAndWindowsDrawing) {
@@ -291,7 +291,7 @@ TEST_F(Redraw, ASharedBufferThatCannotBeMadeIsMadeAgainAtTheNextUpdate) {
   ASSERT_NE(shared, nullptr);
   shared->Delete_Self();
   Qv_Screen.Set(INTERNAL_OFFSCREEN_DRAWONABLE, 0);
-  Qv_Host_Test::Fail_Next(Qv_Host_Test::Fault::Bitmap);
+  Qv_Windows_Test::Fail_Next(Qv_Windows_Test::Fault::Bitmap);
   scene::Settle();
   EXPECT_EQ(Pixel(window_, 20, 20), scene::Blue);
   box.Set(FILL_STYLE, Qv_Green);

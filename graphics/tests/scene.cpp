@@ -59,15 +59,15 @@ void Settle() {
 Qv_Host_Window Host_Window_Of(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
 
 Qv_Host_Colour Pixel(const Qv_Object& window, int x, int y) {
-  return Qv_Host_Test::Pixel(Host_Window_Of(window), x, y);
+  return Qv_Windows_Test::Pixel(Host_Window_Of(window), x, y);
 }
 
-void Restart_Host(const Qv_Host_Test::Config& config) {
+void Restart_Host(const Qv_Windows_Test::Config& config) {
   if (Qv_Drawonable* buffer = Qv_Drawonable_In(Qv_Screen, INTERNAL_OFFSCREEN_DRAWONABLE)) {
     buffer->Delete_Self();
     Qv_Screen.Set(INTERNAL_OFFSCREEN_DRAWONABLE, 0);
   }
-  Qv_Host_Test::Reset(config);
+  Qv_Windows_Test::Reset(config);
   Qv_Desktop_Drawonable();
 }
 
@@ -77,10 +77,10 @@ Qv_Style Black_Of_Thickness(int thickness) {
   return Qv_Style(0.0f, 0.0f, 0.0f, properties);
 }
 
-void Paint_Canaries(const Qv_Object& window, const std::vector<Qv_Host_Point>& points) {
+void Paint_Canaries(const Qv_Object& window, const std::vector<Qv_Windows_Test::Point>& points) {
   Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
   drawonable->Clip_Clear();
-  for (const Qv_Host_Point& point : points) {
+  for (const Qv_Windows_Test::Point& point : points) {
     drawonable->Draw_Rect(Qv_No_Style, Qv_Green, point.x, point.y, 1, 1, 0);
   }
 }

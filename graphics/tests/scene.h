@@ -9,7 +9,7 @@
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "values_objects/objects/object.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/style.h"
@@ -40,12 +40,12 @@ Qv_Host_Colour Pixel(const Qv_Object& window, int x, int y);
 // Starts the host afresh with the configuration. No window may have a
 // drawonable then; the screen's shared off-screen buffer is let go first and
 // the desktop drawonable adopts the new desktop.
-void Restart_Host(const Qv_Host_Test::Config& config);
+void Restart_Host(const Qv_Windows_Test::Config& config);
 
 // A black line style of the thickness with the default cap.
 Qv_Style Black_Of_Thickness(int thickness);
 
 // Paints single pixels straight onto the window's surface.
-void Paint_Canaries(const Qv_Object& window, const std::vector<Qv_Host_Point>& points);
+void Paint_Canaries(const Qv_Object& window, const std::vector<Qv_Windows_Test::Point>& points);
 
 }  // namespace scene

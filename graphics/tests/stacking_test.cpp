@@ -75,11 +75,11 @@ TEST_F(Stacking, RestackingWindowsGoesToTheirDrawonables) {
   Qv_Object front = scene::Window("front", 20, 20, 50, 50);
   scene::Settle();
   Qv_Move_Object(back, front, true);
-  EXPECT_LT(Qv_Host_Test::Info(scene::Host_Window_Of(back)).stacking_rank,
-            Qv_Host_Test::Info(scene::Host_Window_Of(front)).stacking_rank);
+  EXPECT_LT(Qv_Windows_Test::Info(scene::Host_Window_Of(back)).stacking_rank,
+            Qv_Windows_Test::Info(scene::Host_Window_Of(front)).stacking_rank);
   Qv_To_Bottom(back);
-  EXPECT_GT(Qv_Host_Test::Info(scene::Host_Window_Of(back)).stacking_rank,
-            Qv_Host_Test::Info(scene::Host_Window_Of(front)).stacking_rank);
+  EXPECT_GT(Qv_Windows_Test::Info(scene::Host_Window_Of(back)).stacking_rank,
+            Qv_Windows_Test::Info(scene::Host_Window_Of(front)).stacking_rank);
   back.Destroy();
   front.Destroy();
 }

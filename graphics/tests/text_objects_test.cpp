@@ -10,7 +10,7 @@
 #include "graphics/core/standard_styles.h"
 #include "graphics/text/text_objects.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "scene.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/images/image_array.h"
@@ -118,9 +118,9 @@ class Text_Pixels : public ::testing::Test {
   }
   void TearDown() override { window_.Destroy(); }
 
-  Qv_Host_Test::Image Image() { return Qv_Host_Test::Window_Image(scene::Host_Window_Of(window_)); }
+  Qv_Windows_Test::Image Image() { return Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window_)); }
   // Counts the pixels of the colour inside (or outside) the rectangle.
-  static int Count(const Qv_Host_Test::Image& image, Qv_Host_Colour colour, int left, int top, int width,
+  static int Count(const Qv_Windows_Test::Image& image, Qv_Host_Colour colour, int left, int top, int width,
                    int height, bool inside) {
     int count = 0;
     for (int y = 0; y < image.height; ++y) {
@@ -144,7 +144,7 @@ TEST_F(Text_Pixels, CharactersAndCursorStayInsideTheBoxAndInvertSwapsTheColours)
   scene::Settle();
   const int height = Int(text, HEIGHT);
 
-  Qv_Host_Test::Image image = Image();
+  Qv_Windows_Test::Image image = Image();
   EXPECT_EQ(Count(image, scene::Red, 20, 15, 60, height, false), 0);
   EXPECT_EQ(Count(image, scene::Blue, 20, 15, 60, height, false), 0);
   const int red = Count(image, scene::Red, 20, 15, 60, height, true);
@@ -166,7 +166,7 @@ TEST_F(Text_Pixels, TheCursorIsALineOfTheTextsHeightAtItsOffset) {
   window_.Add_Part(text);
   scene::Settle();
   const int x = 10 + Width_Of("a");
-  const Qv_Host_Test::Image image = Image();
+  const Qv_Windows_Test::Image image = Image();
   for (int y = 5; y < 5 + Int(text, HEIGHT); ++y) EXPECT_EQ(image.At(x, y), scene::Red) << "y " << y;
   text.Set(CURSOR_INDEX, -1);
   scene::Settle();
@@ -184,7 +184,7 @@ TEST_F(Text_Pixels, AHiddenTextDrawsAtMost249Replacements) {
   window_.Add_Part(hidden);
   scene::Settle();
   const int height = Int(hidden, HEIGHT);
-  const Qv_Host_Test::Image image = Image();
+  const Qv_Windows_Test::Image image = Image();
   EXPECT_GT(Count(image, scene::Red, 0, 0, 50, height, true), 0);
   EXPECT_EQ(Count(image, scene::Red, 50, 0, 150, height, true), 0);
   hidden.Destroy();
@@ -199,7 +199,7 @@ TEST_F(Text_Pixels, AHiddenTextsCaretAtTheEndIsDrawnInsideItsBox) {
   const int caret = Width_Of(std::string(20, '*')) - 1;
   EXPECT_EQ(Int(hidden, CURSOR_OFFSET), caret);
   ASSERT_LT(caret, Int(hidden, WIDTH));
-  const Qv_Host_Test::Image image = Image();
+  const Qv_Windows_Test::Image image = Image();
   for (int y = 5; y < 5 + Int(hidden, HEIGHT); ++y) {
     EXPECT_EQ(image.At(10 + caret, y), scene::Red) << "y " << y;
   }
@@ -208,14 +208,14 @@ TEST_F(Text_Pixels, AHiddenTextsCaretAtTheEndIsDrawnInsideItsBox) {
 
 // The pixels an object's draw or mask method leaves on a surface cleared to
 // the background, with nothing else drawn over them.
-Qv_Host_Test::Image Drawn_Alone(const Qv_Object& window, const Qv_Object& object, Qv_Slot_Key method,
+Qv_Windows_Test::Image Drawn_Alone(const Qv_Object& window, const Qv_Object& object, Qv_Slot_Key method,
                                 const Qv_Style& background) {
   Qv_Drawonable* surface = Qv_Window_Drawonable(window);
   surface->Clip_Clear();
   surface->Draw_Rect(Qv_No_Style, background, 0, 0, 300, 60, 0);
   const Qv_Draw_Method draw(object.Get(method));
   draw(object, surface, 0, 0);
-  return Qv_Host_Test::Window_Image(scene::Host_Window_Of(window));
+  return Qv_Windows_Test::Window_Image(scene::Host_Window_Of(window));
 }
 
 TEST_F(Text_Pixels, AHiddenTextsMaskIsWhatItDrawsNeverItsRealCharacters) {
@@ -223,7 +223,7 @@ TEST_F(Text_Pixels, AHiddenTextsMaskIsWhatItDrawsNeverItsRealCharacters) {
     Qv_Object text = prototype.Create();
     text.Set(LEFT, 20).Set(TOP, 15).Set(TEXT, characters).Set(WIDTH, 200);
     text.Set(LINE_STYLE, Qv_Red).Set(CURSOR_INDEX, 3);
-    std::pair<Qv_Host_Test::Image, Qv_Host_Test::Image> result{
+    std::pair<Qv_Windows_Test::Image, Qv_Windows_Test::Image> result{
         Drawn_Alone(window_, text, INTERNAL_MASK_METHOD, Qv_Black),
         Drawn_Alone(window_, text, INTERNAL_DRAW_METHOD, Qv_White)};
     text.Destroy();
@@ -267,7 +267,7 @@ TEST_F(Text_Pixels, ABitmapDrawsInTwoColoursOrNothingWithoutAnImage) {
   bitmap.Set(IMAGE, Qv_Image_Array(bits, 8, 8));
   bitmap.Set(DRAW_MONOCHROME, true).Set(LINE_STYLE, Qv_Red).Set(FILL_STYLE, Qv_Blue);
   scene::Settle();
-  const Qv_Host_Test::Image image = Image();
+  const Qv_Windows_Test::Image image = Image();
   EXPECT_EQ(Count(image, scene::Blue, 30, 20, 4, 8, true), 32);
   EXPECT_EQ(Count(image, scene::Red, 34, 20, 4, 8, true), 32);
   EXPECT_EQ(Count(image, scene::White, 30, 20, 8, 8, false), 300 * 60 - 64);

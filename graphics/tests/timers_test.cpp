@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/core/method_types.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "values_objects/objects/slot_key.h"
 
 namespace {
@@ -51,7 +51,7 @@ class Timers : public ::testing::Test {
 
   // Moves the host clock on and runs one pass; returns the next due time.
   std::uint32_t Pass_After(std::uint32_t milliseconds) {
-    Qv_Host_Test::Advance_Clock(milliseconds);
+    Qv_Windows_Test::Advance_Clock(milliseconds);
     return Qv_Fire_Due_Timers().Millisecond_Count();
   }
 
@@ -109,7 +109,7 @@ TEST_F(Timers, SingleStepFiresOnePassThenPauses) {
   Qv_Add_Timer(Qv_Time(10), Ticker("a"), tick_, false);
   Qv_Add_Timer(Qv_Time(20), Ticker("b"), tick_, false);
   Qv_Set_Timer_Clock_Mode(Qv_Timer_Clock_Paused);
-  Qv_Host_Test::Advance_Clock(1000);
+  Qv_Windows_Test::Advance_Clock(1000);
   Qv_Set_Timer_Clock_Mode(Qv_Timer_Clock_Single_Step);
   Pass_After(25);
   EXPECT_THAT(firings, ElementsAre(Pair("a", 25), Pair("b", 25), Pair("a", 25)));
@@ -121,7 +121,7 @@ TEST_F(Timers, SingleStepFiresOnePassThenPauses) {
 TEST_F(Timers, ResetStartCountsTheElapsedTimeFromNow) {
   const Qv_Object object = Ticker("reset");
   Qv_Add_Timer(Qv_Time(100), object, tick_, false);
-  Qv_Host_Test::Advance_Clock(60);
+  Qv_Windows_Test::Advance_Clock(60);
   Qv_Reset_Timer_Start(object, tick_);
   Pass_After(41);
   EXPECT_THAT(firings, ElementsAre(Pair("reset", 41)));

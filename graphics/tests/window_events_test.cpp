@@ -47,8 +47,8 @@ TEST_F(Window_Events, ANotificationThatRepeatsTheStateChangesNothing) {
 
 TEST_F(Window_Events, AUserMoveAndResizeReachTheWindowsSlots) {
   Qv_Object window = Shown("dragged", 10);
-  Qv_Host_Test::User_Move(scene::Host_Window_Of(window), {200, 150});
-  Qv_Host_Test::User_Resize(scene::Host_Window_Of(window), {200, 160});
+  Qv_Windows_Test::User_Move(scene::Host_Window_Of(window), {200, 150});
+  Qv_Windows_Test::User_Resize(scene::Host_Window_Of(window), {200, 160});
   scene::Settle();
   EXPECT_EQ(static_cast<int>(window.Get(LEFT)), 200);
   EXPECT_EQ(static_cast<int>(window.Get(TOP)), 150);
@@ -71,7 +71,7 @@ TEST_P(Closing, TheLoopStopsOnlyWhenNoWindowOnTheScreenIsShownOrIconified) {
   Qv_Object other = Shown("other", 100);
   other.Set(VISIBLE, c.other_visible).Set(ICONIFIED, c.other_iconified);
   scene::Settle();
-  Qv_Host_Test::Request_Close(scene::Host_Window_Of(closed));
+  Qv_Windows_Test::Request_Close(scene::Host_Window_Of(closed));
   Qv_Process_Pending_Events();
   EXPECT_FALSE(closed.Valid());
   EXPECT_EQ(Qv_Main_Loop_Running, c.loop_goes_on);
@@ -86,15 +86,15 @@ INSTANTIATE_TEST_SUITE_P(OtherWindow, Closing,
 TEST_F(Window_Events, TheHideMethodKeepsTheWindowAndAnEmptyMethodIgnoresTheClose) {
   Qv_Object hidden = Shown("hidden_on_close", 10);
   hidden.Set(INTERNAL_DESTROY_WINDOW_METHOD, Qv_Window_Hide_Method.Get_Wrapper());
-  Qv_Host_Test::Request_Close(scene::Host_Window_Of(hidden));
+  Qv_Windows_Test::Request_Close(scene::Host_Window_Of(hidden));
   scene::Settle();
   EXPECT_TRUE(hidden.Valid());
   EXPECT_FALSE(static_cast<bool>(hidden.Get(VISIBLE)));
-  EXPECT_FALSE(Qv_Host_Test::Info(scene::Host_Window_Of(hidden)).visible);
+  EXPECT_FALSE(Qv_Windows_Test::Info(scene::Host_Window_Of(hidden)).visible);
 
   Qv_Object stubborn = Shown("ignores_close", 100);
   stubborn.Set(INTERNAL_DESTROY_WINDOW_METHOD, 0);
-  Qv_Host_Test::Request_Close(scene::Host_Window_Of(stubborn));
+  Qv_Windows_Test::Request_Close(scene::Host_Window_Of(stubborn));
   scene::Settle();
   EXPECT_TRUE(stubborn.Valid());
   EXPECT_TRUE(Qv_Main_Loop_Running);
@@ -106,7 +106,7 @@ TEST_F(Window_Events, DestroyAndExitStopsTheLoopEvenWithOtherWindowsShown) {
   Qv_Screen.Add_Part(leaving);
   scene::Settle();
   leaving.Set(INTERNAL_DESTROY_WINDOW_METHOD, Qv_Window_Destroy_And_Exit_Method.Get_Wrapper());
-  Qv_Host_Test::Request_Close(scene::Host_Window_Of(leaving));
+  Qv_Windows_Test::Request_Close(scene::Host_Window_Of(leaving));
   Qv_Process_Pending_Events();
   EXPECT_FALSE(leaving.Valid());
   EXPECT_FALSE(Qv_Main_Loop_Running);
@@ -121,7 +121,7 @@ TEST_F(Window_Events_Death, ACloseMethodOfAnotherTypeStops) {
   window.Set(INTERNAL_DESTROY_WINDOW_METHOD, &not_a_window_method);
   EXPECT_DEATH(
       {
-        Qv_Host_Test::Request_Close(scene::Host_Window_Of(window));
+        Qv_Windows_Test::Request_Close(scene::Host_Window_Of(window));
         Qv_Process_Pending_Events();
       },
       "\\*\\* Tried to assign a Qv_Object_Method method with a non Qv_Object_Method wrapper: not_a_window_method");

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Qv_Host_Test::Info;
+using Qv_Windows_Test::Info;
 
 TEST(Window_Lifecycle, AWindowAndItsSubWindowGetDrawonablesParentFirst) {
   Qv_Object top = Qv_Window.Create("top");
@@ -47,12 +47,12 @@ TEST(Window_Lifecycle, RemovingAWindowFromTheScreenDeletesItsDrawonablesChildren
   Qv_Object top = scene::Window("leaving", 0, 0, 60, 60);
   Qv_Object child = scene::Window("leaving_child", 5, 5, 20, 20, top);
   scene::Settle();
-  const std::size_t windows_before = Qv_Host_Test::Windows().size();
+  const std::size_t windows_before = Qv_Windows_Test::Windows().size();
   Qv_Screen.Remove_Part(top);
   Qv_Update_Display();
   EXPECT_EQ(Qv_Window_Drawonable(top), nullptr);
   EXPECT_EQ(Qv_Window_Drawonable(child), nullptr);
-  EXPECT_EQ(Qv_Host_Test::Windows().size(), windows_before - 2);
+  EXPECT_EQ(Qv_Windows_Test::Windows().size(), windows_before - 2);
   top.Destroy();
 }
 
@@ -74,7 +74,7 @@ TEST(Window_Lifecycle, ShutDownLeavesNoDrawonablesOfDestroyedWindows) {
   scene::Settle();
   const Qv_Host_Window host = scene::Host_Window_Of(window);
   window.Destroy();
-  for (const auto& info : Qv_Host_Test::Windows()) EXPECT_NE(info.id, host);
+  for (const auto& info : Qv_Windows_Test::Windows()) EXPECT_NE(info.id, host);
   Qv_Update_Display();
 }
 
@@ -119,7 +119,7 @@ TEST(Window_Lifecycle, AWindowInsideAGroupAppearsWhenTheGroupReachesAWindowAndGo
   inside.Add_Part(scene::Box("inside_box", 0, 0, 40, 30));
   scene::Settle();
   EXPECT_EQ(Qv_Window_Drawonable(inside), nullptr);
-  const std::size_t windows_before = Qv_Host_Test::Windows().size();
+  const std::size_t windows_before = Qv_Windows_Test::Windows().size();
 
   window.Add_Part(outer);
   scene::Settle();
@@ -129,12 +129,12 @@ TEST(Window_Lifecycle, AWindowInsideAGroupAppearsWhenTheGroupReachesAWindowAndGo
   EXPECT_TRUE(Info(host).visible);
   EXPECT_EQ(Info(host).parent, scene::Host_Window_Of(window));
   EXPECT_EQ(scene::Pixel(inside, 5, 5), scene::Red);
-  EXPECT_EQ(Qv_Host_Test::Windows().size(), windows_before + 1);
+  EXPECT_EQ(Qv_Windows_Test::Windows().size(), windows_before + 1);
 
   window.Remove_Part(outer);
   scene::Settle();
   EXPECT_EQ(Qv_Window_Drawonable(inside), nullptr);
-  EXPECT_EQ(Qv_Host_Test::Windows().size(), windows_before);
+  EXPECT_EQ(Qv_Windows_Test::Windows().size(), windows_before);
 
   // A window holding the group, added to the screen later, brings it too.
   Qv_Object later = Qv_Window.Create("later_window");

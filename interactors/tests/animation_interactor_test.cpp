@@ -12,7 +12,6 @@
 #include "graphics/core/method_types.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
 #include "interactors/animation/animation_slot_keys.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/inter_trace.h"
@@ -211,7 +210,7 @@ TEST_F(Animation_Interactor, ATracedInteractorReportsEachCallOfTheChain) {
 // Runs event steps until the host's queue is empty (each step delivers at
 // most one input message).
 void Deliver_Input() {
-  while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+  while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
 }
 
 // The whole road: a press on the box through the host's queue starts the
@@ -219,23 +218,23 @@ void Deliver_Input() {
 // typed in the window aborts it.
 TEST_F(Animation_Interactor, APressStartsTheTicksAndControlGAbortsThem) {
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
-  Qv_Host_Test::Move_Pointer_In(host, 15, 15);
-  Qv_Host_Test::Press(Qv_Host_Button::Left);
+  Qv_Windows_Test::Move_Pointer_In(host, 15, 15);
+  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
   Deliver_Input();
   EXPECT_EQ(State(), Qv_INTER_RUNNING);
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Deliver_Input();
   EXPECT_EQ(State(), Qv_INTER_RUNNING) << "a release does not stop an animation";
 
-  Qv_Host_Test::Advance_Clock(101);
+  Qv_Windows_Test::Advance_Clock(101);
   Qv_Run_Event_Step(false);
   EXPECT_THAT(calls, ElementsAre(Call{"inner interim", 101, "animator"},
                                  Call{"outer interim", 101, "animator"}));
 
   calls.clear();
-  Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Tap(Qv_Host_Key_A + ('G' - 'A'));
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+  Qv_Windows_Test::Tap(Qv_Windows_Test::Key_A + ('G' - 'A'));
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
   Deliver_Input();
   EXPECT_EQ(State(), Qv_INTER_WAITING);
   EXPECT_THAT(

@@ -11,7 +11,7 @@
 #include "graphics/core/slot_reading.h"
 #include "graphics/loop/timers.h"
 #include "graphics/shapes/standard_shapes.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/animation/animation_interactor.h"
 #include "interactors/core/inter_state.h"
 #include "interactors/core/interactor_prototype.h"
@@ -48,7 +48,7 @@ class Animation_Stage : public ::testing::Test {
   void Start() { Qv_Explicit_Start(inter, box, Qv_Default_Start_Char, Qv_Object(), 0, 0, false); }
   // One pass of the timer list after the clock moved on by the milliseconds.
   static void Pass(std::uint32_t milliseconds) {
-    Qv_Host_Test::Advance_Clock(milliseconds);
+    Qv_Windows_Test::Advance_Clock(milliseconds);
     Qv_Fire_Due_Timers();
   }
   // The first tick comes one millisecond after the first REPEAT_DELAY of

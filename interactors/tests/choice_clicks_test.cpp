@@ -14,7 +14,7 @@
 #include "graphics/groups/aggregates.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/standard_shapes.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/inter_state.h"
@@ -78,20 +78,20 @@ class Choice_Clicks : public ::testing::Test {
   static void Deliver() {
     do {
       Qv_Run_Event_Step(false);
-    } while (Qv_Host_Test::Queue_Length() > 0);
+    } while (Qv_Windows_Test::Queue_Length() > 0);
   }
   void Press(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     Deliver();
   }
   void Move(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
     Deliver();
   }
   void Release(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Deliver();
   }
   void Click(int x, int y) {

@@ -9,8 +9,7 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/do_methods.h"
 #include "interactors/core/inter_state.h"
@@ -109,7 +108,7 @@ class End_To_End_Test : public ::testing::Test {
     host = Qv_Window_Drawonable(window)->window;
   }
   void TearDown() override {
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Pump();
     Qv_Modal_Window_List.Make_Empty();
     for (Qv_Object* object : {&window, &dialog, &handler}) {
@@ -139,25 +138,25 @@ class End_To_End_Test : public ::testing::Test {
   static void Pump() {
     do {
       Qv_Run_Event_Step(false);
-    } while (Qv_Host_Test::Queue_Length() > 0);
+    } while (Qv_Windows_Test::Queue_Length() > 0);
   }
   void Move(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(host, x, y);
+    Qv_Windows_Test::Move_Pointer_In(host, x, y);
     Pump();
   }
   void Press(int x, int y) {
     Move(x, y);
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     Pump();
   }
   void Release() {
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Pump();
   }
   void Control_G() {
-    Qv_Host_Test::Hold(Qv_Host_Key_Control);
-    Qv_Host_Test::Tap('G');
-    Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+    Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+    Qv_Windows_Test::Tap('G');
+    Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
     Pump();
   }
 
@@ -271,12 +270,12 @@ TEST_F(End_To_End_Test, RunAlsoLetsASecondInteractorOfEqualPriorityStart) {
 TEST_F(End_To_End_Test, AModalWindowBlocksPressesWithABeepAndMovesSilently) {
   dialog = interactor_tests::Shown_Window("e2e_dialog", 400, 100, 100, 80);
   Qv_Add_Modal_Window(dialog);
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   Press(30, 30);
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, 1);
   EXPECT_EQ(Look(inter).start_do, 0);
   Release();
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, 1);
   Qv_Remove_Modal_Window(dialog);
   Press(30, 30);
   EXPECT_EQ(Look(inter).start_do, 1);

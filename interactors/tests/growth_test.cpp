@@ -5,7 +5,7 @@
 
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/standard_shapes.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/inter_state.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/interactor_types.h"
@@ -32,7 +32,7 @@ int Live_Objects(const Qv_Object& prototype = Qv_Root_Object) {
 
 void Settle() {
   Qv_Update_Display();
-  while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+  while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
 }
 
 int Entries_Of(const Qv_Object& window) {
@@ -42,10 +42,10 @@ int Entries_Of(const Qv_Object& window) {
 
 // A drag through the host queue from (20, 20) to (30, 25).
 void Drag(Qv_Host_Window host) {
-  Qv_Host_Test::Move_Pointer_In(host, 20, 20);
-  Qv_Host_Test::Press(Qv_Host_Button::Left);
-  Qv_Host_Test::Move_Pointer_In(host, 30, 25);
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Move_Pointer_In(host, 20, 20);
+  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
+  Qv_Windows_Test::Move_Pointer_In(host, 30, 25);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Settle();
 }
 

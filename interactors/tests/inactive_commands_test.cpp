@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/inter_trace.h"
 #include "interactors/core/interactor_prototype.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -51,9 +51,9 @@ TEST_P(Inter_Start, FollowsTheMarkUnderTheInteractorsKey) {
     object.Add(INACTIVE_COMMANDS, marks);
   }
   interactor.Set(CHECK_INACTIVE_COMMANDS, c.check);
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   EXPECT_EQ(Qv_Inter_Allows_Start(object, c.key, interactor), c.allowed);
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, c.allowed ? 0 : 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, c.allowed ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,9 +75,9 @@ TEST_F(Inactive_Marks, ARefusalIsTracedAndBeepsOnlyWhenAsked) {
   Output_Capture output;
   Qv_Trace_One_Interactor(interactor);
   output.Clear();
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   EXPECT_FALSE(Qv_Inter_Allows_Start(object, SELECT_INACTIVE, interactor));
-  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps);
+  EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps);
   EXPECT_EQ(output.Text(),
             "Inter <mover> aborting because Qv_SLOT_FOR_THIS_COMMAND_INACTIVE of object "
             "<marked>\n");

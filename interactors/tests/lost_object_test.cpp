@@ -11,8 +11,7 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/loop/timers.h"
 #include "graphics/text/text_objects.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/animation/animation_interactor.h"
 #include "interactors/choice/choice_interactors.h"
 #include "interactors/commands/undo_handlers.h"
@@ -38,21 +37,21 @@ constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
 void Settle() {
   Qv_Update_Display();
-  while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+  while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
   Qv_Update_Display();
 }
 Qv_Host_Window Host_Of(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
 void Move_In(const Qv_Object& window, int x, int y) {
-  Qv_Host_Test::Move_Pointer_In(Host_Of(window), x, y);
+  Qv_Windows_Test::Move_Pointer_In(Host_Of(window), x, y);
   Settle();
 }
 void Press_In(const Qv_Object& window, int x, int y) {
   Move_In(window, x, y);
-  Qv_Host_Test::Press(Qv_Host_Button::Left);
+  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
   Settle();
 }
 void Release() {
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Settle();
 }
 
@@ -75,7 +74,7 @@ class Lost_Object : public ::testing::Test {
     Settle();
   }
   void TearDown() override {
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Settle();
     Qv_Clear_Timers();
     for (Qv_Object* each : {&window_2, &window_3, &handler}) {
@@ -99,7 +98,7 @@ TEST_F(Lost_Object, ClosingTheWindowThatTookTheDraggedObjectEndsTheDrag) {
   Press_In(window_2, 45, 35);
   Move_In(window_3, 50, 60);
   ASSERT_EQ(object.Get_Owner_Object(), group_3);
-  Qv_Host_Test::Request_Close(Host_Of(window_3));
+  Qv_Windows_Test::Request_Close(Host_Of(window_3));
   Settle();
   ASSERT_FALSE(object.Valid());
   Move_In(window_2, 60, 60);
@@ -152,9 +151,9 @@ TEST_P(Lost_Object_Kinds, TheNextInputEndsTheInteractionWhichRecordsNothing) {
   Move_In(window_2, 60, 60);
   EXPECT_EQ(Qv_Get_Inter_State(interactor), Qv_INTER_WAITING);
   Release();
-  Qv_Host_Test::Tap(Qv_Host_Key_Return);
+  Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Return);
   Settle();
-  Qv_Host_Test::Advance_Clock(500);
+  Qv_Windows_Test::Advance_Clock(500);
   Qv_Fire_Due_Timers();
   EXPECT_EQ(Qv_Get_Inter_State(interactor), Qv_INTER_WAITING);
   EXPECT_EQ(History_Length(), 0);

@@ -12,7 +12,7 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/loop/timers.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "tests/support/row_names.h"
 #include "values_objects/objects/slot_key.h"
 
@@ -189,9 +189,9 @@ TEST_P(Modal_Blocking, KeepsInputFromWindowsOutsideTheFrontWindow) {
   event.input_char = std::string(c.character) == "MOUSE_MOVED"
                          ? Qv_Input_Char(Qv_CODE_MOUSE_MOVED, false, false, false, 0, 1)
                          : Qv_Input_Char(c.character);
-  const int beeps_before = Qv_Host_Test::Beeps();
+  const int beeps_before = Qv_Windows_Test::Beeps();
   EXPECT_EQ(Qv_Modal_Window_Blocks(c.inside_dialog ? inner : main_window, event), c.blocked);
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps_before, c.beeps);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps_before, c.beeps);
   EXPECT_FALSE(Qv_Modal_Window_Blocks(dialog, event));
 }
 

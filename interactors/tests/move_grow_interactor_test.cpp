@@ -11,8 +11,7 @@
 
 #include "graphics/core/point_in.h"
 #include "graphics/loop/main_loop.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/inter_trace.h"
 #include "interactors/core/interactor_prototype.h"
@@ -59,22 +58,22 @@ class Move_Grow_Interactor : public ::testing::Test {
   }
   static void Settle() {
     Qv_Update_Display();
-    while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+    while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
     Qv_Update_Display();
   }
   Qv_Host_Window Host() const { return Qv_Window_Drawonable(window)->window; }
   void Press(int x, int y) const {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     Settle();
   }
   void Move(int x, int y) const {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
     Settle();
   }
   void Release(int x, int y) const {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Settle();
   }
   int History_Length() const { return Qv_Value_List(handler.Get(COMMAND)).Length(); }
@@ -185,9 +184,9 @@ TEST_F(Move_Grow_Interactor, AFeedbackObjectMovesInsteadUntilTheRelease) {
   Press(105, 95);
   Move(150, 150);
   EXPECT_TRUE(static_cast<bool>(feedback.Get(VISIBLE)));
-  Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Tap(Qv_Host_Key_A + ('G' - 'A'));
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+  Qv_Windows_Test::Tap(Qv_Windows_Test::Key_A + ('G' - 'A'));
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
   Settle();
   EXPECT_FALSE(static_cast<bool>(feedback.Get(VISIBLE)));
   EXPECT_EQ(Box_Of(box), (Box{100, 90, 40, 30}));
@@ -254,11 +253,11 @@ TEST_F(Move_Grow_Owners, ADropOntoTheObjectsOwnPartAbortsAndRecordsNothing) {
   Press(45, 45);  // on own_part: the pointer stays over it as the group moves
   Move(63, 63);
   EXPECT_EQ(Box_Of(dragged), (Box{28, 28, 60, 60}));
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   Release(65, 65);
   EXPECT_EQ(dragged.Get_Owner_Object(), group);
   EXPECT_EQ(Box_Of(dragged), (Box{10, 10, 60, 60}));
-  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps + 1);
   EXPECT_EQ(application_do_count, 0);
   EXPECT_EQ(History_Length(), 0);
   EXPECT_EQ(float(interactor.Get(PRIORITY)), 1.0f);
@@ -329,12 +328,12 @@ class Move_Grow_Windows : public Move_Grow_Interactor {
 TEST_F(Move_Grow_Windows, AnObjectDraggedIntoAnotherWindowChangesOwnerThereAndBack) {
   Qv_Object box = Placed(Qv_Rectangle, "travelling_box", 10, 10, 30, 30, group);
   Press(15, 15);
-  Qv_Host_Test::Move_Pointer_In(Other_Host(), 50, 60);
+  Qv_Windows_Test::Move_Pointer_In(Other_Host(), 50, 60);
   Settle();
   EXPECT_EQ(box.Get_Owner_Object(), other_group);
   EXPECT_EQ(Box_Of(box), (Box{45, 55, 30, 30}));
-  Qv_Host_Test::Move_Pointer_In(Other_Host(), 70, 80);
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Move_Pointer_In(Other_Host(), 70, 80);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Settle();
   EXPECT_EQ(box.Get_Owner_Object(), other_group);
   EXPECT_EQ(Box_Of(box), (Box{65, 75, 30, 30}));
@@ -352,8 +351,8 @@ TEST_F(Move_Grow_Windows, AReleaseOverNoListedWindowAbortsTheMove) {
   Qv_Object box = Placed(Qv_Rectangle, "lost_box", 10, 10, 30, 30, group);
   Qv_Object stranger = interactor_tests::Shown_Window("stranger_window", 0, 300, 200, 100);
   Press(15, 15);
-  Qv_Host_Test::Move_Pointer_In(Qv_Window_Drawonable(stranger)->window, 20, 20);
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Move_Pointer_In(Qv_Window_Drawonable(stranger)->window, 20, 20);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Settle();
   EXPECT_EQ(box.Get_Owner_Object(), group);
   EXPECT_EQ(Box_Of(box), (Box{10, 10, 30, 30}));
@@ -476,17 +475,17 @@ TEST_F(Move_Grow_Interactor, AFeedbackWindowDroppedOutsideEveryWindowAbortsWithA
     Output_Capture warning;
     Press(85, 75);  // far enough into the box to be in the feedback window's client area
   }
-  Qv_Host_Test::Move_Pointer({900, 600});
+  Qv_Windows_Test::Move_Pointer({900, 600});
   Settle();
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   Output_Capture output;
   Qv_Trace_One_Interactor(interactor);
-  Qv_Host_Test::Release(Qv_Host_Button::Left);
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
   Settle();
   EXPECT_NE(output.Text().find("Aborting <drag_inter> because stopped outside all windows\n"),
             std::string::npos)
       << output.Text();
-  EXPECT_EQ(Qv_Host_Test::Beeps(), beeps + 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps + 1);
   EXPECT_FALSE(static_cast<bool>(feedback.Get(VISIBLE)));
   EXPECT_EQ(Box_Of(box), (Box{50, 50, 40, 30}));
   EXPECT_EQ(History_Length(), 0);

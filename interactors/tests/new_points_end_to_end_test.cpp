@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/tests/new_points_test_support.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/time/event_wait.h"
@@ -20,14 +20,14 @@ class New_Points_End_To_End : public New_Points_Scene {
  protected:
   Qv_Host_Window Host() const { return Qv_Window_Drawonable(window)->window; }
   void Pointer_To(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
     Qv_Process_Pending_Events();
   }
   void Button(bool down) {
     if (down) {
-      Qv_Host_Test::Press(Qv_Host_Button::Left);
+      Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     } else {
-      Qv_Host_Test::Release(Qv_Host_Button::Left);
+      Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     }
     Qv_Process_Pending_Events();
   }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/core/point_in.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/tests/placement_test_support.h"
 #include "values_objects/lists/value_list.h"
@@ -37,16 +37,16 @@ class Pointer_Windows : public ::testing::Test {
 };
 
 TEST_F(Pointer_Windows, TheWindowUnderThePointerIsFoundFromAnyWindow) {
-  Qv_Host_Test::Move_Pointer_In(Host_Window_Of(right), 10, 20);
+  Qv_Windows_Test::Move_Pointer_In(Host_Window_Of(right), 10, 20);
   EXPECT_EQ(Qv_Window_Under_Pointer(left), right);
-  Qv_Host_Test::Move_Pointer_In(Host_Window_Of(left), 10, 20);
+  Qv_Windows_Test::Move_Pointer_In(Host_Window_Of(left), 10, 20);
   EXPECT_EQ(Qv_Window_Under_Pointer(right), left);
-  Qv_Host_Test::Move_Pointer({900, 700});
+  Qv_Windows_Test::Move_Pointer({900, 700});
   EXPECT_FALSE(Qv_Window_Under_Pointer(left).Valid());
 }
 
 TEST_F(Pointer_Windows, TheInteractorMovesToThatWindowWithItsPointConverted) {
-  Qv_Host_Test::Move_Pointer_In(Host_Window_Of(right), 10, 20);
+  Qv_Windows_Test::Move_Pointer_In(Host_Window_Of(right), 10, 20);
   int x = 0, y = 0;
   ASSERT_TRUE(Qv_Convert_Coordinates(right, 10, 20, left, x, y));
   interactor.Set(INTERIM_X, x).Set(INTERIM_Y, y);
@@ -55,19 +55,19 @@ TEST_F(Pointer_Windows, TheInteractorMovesToThatWindowWithItsPointConverted) {
   EXPECT_EQ(Qv_Object(interactor.Get(WINDOW)), right);
   EXPECT_EQ(int(interactor.Get(INTERIM_X)), 10);
   EXPECT_EQ(int(interactor.Get(INTERIM_Y)), 20);
-  Qv_Host_Test::Move_Pointer({900, 700});
+  Qv_Windows_Test::Move_Pointer({900, 700});
   EXPECT_FALSE(Qv_Move_To_Window_Under_Pointer(interactor, right).Valid());
   EXPECT_EQ(Qv_Object(interactor.Get(WINDOW)), right);
 }
 
 TEST_F(Pointer_Windows, OnlyTheWindowsOfTheMultiOwnersCount) {
-  Qv_Host_Test::Move_Pointer_In(Host_Window_Of(right), 10, 20);
+  Qv_Windows_Test::Move_Pointer_In(Host_Window_Of(right), 10, 20);
   EXPECT_TRUE(Qv_Pointer_Over_Multi_Owner_Window(interactor));  // no list
   Qv_Value_List owners;
   owners.Add(Qv_Value(group));
   interactor.Set(MULTI_OWNERS, Qv_Value(owners));
   EXPECT_FALSE(Qv_Pointer_Over_Multi_Owner_Window(interactor));
-  Qv_Host_Test::Move_Pointer_In(Host_Window_Of(left), 150, 120);
+  Qv_Windows_Test::Move_Pointer_In(Host_Window_Of(left), 150, 120);
   EXPECT_TRUE(Qv_Pointer_Over_Multi_Owner_Window(interactor));
 }
 

@@ -7,7 +7,7 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/inter_state.h"
 #include "interactors/core/inter_trace.h"
 #include "interactors/dispatch/deferred_starts.h"
@@ -82,13 +82,13 @@ class Transition_Test : public State_Machine_Test,
 TEST_P(Transition_Test, EventsDriveTheStateMethods) {
   const Transition_Case& c = GetParam();
   interactor_tests::Use_Left_Half_Running_Test(interactor);
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   for (const Step& step : c.steps) {
     EXPECT_EQ(Go(step.character, step.x), step.used) << step.character << " at " << step.x;
   }
   EXPECT_EQ(State_Log(), c.log);
   EXPECT_EQ(Qv_Get_Inter_State(interactor), c.final_state);
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, c.beeps);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,9 +154,9 @@ TEST_F(State_Machine_Test, BecomingInactiveAbortsARunningInteractorWithOneBeep) 
   interactor.Set(ACTIVE, true);
   ASSERT_TRUE(Go("LEFT_DOWN", 10));
   interactor.Set(ACTIVE, false);
-  const int beeps = Qv_Host_Test::Beeps();
+  const int beeps = Qv_Windows_Test::Beeps();
   EXPECT_FALSE(Go("MOUSE_MOVED", 10));
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, 1);
   EXPECT_EQ(State_Log().back(), "inter abort");
   EXPECT_EQ(Qv_Get_Inter_State(interactor), 0);
 
@@ -164,7 +164,7 @@ TEST_F(State_Machine_Test, BecomingInactiveAbortsARunningInteractorWithOneBeep) 
   interactor.Set(ACTIVE, true).Set(INTER_BEEP_ON_ABORT, false);
   ASSERT_TRUE(Go("LEFT_DOWN", 10));
   ASSERT_TRUE(Go("CONTROL_g", 10));
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, 1);
 }
 
 TEST_F(State_Machine_Test, NonContinuousInteractorsStayWaiting) {

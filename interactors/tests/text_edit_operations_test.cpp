@@ -11,7 +11,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/text/text_objects.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/text/edit_translation_table.h"
 #include "interactors/text/text_encoding.h"
 #include "tests/support/row_names.h"
@@ -216,7 +216,7 @@ class Shown_Text : public ::testing::Test {
     text_.Set(FONT, Qv_Font(Qv_Font::FIXED, false, false, false, Qv_Font::LARGE));
     window_.Add_Part(text_);
     Qv_Update_Display();
-    Qv_Host_Test::Set_Clipboard("");
+    Qv_Windows_Test::Set_Clipboard("");
   }
   void TearDown() override {
     text_.Destroy();
@@ -263,11 +263,11 @@ TEST_F(Shown_Text, AClickPlacesTheCursorNoLowerThanTheDesignation) {
 TEST_F(Shown_Text, CopyAndPasteGoThroughTheHostClipboard) {
   text_.Set(TEXT, "hello").Set(CURSOR_INDEX, 2);
   Press_Key(text_, "CONTROL_c");
-  EXPECT_EQ(Qv_Host_Test::Clipboard(), "hello");
+  EXPECT_EQ(Qv_Windows_Test::Clipboard(), "hello");
   EXPECT_EQ(Text_Of(text_), "hello");
   EXPECT_EQ(Cursor_Of(text_), 2);
 
-  Qv_Host_Test::Set_Clipboard("XY");
+  Qv_Windows_Test::Set_Clipboard("XY");
   Press_Key(text_, "CONTROL_y");
   EXPECT_EQ(Text_Of(text_), "heXYllo");
   EXPECT_EQ(Cursor_Of(text_), 4);
@@ -277,25 +277,25 @@ TEST_F(Shown_Text, CopyAndPasteGoThroughTheHostClipboard) {
   EXPECT_EQ(Text_Of(text_), "XY");
   EXPECT_EQ(Cursor_Of(text_), 2);
 
-  Qv_Host_Test::Fail_Next(Qv_Host_Test::Fault::Clipboard_Open);
+  Qv_Windows_Test::Fail_Next(Qv_Windows_Test::Fault::Clipboard_Open);
   Press_Key(text_, "CONTROL_y");  // no clipboard text inserts nothing
   EXPECT_EQ(Text_Of(text_), "XY");
 }
 
 TEST_F(Shown_Text, WithoutAWindowOrADrawonableTheClipboardIsNotReached) {
-  Qv_Host_Test::Set_Clipboard("kept");
+  Qv_Windows_Test::Set_Clipboard("kept");
   Qv_Object loose = Qv_Text.Create();
   loose.Set(TEXT, "ab").Set(CURSOR_INDEX, 0);
   Press_Key(loose, "CONTROL_y");
   Press_Key(loose, "CONTROL_c");
   EXPECT_EQ(Text_Of(loose), "ab");
-  EXPECT_EQ(Qv_Host_Test::Clipboard(), "kept");
+  EXPECT_EQ(Qv_Windows_Test::Clipboard(), "kept");
   loose.Destroy();
 
   Qv_Object hidden = Qv_Window.Create("never_shown");
   EXPECT_FALSE(Qv_Get_System_Clipboard_Text(hidden).Text() != nullptr);
   Qv_Set_System_Clipboard_Text(hidden, "lost");
-  EXPECT_EQ(Qv_Host_Test::Clipboard(), "kept");
+  EXPECT_EQ(Qv_Windows_Test::Clipboard(), "kept");
   hidden.Destroy();
 }
 

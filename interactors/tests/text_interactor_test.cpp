@@ -15,8 +15,7 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/text/text_objects.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/inter_state.h"
 #include "interactors/core/inter_trace.h"
@@ -56,7 +55,7 @@ class Text_Interactor_Test : public ::testing::Test {
     Qv_Main_Loop_Running = true;
     check_code = 0;
     check_calls = 0;
-    Qv_Host_Test::Set_Clipboard("");
+    Qv_Windows_Test::Set_Clipboard("");
     window = interactor_tests::Shown_Window("text_e2e_window", 100, 100, 300, 120);
     handler = Qv_Multiple_Undo_Object.Create("text_e2e_history");
     window.Set(UNDO_HANDLER, handler, create_or_set);
@@ -70,7 +69,7 @@ class Text_Interactor_Test : public ::testing::Test {
     host = Qv_Window_Drawonable(window)->window;
   }
   void TearDown() override {
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     Pump();
     for (Qv_Object* object : {&window, &handler}) {
       if (object->Valid()) object->Destroy();
@@ -81,15 +80,15 @@ class Text_Interactor_Test : public ::testing::Test {
   static void Pump() {
     do {
       Qv_Run_Event_Step(false);
-    } while (Qv_Host_Test::Queue_Length() > 0);
+    } while (Qv_Windows_Test::Queue_Length() > 0);
   }
   // A point of the window inside the text, just after its n-th character.
   int X_After(int n) const {
     const std::string string = String_In(text, TEXT);
     return 40 + Qv_Window_Drawonable(window)->Text_Width(Qv_Font(text.Get(FONT)), string.c_str(), n);
   }
-  void Click(int x, int y, Qv_Host_Button button = Qv_Host_Button::Left) {
-    Qv_Host_Test::Click(host, x, y, button);
+  void Click(int x, int y, Qv_Windows_Test::Button button = Qv_Windows_Test::Button::Left) {
+    Qv_Windows_Test::Click(host, x, y, button);
     Pump();
   }
   // Starts the edit with the cursor at the start of the text.
@@ -100,17 +99,17 @@ class Text_Interactor_Test : public ::testing::Test {
   // Types a key name: a control letter, an editing key, or plain characters.
   void Key(const std::string& name) {
     if (name.rfind("CONTROL_", 0) == 0 && name.size() == 9) {
-      Qv_Host_Test::Hold(Qv_Host_Key_Control);
-      Qv_Host_Test::Tap(std::toupper(static_cast<unsigned char>(name[8])));
-      Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+      Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+      Qv_Windows_Test::Tap(std::toupper(static_cast<unsigned char>(name[8])));
+      Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
     } else if (name == "LEFT_ARROW") {
-      Qv_Host_Test::Tap(Qv_Host_Key_Left);
+      Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Left);
     } else if (name == "BACKSPACE") {
-      Qv_Host_Test::Tap(Qv_Host_Key_Backspace);
+      Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Backspace);
     } else if (name == "RETURN") {
-      Qv_Host_Test::Tap(Qv_Host_Key_Return);
+      Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Return);
     } else {
-      Qv_Host_Test::Type(name);
+      Qv_Windows_Test::Type(name);
     }
     Pump();
   }
@@ -177,27 +176,27 @@ TEST_F(Text_Interactor_Test, TheAbortKeyPutsTheOldStringBackAndRecordsNothing) {
 
 TEST_F(Text_Interactor_Test, ControlCharactersBeepAndAMiddlePressPastesAtThePoint) {
   Start_Edit();
-  const int beeps = Qv_Host_Test::Beeps();
-  Qv_Host_Test::Tap(Qv_Host_Key_Tab);
+  const int beeps = Qv_Windows_Test::Beeps();
+  Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Tab);
   Pump();
-  EXPECT_EQ(Qv_Host_Test::Beeps() - beeps, 1);
+  EXPECT_EQ(Qv_Windows_Test::Beeps() - beeps, 1);
   EXPECT_EQ(String_In(text, TEXT), "hello world");
 
-  Qv_Host_Test::Set_Clipboard("big ");
-  Click(X_After(6), 35, Qv_Host_Button::Middle);
+  Qv_Windows_Test::Set_Clipboard("big ");
+  Click(X_After(6), 35, Qv_Windows_Test::Button::Middle);
   EXPECT_EQ(String_In(text, TEXT), "hello big world");
   EXPECT_EQ(Cursor(), 10);
 }
 
 TEST_F(Text_Interactor_Test, ADoubleClickSelectsAllCopiesItAndTheNextKeyReplacesIt) {
   inter.Set(WANT_PENDING_DELETE, true);
-  Qv_Host_Test::Double_Click(host, X_After(3), 35);
+  Qv_Windows_Test::Double_Click(host, X_After(3), 35);
   Pump();
   ASSERT_EQ(Qv_Get_Inter_State(inter), Qv_INTER_RUNNING);
   EXPECT_TRUE(static_cast<bool>(text.Get(PENDING_DELETE)));
   EXPECT_TRUE(static_cast<bool>(text.Get(INVERT)));
   EXPECT_EQ(Cursor(), 0);
-  EXPECT_EQ(Qv_Host_Test::Clipboard(), "hello world");
+  EXPECT_EQ(Qv_Windows_Test::Clipboard(), "hello world");
   Key("x");
   EXPECT_EQ(String_In(text, TEXT), "x");
   EXPECT_EQ(Cursor(), 1);
@@ -205,11 +204,11 @@ TEST_F(Text_Interactor_Test, ADoubleClickSelectsAllCopiesItAndTheNextKeyReplaces
 }
 
 TEST_F(Text_Interactor_Test, WithoutPendingDeleteADoubleClickOnlyPlacesTheCursor) {
-  Qv_Host_Test::Double_Click(host, X_After(3), 35);
+  Qv_Windows_Test::Double_Click(host, X_After(3), 35);
   Pump();
   EXPECT_FALSE(static_cast<bool>(text.Get(PENDING_DELETE)));
   EXPECT_EQ(Cursor(), 3);
-  EXPECT_EQ(Qv_Host_Test::Clipboard(), "");
+  EXPECT_EQ(Qv_Windows_Test::Clipboard(), "");
 }
 
 TEST_F(Text_Interactor_Test, APressOutsideCommitsAChangeAbortsNoChangeAndLetsThePressGoOn) {
@@ -311,7 +310,7 @@ class Text_Outside : public Text_Interactor_Test {
     inter.Set(RUNNING_WHERE_TEST, Qv_Inter_In_Text.Get_Wrapper());
   }
   void Move(int x, int y) {
-    Qv_Host_Test::Move_Pointer_In(host, x, y);
+    Qv_Windows_Test::Move_Pointer_In(host, x, y);
     Pump();
   }
   int Saved_Cursor() const { return static_cast<int>(inter.Get(CURSOR_INDEX, missing_as_zero)); }

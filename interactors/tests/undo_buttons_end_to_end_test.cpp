@@ -11,7 +11,7 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/choice/choice_interactors.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
@@ -107,8 +107,8 @@ class List_Toggle_With_Undo : public ::testing::Test {
   // Clicks at the point of the window's client area and runs the event
   // steps that deliver what the click queued.
   void Click(int x, int y) {
-    Qv_Host_Test::Click(Qv_Window_Drawonable(window)->window, x, y);
-    while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+    Qv_Windows_Test::Click(Qv_Window_Drawonable(window)->window, x, y);
+    while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
     interactor_scene::Settle();
   }
   void Click_On(const Qv_Object& box) {

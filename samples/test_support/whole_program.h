@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "values_objects/objects/object.h"
 #include "windows_layer/entry/application_main.h"
 #include "windows_layer/entry/program_entry.h"
@@ -32,14 +32,14 @@ inline Qv_Object Part_Named(const Qv_Object& owner, const char* name) {
 // answering false stops the program. Writes "main returned <result>" to the
 // error stream.
 inline int Run_Program(const std::function<bool(int)>& user, std::vector<std::string> words) {
-  Qv_Host_Test::Reset();
+  Qv_Windows_Test::Reset();
   int idle_waits = 0;
-  Qv_Host_Test::On_Idle([&] { return user(idle_waits++); });
+  Qv_Windows_Test::On_Idle([&] { return user(idle_waits++); });
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   const int result = Qv_Process_Entry(static_cast<int>(words.size()), arguments.data(), Qv_Application_Main);
-  Qv_Host_Test::On_Idle(nullptr);  // the hook refers to this call's count
+  Qv_Windows_Test::On_Idle(nullptr);  // the hook refers to this call's count
   std::cerr << "main returned " << result << std::endl;
   return result;
 }

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/start_up.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 
 namespace {
 
 class Toolkit_Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    Qv_Host_Test::Reset();
+    Qv_Windows_Test::Reset();
     Qv_Start_Up();
   }
   void TearDown() override { Qv_Shut_Down(); }

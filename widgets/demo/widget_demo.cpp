@@ -16,8 +16,7 @@
 #include "graphics/core/standard_styles.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -96,23 +95,23 @@ struct Corners {
 
 Corners Corners_Of(Qv_Host_Window window) {
   Corners corners{};
-  for (int i = 0; i < 3; ++i) corners.colour[i] = Qv_Host_Test::Pixel(window, area_lefts[i], area_top);
+  for (int i = 0; i < 3; ++i) corners.colour[i] = Qv_Windows_Test::Pixel(window, area_lefts[i], area_top);
   return corners;
 }
 
 void Type_Look_Key() {
-  Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Hold(Qv_Host_Key_Alt);
-  Qv_Host_Test::Type("L");
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Alt);
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Alt);
+  Qv_Windows_Test::Type("L");
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Alt);
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
   std::cout << "typed the look-cycling key" << std::endl;
 }
 
 void Type_Accelerators() {
-  Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Type("p>");
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+  Qv_Windows_Test::Type("p>");
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
   std::cout << "typed CONTROL_p and CONTROL_>" << std::endl;
 }
 
@@ -121,12 +120,12 @@ void Script(const Qv_Object& window) {
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
   const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
   static Corners before, after;
-  Qv_Host_Test::At(start + 50, [host] { Qv_Host_Test::Click(host, 5, 5); });
-  Qv_Host_Test::At(start + 100, [host] {
+  Qv_Windows_Test::At(start + 50, [host] { Qv_Windows_Test::Click(host, 5, 5); });
+  Qv_Windows_Test::At(start + 100, [host] {
     before = Corners_Of(host);
     Type_Look_Key();
   });
-  Qv_Host_Test::At(start + 200, [host] {
+  Qv_Windows_Test::At(start + 200, [host] {
     after = Corners_Of(host);
     Check(after.colour[0] == 0x000000 && after.colour[1] == 0x000000,
           "the default-look areas are drawn in the Macintosh look");
@@ -135,12 +134,12 @@ void Script(const Qv_Object& window) {
     Check(before.colour[2] == after.colour[2], "the area with a constant look stays");
     Type_Accelerators();
   });
-  Qv_Host_Test::At(start + 300, [host, window] {
+  Qv_Windows_Test::At(start + 300, [host, window] {
     Check(accelerated_runs == 2, "each accelerator ran its command once");
     const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
     Check(Qv_Value_List(history.Get(COMMAND)).Length() == 2, "the window's undo handler recorded both commands");
     std::cout << "closing the window" << std::endl;
-    Qv_Host_Test::Request_Close(host);
+    Qv_Windows_Test::Request_Close(host);
   });
 }
 

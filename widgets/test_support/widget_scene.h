@@ -9,8 +9,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/tests/interactor_scene.h"
 #include "interactors/tests/interactor_test_support.h"
 #include "values_objects/objects/object.h"
@@ -27,23 +26,23 @@ inline Qv_Host_Window Host_Window(const Qv_Object& window) { return Qv_Window_Dr
 
 // Runs event steps until the host queue is empty, then settles.
 inline void Deliver_Queued_Input() {
-  while (Qv_Host_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
+  while (Qv_Windows_Test::Queue_Length() > 0) Qv_Run_Event_Step(false);
   Settle();
 }
 
 // Keys go to the focus window: the window is clicked in a corner first.
 inline void Focus(const Qv_Object& window) {
-  Qv_Host_Test::Click(Host_Window(window), 1, 1);
+  Qv_Windows_Test::Click(Host_Window(window), 1, 1);
   Deliver_Queued_Input();
 }
 
 // Types the text with the modifiers held, then delivers it.
 inline void Type_With(const std::string& text, bool control, bool alt = false) {
-  if (control) Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  if (alt) Qv_Host_Test::Hold(Qv_Host_Key_Alt);
-  Qv_Host_Test::Type(text);
-  if (alt) Qv_Host_Test::Let_Go(Qv_Host_Key_Alt);
-  if (control) Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  if (control) Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+  if (alt) Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Alt);
+  Qv_Windows_Test::Type(text);
+  if (alt) Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Alt);
+  if (control) Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
   Deliver_Queued_Input();
 }
 
@@ -51,7 +50,7 @@ inline void Type_With(const std::string& text, bool control, bool alt = false) {
 inline void Type_Look_Cycling_Key() { Type_With("L", true, true); }
 
 inline Qv_Host_Colour Pixel(const Qv_Object& window, int x, int y) {
-  return Qv_Host_Test::Pixel(Host_Window(window), x, y);
+  return Qv_Windows_Test::Pixel(Host_Window(window), x, y);
 }
 // The colour a style's pixels have (its snapped colour).
 inline Qv_Host_Colour Colour_Of(const Qv_Style& style) { return style.Get_Data()->Colour_Reference(); }

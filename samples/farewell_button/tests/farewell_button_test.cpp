@@ -13,8 +13,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/window/window_update.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "samples/test_support/whole_program.h"
 #include "values_objects/objects/object.h"
@@ -68,14 +67,14 @@ TEST(Farewell_Button, A_Press_And_A_Release_On_The_Button_End_The_Program) {
         const int result = Run_Program([](int wait) {
           const Scene scene = Find_Scene();
           if (wait == 0) {
-            Qv_Host_Test::Move_Pointer_In(scene.host, scene.Centre_X(), scene.Centre_Y());
-            Qv_Host_Test::Press(Qv_Host_Button::Left);
+            Qv_Windows_Test::Move_Pointer_In(scene.host, scene.Centre_X(), scene.Centre_Y());
+            Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
             return true;
           }
           if (wait == 1) {
             std::cerr << "pressed: " << (static_cast<bool>(scene.button.Get(INTERIM_SELECTED)) ? "held" : "not held")
                       << std::endl;
-            Qv_Host_Test::Release(Qv_Host_Button::Left);
+            Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
             return true;
           }
           return Went_On("the release on the button");
@@ -93,23 +92,23 @@ TEST(Farewell_Button, Presses_Alone_Beside_And_Dragged_Off_Change_Nothing) {
           const Scene scene = Find_Scene();
           switch (wait) {
             case 0:  // a press alone
-              Qv_Host_Test::Move_Pointer_In(scene.host, scene.Centre_X(), scene.Centre_Y());
-              Qv_Host_Test::Press(Qv_Host_Button::Left);
+              Qv_Windows_Test::Move_Pointer_In(scene.host, scene.Centre_X(), scene.Centre_Y());
+              Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
               return true;
             case 1:  // dragged off the button and released outside it
-              Qv_Host_Test::Move_Pointer_In(scene.host, 195, 45);
-              Qv_Host_Test::Release(Qv_Host_Button::Left);
+              Qv_Windows_Test::Move_Pointer_In(scene.host, 195, 45);
+              Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
               return true;
             case 2:  // a click in the window beside the button
               unchanged = unchanged && scene.Value_Is_Zero();
               unchanged = unchanged && !scene.Holds(195, 45);
-              Qv_Host_Test::Click(scene.host, 195, 45);
+              Qv_Windows_Test::Click(scene.host, 195, 45);
               return true;
             case 3:
               unchanged = unchanged && scene.Value_Is_Zero() &&
                           !static_cast<bool>(scene.button.Get(INTERIM_SELECTED));
               std::cerr << "still running after the presses" << std::endl;
-              Qv_Host_Test::Request_Close(scene.host);
+              Qv_Windows_Test::Request_Close(scene.host);
               return true;
           }
           return Went_On("the close request");
@@ -125,13 +124,13 @@ TEST(Farewell_Button, Control_Q_Typed_In_The_Window_Ends_The_Program) {
         const int result = Run_Program([](int wait) {
           const Scene scene = Find_Scene();
           if (wait == 0) {
-            Qv_Host_Test::Click(scene.host, 195, 45);  // the focus, beside the button
+            Qv_Windows_Test::Click(scene.host, 195, 45);  // the focus, beside the button
             return true;
           }
           if (wait == 1) {
-            Qv_Host_Test::Hold(Qv_Host_Key_Control);
-            Qv_Host_Test::Type("q");
-            Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+            Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+            Qv_Windows_Test::Type("q");
+            Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
             std::cerr << "typed CONTROL_q" << std::endl;
             return true;
           }
@@ -149,7 +148,7 @@ TEST(Farewell_Button, Closing_The_Window_Ends_The_Program_Without_Running_The_Co
           if (wait > 0) return Went_On("the close request");
           const Scene scene = Find_Scene();
           std::cerr << "value before the close: " << (scene.Value_Is_Zero() ? "0" : "set") << std::endl;
-          Qv_Host_Test::Request_Close(scene.host);
+          Qv_Windows_Test::Request_Close(scene.host);
           return true;
         });
         std::exit(result);
@@ -167,34 +166,34 @@ const char* Look_Name(const Scene& scene) {
 }
 
 void Type_Look_Cycling_Key() {
-  Qv_Host_Test::Hold(Qv_Host_Key_Control);
-  Qv_Host_Test::Hold(Qv_Host_Key_Alt);
-  Qv_Host_Test::Type("L");
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Alt);
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Alt);
+  Qv_Windows_Test::Type("L");
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Alt);
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
 }
 
 TEST(Farewell_Button, Cycling_The_Look_Redraws_The_Button_And_Keeps_Its_Label) {
   EXPECT_EXIT(
       {
-        std::vector<Qv_Host_Test::Image> images;
+        std::vector<Qv_Windows_Test::Image> images;
         const int result = Run_Program([&images](int wait) {
           const Scene scene = Find_Scene();
-          images.push_back(Qv_Host_Test::Window_Image(scene.host));
+          images.push_back(Qv_Windows_Test::Window_Image(scene.host));
           std::cerr << Look_Name(scene) << " \"" << scene.Label() << "\"";
           if (images.size() > 1) {
             std::cerr << (images[images.size() - 2].pixels != images.back().pixels ? " redrawn" : " unchanged");
           }
           std::cerr << std::endl;
           if (wait == 0) {
-            Qv_Host_Test::Click(scene.host, 195, 45);  // the focus, beside the button
+            Qv_Windows_Test::Click(scene.host, 195, 45);  // the focus, beside the button
             return true;
           }
           if (wait < 3) {
             Type_Look_Cycling_Key();
             return true;
           }
-          Qv_Host_Test::Request_Close(scene.host);
+          Qv_Windows_Test::Request_Close(scene.host);
           return wait == 3;
         });
         std::exit(result);
@@ -214,7 +213,7 @@ TEST(Farewell_Button, The_Window_Is_Purple_With_The_Button_At_Its_Top_Left_Corne
         const int result = Run_Program([&shown](int wait) {
           if (wait > 0) return Went_On("the close request");
           const Scene scene = Find_Scene();
-          const Qv_Host_Test::Image image = Qv_Host_Test::Window_Image(scene.host);
+          const Qv_Windows_Test::Image image = Qv_Windows_Test::Window_Image(scene.host);
           const Qv_Host_Colour purple = Qv_Quarvel_Purple.Get_Data()->Colour_Reference();
           int width = 0, ascent = 0, descent = 0, left_bearing = 0, right_bearing = 0;
           Qv_Window_Drawonable(scene.window)
@@ -232,7 +231,7 @@ TEST(Farewell_Button, The_Window_Is_Purple_With_The_Button_At_Its_Top_Left_Corne
                     << "; outside it purple " << (purple_outside > 0 ? "yes" : "no") << ", other " << other_outside
                     << "; its corner " << (image.At(0, 0) != purple ? "drawn" : "purple") << std::endl;
           shown = true;
-          Qv_Host_Test::Request_Close(scene.host);
+          Qv_Windows_Test::Request_Close(scene.host);
           return true;
         });
         std::exit(shown ? result : 3);

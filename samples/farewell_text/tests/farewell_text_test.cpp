@@ -13,7 +13,7 @@
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "samples/test_support/whole_program.h"
 #include "values_objects/objects/object.h"
 #include "windows_layer/drawonable/drawonable.h"
@@ -60,8 +60,8 @@ TEST(Farewell_Text, ALeftPressOnTheTextEndsTheProgram) {
         const int result = Run_Program([](int wait) {
           if (wait > 0) return Went_On("the press on the text");
           const Scene scene = Find_Scene();
-          Qv_Host_Test::Move_Pointer_In(scene.host, scene.left + 2, scene.top + scene.height / 2);
-          Qv_Host_Test::Press(Qv_Host_Button::Left);
+          Qv_Windows_Test::Move_Pointer_In(scene.host, scene.left + 2, scene.top + scene.height / 2);
+          Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
           std::cerr << "pressed the text" << std::endl;
           return true;
         });
@@ -79,12 +79,12 @@ TEST(Farewell_Text, APressBesideTheTextChangesNothingAndClosingEndsTheProgram) {
           if (wait == 0) {
             const int x = 195, y = 45;
             beside = !scene.Holds(x, y);
-            Qv_Host_Test::Click(scene.host, x, y);
+            Qv_Windows_Test::Click(scene.host, x, y);
             return true;
           }
           if (wait > 1) return Went_On("the close request");
           std::cerr << "still running after the press beside the text" << std::endl;
-          Qv_Host_Test::Request_Close(scene.host);
+          Qv_Windows_Test::Request_Close(scene.host);
           return true;
         });
         std::exit(beside ? result : 3);
@@ -101,8 +101,8 @@ TEST(Farewell_Text, TheWindowShowsTheTextWhereTheTextObjectIs) {
             [&shown](int wait) {
               if (wait > 0) return Went_On("the close request");
               const Scene scene = Find_Scene();
-              const Qv_Host_Test::Window_Info info = Qv_Host_Test::Info(scene.host);
-              const Qv_Host_Test::Image image = Qv_Host_Test::Window_Image(scene.host);
+              const Qv_Windows_Test::Window_Info info = Qv_Windows_Test::Info(scene.host);
+              const Qv_Windows_Test::Image image = Qv_Windows_Test::Window_Image(scene.host);
               int inside = 0, outside = 0;
               for (int y = 0; y < image.height; ++y) {
                 for (int x = 0; x < image.width; ++x) {
@@ -115,7 +115,7 @@ TEST(Farewell_Text, TheWindowShowsTheTextWhereTheTextObjectIs) {
                         << info.text << "\"; text pixels inside its box " << (inside > 0 ? "yes" : "no")
                         << ", outside " << outside << std::endl;
               shown = inside > 0 && outside == 0;
-              Qv_Host_Test::Request_Close(scene.host);
+              Qv_Windows_Test::Request_Close(scene.host);
               return true;
             },
             {"farewell_text", "--verbose", "two words", "-x"});

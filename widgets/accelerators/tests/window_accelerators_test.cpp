@@ -190,9 +190,9 @@ struct Typed_Accelerator {
 };
 
 void Hold_Control_And(void (*keys)()) {
-  Qv_Host_Test::Hold(Qv_Host_Key_Control);
+  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
   keys();
-  Qv_Host_Test::Let_Go(Qv_Host_Key_Control);
+  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
 }
 
 class Typed_Accelerators : public Accelerator_Window, public ::testing::WithParamInterface<Typed_Accelerator> {};
@@ -209,7 +209,7 @@ TEST_P(Typed_Accelerators, Run_Their_Command) {
   command.Destroy();
 }
 
-#define CONTROL_TYPING(text) [] { Hold_Control_And([] { Qv_Host_Test::Type(text); }); }
+#define CONTROL_TYPING(text) [] { Hold_Control_And([] { Qv_Windows_Test::Type(text); }); }
 
 INSTANTIATE_TEST_SUITE_P(
     Widget_Accelerators, Typed_Accelerators,
@@ -227,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed_Accelerator{"CONTROL_SHIFT_Z", CONTROL_TYPING("Z")},
                       Typed_Accelerator{"CONTROL_>", CONTROL_TYPING(">")},
                       Typed_Accelerator{"CONTROL_<", CONTROL_TYPING("<")},
-                      Typed_Accelerator{"CONTROL_DELETE", [] { Hold_Control_And([] { Qv_Host_Test::Tap(Qv_Host_Key_Delete); }); }},
-                      Typed_Accelerator{"DELETE", [] { Qv_Host_Test::Tap(Qv_Host_Key_Delete); }},
-                      Typed_Accelerator{"RETURN", [] { Qv_Host_Test::Type("\n"); }}),
+                      Typed_Accelerator{"CONTROL_DELETE", [] { Hold_Control_And([] { Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Delete); }); }},
+                      Typed_Accelerator{"DELETE", [] { Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Delete); }},
+                      Typed_Accelerator{"RETURN", [] { Qv_Windows_Test::Type("\n"); }}),
     [](const ::testing::TestParamInfo<Typed_Accelerator>& info) {
       std::string name;
       for (const char* c = info.param.name; *c != '\0'; ++c) {

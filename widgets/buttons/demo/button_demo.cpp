@@ -15,7 +15,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
@@ -116,7 +116,7 @@ int Centre_Y(const Qv_Object& widget) {
 }
 
 void Click_On(Qv_Host_Window host, const Qv_Object& widget) {
-  Qv_Host_Test::Click(host, Centre_X(widget), Centre_Y(widget));
+  Qv_Windows_Test::Click(host, Centre_X(widget), Centre_Y(widget));
 }
 
 void Script(const Demo& demo) {
@@ -124,17 +124,17 @@ void Script(const Demo& demo) {
   const Qv_Host_Window host = Qv_Window_Drawonable(demo.window)->window;
   const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
   static Qv_Host_Colour box_before;
-  Qv_Host_Test::At(start + 50, [host, demo] {
-    box_before = Qv_Host_Test::Pixel(host, box_corner_x, box_corner_y);
+  Qv_Windows_Test::At(start + 50, [host, demo] {
+    box_before = Qv_Windows_Test::Pixel(host, box_corner_x, box_corner_y);
     Click_On(host, demo.motif_milk);
     Click_On(host, demo.windows_ok);
     Click_On(host, demo.macintosh_tea);
     Click_On(host, demo.motif_disabled);
     std::cout << "pressed Milk, OK, Tea and Disabled" << std::endl;
   });
-  Qv_Host_Test::At(start + 150, [host, demo] {
+  Qv_Windows_Test::At(start + 150, [host, demo] {
     Check(demo.motif_milk.Get(VALUE).Is_Nonzero(), "the Motif check box is on");
-    Check(Qv_Host_Test::Pixel(host, box_corner_x, box_corner_y) != box_before,
+    Check(Qv_Windows_Test::Pixel(host, box_corner_x, box_corner_y) != box_before,
           "the Motif check box is drawn sunken");
     Check(demo.windows_ok.Get(VALUE).Is_Nonzero(), "the Windows button toggled on");
     Check(demo.macintosh_tea.Get(VALUE).Is_Nonzero(), "the Macintosh radio button is on");
@@ -143,7 +143,7 @@ void Script(const Demo& demo) {
     const Qv_Object history = demo.window.Get_Slot_Object(UNDO_HANDLER);
     Check(Qv_Value_List(history.Get(COMMAND)).Length() == 3, "the window's undo handler recorded three presses");
     std::cout << "closing the window" << std::endl;
-    Qv_Host_Test::Request_Close(host);
+    Qv_Windows_Test::Request_Close(host);
   });
 }
 

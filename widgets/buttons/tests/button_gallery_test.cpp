@@ -47,7 +47,7 @@ void Add_Rows(const button_scene::Window_Of_Buttons& scene, int first_row, const
   widget_scene::Settle();
 }
 
-bool Cells_Differ(const Qv_Host_Test::Image& image, int row, int column, int other_column) {
+bool Cells_Differ(const Qv_Windows_Test::Image& image, int row, int column, int other_column) {
   for (int y = row * cell_height; y < (row + 1) * cell_height; ++y) {
     for (int x = 0; x < cell_width; ++x) {
       if (image.At(column * cell_width + x, y) != image.At(other_column * cell_width + x, y)) return true;
@@ -65,16 +65,16 @@ TEST(Button_Gallery, Shows_Every_Kind_In_Every_State_In_Each_Look_And_In_Monochr
   Qv_Window_Drawonable(one_bit.window)->depth = 1;  // as on a display of one bit per pixel
   Add_Rows(one_bit, 0, Qv_No_Value);
 
-  const Qv_Host_Test::Image top = Qv_Host_Test::Window_Image(looks.Host());
-  const Qv_Host_Test::Image bottom = Qv_Host_Test::Window_Image(one_bit.Host());
-  Qv_Host_Test::Image image;
+  const Qv_Windows_Test::Image top = Qv_Windows_Test::Window_Image(looks.Host());
+  const Qv_Windows_Test::Image bottom = Qv_Windows_Test::Window_Image(one_bit.Host());
+  Qv_Windows_Test::Image image;
   image.width = top.width;
   image.height = top.height + bottom.height;
   image.pixels = top.pixels;
   image.pixels.insert(image.pixels.end(), bottom.pixels.begin(), bottom.pixels.end());
   const std::filesystem::path path =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "button_gallery.png";
-  EXPECT_TRUE(Qv_Host_Test::Save_PNG(image, path.string()));
+  EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
 
   // Selected widgets look unlike raised ones in every row, pressed ones in

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "graphics/core/graphics_slot_keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -41,13 +41,13 @@ class Window_Of_Buttons {
   Qv_Host_Window Host() const { return widget_scene::Host_Window(window); }
 
   void Press_At(int x, int y) const {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
-    Qv_Host_Test::Press(Qv_Host_Button::Left);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     widget_scene::Deliver_Queued_Input();
   }
   void Release_At(int x, int y) const {
-    Qv_Host_Test::Move_Pointer_In(Host(), x, y);
-    Qv_Host_Test::Release(Qv_Host_Button::Left);
+    Qv_Windows_Test::Move_Pointer_In(Host(), x, y);
+    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     widget_scene::Deliver_Queued_Input();
   }
   // A press and a release in the middle of the widget.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/core/standard_styles.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "toolkit/start_up.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
@@ -16,9 +16,9 @@ namespace {
 class One_Bit_Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    Qv_Host_Test::Config config;
+    Qv_Windows_Test::Config config;
     config.bits_per_pixel = 1;
-    Qv_Host_Test::Reset(config);
+    Qv_Windows_Test::Reset(config);
     Qv_Start_Up();
   }
   void TearDown() override { Qv_Shut_Down(); }

@@ -35,7 +35,7 @@ void Add_Row(const Qv_Object& window, int row, const Qv_Value& look) {
 }
 
 // Copies the window's pixels into the image from the row on.
-void Paste(Qv_Host_Test::Image& image, const Qv_Host_Test::Image& part, int first_row) {
+void Paste(Qv_Windows_Test::Image& image, const Qv_Windows_Test::Image& part, int first_row) {
   for (int y = 0; y < part.height; ++y) {
     for (int x = 0; x < part.width; ++x) {
       image.pixels[static_cast<std::size_t>(first_row + y) * image.width + x] = part.At(x, y);
@@ -52,15 +52,15 @@ TEST(Foundation_Gallery, Shows_Every_Look_And_The_Monochrome_Record) {
   Add_Row(one_bit, 0, Qv_No_Value);
   widget_scene::Settle();
 
-  const Qv_Host_Test::Image top = Qv_Host_Test::Window_Image(widget_scene::Host_Window(looks));
-  const Qv_Host_Test::Image bottom = Qv_Host_Test::Window_Image(widget_scene::Host_Window(one_bit));
-  Qv_Host_Test::Image image;
+  const Qv_Windows_Test::Image top = Qv_Windows_Test::Window_Image(widget_scene::Host_Window(looks));
+  const Qv_Windows_Test::Image bottom = Qv_Windows_Test::Window_Image(widget_scene::Host_Window(one_bit));
+  Qv_Windows_Test::Image image;
   image.width = top.width;
   image.height = top.height + bottom.height;
   image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0xFFFFFF);
   Paste(image, top, 0);
   Paste(image, bottom, top.height);
-  EXPECT_TRUE(Qv_Host_Test::Save_PNG(image, Beside_Test_Program("foundation_gallery.png").string()));
+  EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, Beside_Test_Program("foundation_gallery.png").string()));
   EXPECT_TRUE(std::filesystem::exists(Beside_Test_Program("foundation_gallery.png")));
 
   // The Macintosh row is black and white; the one-bit row shows the white
