@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <vector>
+#include <algorithm>
+#include <deque>
 
 #include "graphics/core/method_types.h"
 #include "values_objects/support/fatal_error.h"
@@ -21,8 +22,10 @@ struct Qv_Timer_Entry {
 };
 
 // Ordered by due time; entries with equal due times in registration order.
-std::vector<std::unique_ptr<Qv_Timer_Entry>>& Timer_List() {
-  static std::vector<std::unique_ptr<Qv_Timer_Entry>> list;
+// A pass takes entries off the front and puts repeating ones back, mostly
+// near the end, which a deque does without moving the others.
+std::deque<std::unique_ptr<Qv_Timer_Entry>>& Timer_List() {
+  static std::deque<std::unique_ptr<Qv_Timer_Entry>> list;
   return list;
 }
 
@@ -35,10 +38,12 @@ std::uint32_t Bring_Clock_Up_To_Date() {
   return timer_clock;
 }
 
+// After every entry due at the same time or earlier.
 void Insert_Timer(std::unique_ptr<Qv_Timer_Entry> entry) {
   auto& list = Timer_List();
-  auto place = list.begin();
-  while (place != list.end() && !((*place)->due > entry->due)) ++place;
+  const auto place = std::upper_bound(
+      list.begin(), list.end(), entry->due,
+      [](std::uint32_t due, const std::unique_ptr<Qv_Timer_Entry>& other) { return due < other->due; });
   list.insert(place, std::move(entry));
 }
 
@@ -116,7 +121,7 @@ Qv_Time Qv_Fire_Due_Timers() {
       return Qv_Time(first.due);
     }
     std::unique_ptr<Qv_Timer_Entry> entry = std::move(list.front());
-    list.erase(list.begin());
+    list.pop_front();
     // A zero interval would never pass now within this pass: such a timer
     // waits for the next one.
     entry->due = entry->interval != 0 ? entry->due + entry->interval : now;

@@ -78,6 +78,16 @@ TEST_F(Timers, DueTimersFireInDueOrderAndEqualDueTimesInRegistrationOrder) {
   EXPECT_EQ(Qv_Timer_Count(), 0);
 }
 
+TEST_F(Timers, ARepeatingTimerGoesBackBehindEveryTimerDueWhenItIsDue) {
+  Qv_Add_Timer(Qv_Time(100), Ticker("a"), tick_, false);
+  Qv_Add_Timer(Qv_Time(100), Ticker("b"), tick_, false);
+  Qv_Add_Timer(Qv_Time(200), Ticker("c"), tick_, true);
+  // At 200 ms c was due before a and b came back for their second turn.
+  Pass_After(201);
+  EXPECT_THAT(firings, ElementsAre(Pair("a", 201), Pair("b", 201), Pair("c", 201), Pair("a", 201),
+                                   Pair("b", 201)));
+}
+
 TEST_F(Timers, ATimerBehindBySeveralIntervalsCatchesUpInOnePass) {
   Qv_Add_Timer(Qv_Time(100), Ticker("repeat"), tick_, false);
   const std::uint32_t now = Qv_Time::Current().Millisecond_Count();
