@@ -13,7 +13,7 @@
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/loop/timers.h"
 #include "graphics/window/window_update.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/animation/animation_slot_keys.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
@@ -25,7 +25,7 @@ constexpr int Animators = 1000;
 
 void BM_Timer_Pass_Ticking_Animators(benchmark::State& state) {
   static const bool started = [] {
-    Qv_Host_Test::Reset();
+    Qv_Windows_Test::Reset();
     Qv_Start_Up();
     return true;
   }();
@@ -48,7 +48,7 @@ void BM_Timer_Pass_Ticking_Animators(benchmark::State& state) {
   Qv_Update_Display();
   for (auto _ : state) {
     state.PauseTiming();
-    Qv_Host_Test::Advance_Clock(25);
+    Qv_Windows_Test::Advance_Clock(25);
     state.ResumeTiming();
     Qv_Fire_Due_Timers();
     state.PauseTiming();
