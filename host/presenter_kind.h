@@ -1,6 +1,6 @@
 // Which presenter shows the host's windows: kept apart from the presenter
 // itself so that the testing interface can name one in its settings.
-// Only windows_layer/ and tests include host headers, besides host/ itself.
+// Only windows_layer/ includes host headers, besides host/ itself.
 #pragma once
 
 enum class Qv_Host_Presenter_Kind {

@@ -14,10 +14,12 @@
 # may not include anything above toolkit/.
 #
 # A second check keeps host/ behind the windows layer: outside host/ and
-# windows_layer/, no file but test code includes a host/ header, or a header
-# that includes one, directly or through other headers (such headers are the
-# windows layer's own). Test code drives the host's testing interface and
-# may include it.
+# windows_layer/, no file includes a host/ header, or a header that includes
+# one, directly or through other headers (such headers are the windows
+# layer's own). That holds for test code, demos and benchmarks too: they
+# drive the window system through windows_layer/testing/windows_test.h. The
+# one exception is a benchmark of the host's own drawing, which links the
+# host alone.
 #
 # Prints each offending file with the include it makes and exits with 1 when
 # there is one; exits with 0 otherwise.
@@ -26,6 +28,9 @@ cd "$(dirname "$0")/.."
 
 layers=(values_objects host windows_layer graphics interactors animation
         widgets gestures inspector toolkit samples)
+
+# Benchmarks of the host itself, which may include host/ headers.
+host_benchmarks=(bench/raster_benchmark.cpp)
 
 # Every quoted include of the source files under the given folders, as
 # "file:line:header" lines.
@@ -81,13 +86,9 @@ if [[ -n $layering ]]; then
 fi
 
 echo "Checking that only host/ and windows_layer/ reach host/ headers"
-hidden_host=$( { quoted_includes "${existing[@]}" tests; quoted_includes quarvel.h; } | awk -F: '
-  function is_test_code(path,   parts, count, i) {
-    count = split(path, parts, "/")
-    for (i = 2; i < count; i++)
-      if (parts[i] ~ /^(tests|demo|fuzz|[a-z_]*_tests|test_support|testing)$/) return 1
-    return path ~ /^tests\//
-  }
+hidden_host=$( { quoted_includes "${existing[@]}" tests bench; quoted_includes quarvel.h; } |
+  awk -F: -v exempt="${host_benchmarks[*]}" '
+  BEGIN { n = split(exempt, names, " "); for (i = 1; i <= n; i++) may_see_host[names[i]] = 1 }
   { from[NR] = $1; line[NR] = $2; to[NR] = $3; if ($3 ~ /^host\//) reaches[$3] = 1 }
   END {
     # Headers that reach host/ through their includes, until none is added.
@@ -97,7 +98,7 @@ hidden_host=$( { quoted_includes "${existing[@]}" tests; quoted_includes quarvel
         if ((to[i] in reaches) && !(from[i] in reaches) && from[i] ~ /\.h$/) { reaches[from[i]] = 1; added = 1 }
     } while (added)
     for (i = 1; i <= NR; i++) {
-      if (from[i] ~ /^(host|windows_layer)\// || is_test_code(from[i]) || !(to[i] in reaches)) continue
+      if (from[i] ~ /^(host|windows_layer)\// || (from[i] in may_see_host) || !(to[i] in reaches)) continue
       if (to[i] ~ /^host\//)
         printf "%s:%s: includes \"%s\": only windows_layer/ sees host/\n", from[i], line[i], to[i]
       else

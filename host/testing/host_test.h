@@ -3,7 +3,9 @@
 // program runs under test without blocking, injected user input, inspection
 // of windows, focus, capture, beeps and clipboard, the pixels of a window or
 // of the whole desktop, and fault injection.
-// Only windows_layer/ and tests include host headers, besides host/ itself.
+// Only windows_layer/ includes host headers, besides host/ itself and its
+// tests; the layers above use the windows layer's testing interface
+// (windows_layer/testing/windows_test.h).
 //
 // Injected input is queued as a real window system would queue it: with the
 // current clock time, the pointer position and the key states of that
