@@ -199,6 +199,9 @@
 #include "widgets/looks/look_cycling.h"
 #include "widgets/looks/look_formulas.h"
 #include "widgets/looks/widget_look.h"
+#include "widgets/panels/panel_formulas.h"
+#include "widgets/panels/panel_interaction.h"
+#include "widgets/panels/panel_prototypes.h"
 
 // gestures/
 #include "gestures/classifier_file.h"

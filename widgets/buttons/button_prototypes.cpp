@@ -23,6 +23,7 @@
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/look_formulas.h"
+#include "widgets/panels/panel_prototypes.h"
 
 Qv_Object Qv_Button;
 Qv_Object Qv_Checkbox;
@@ -157,9 +158,11 @@ void Qv_Set_Up_Button_Widgets() {
   Qv_Radio_Button = Create_Boxed("Radio_Button", radio_button_diameter, radio_button_diameter, &radio_button_draw,
                                  &radio_button_mask);
   Qv_Radio_Button.Set(ITEM_OFFSET, 3, create_or_set);
+  Qv_Create_Button_Panels();
 }
 
 void Qv_Clean_Up_Button_Widgets() {
+  Qv_Destroy_Button_Panels();
   Destroy(Qv_Radio_Button);
   Destroy(Qv_Checkbox);
   Destroy(Qv_Button);
