@@ -202,6 +202,10 @@
 #include "widgets/panels/panel_formulas.h"
 #include "widgets/panels/panel_interaction.h"
 #include "widgets/panels/panel_prototypes.h"
+#include "widgets/scroll_bars/scroll_arrow_draw.h"
+#include "widgets/scroll_bars/scroll_bar_draw_methods.h"
+#include "widgets/scroll_bars/scroll_bar_formulas.h"
+#include "widgets/scroll_bars/scroll_bar_prototypes.h"
 
 // gestures/
 #include "gestures/classifier_file.h"

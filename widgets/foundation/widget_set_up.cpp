@@ -10,6 +10,7 @@
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/look_cycling.h"
 #include "widgets/looks/widget_look.h"
+#include "widgets/scroll_bars/scroll_bar_prototypes.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void Qv_Set_Up_Widgets() {
   // The families of widgets follow here, each once it exists, in an order in
   // which later ones make instances of earlier ones' prototypes.
   Qv_Set_Up_Button_Widgets();
+  Qv_Set_Up_Scroll_Widgets();
   Qv_Set_Up_Editing_Commands();
   Qv_Create_Rich_Text_Viewer();
 }
@@ -42,6 +44,7 @@ void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Cycle_Widget_Look_Inter);
   Destroy(Qv_Accelerator_Interactor);
   Qv_Clean_Up_Editing_Commands();
+  Qv_Clean_Up_Scroll_Widgets();
   Qv_Clean_Up_Button_Widgets();
   Destroy(Qv_Border_Rectangle);
   Qv_Destroy_Widget_Prototypes();

@@ -46,3 +46,9 @@ Qv_Widget_Look Qv_Checked_Look(const Qv_Value& value) {
   }
   Qv_Fatal_Error("Unknown Look parameter");
 }
+
+int Qv_Look_Number(const Qv_Value& value) {
+  Qv_Enum_Holder<Qv_Widget_Look_Type> look(Qv_MOTIF_LOOK);
+  look = value;
+  return static_cast<Qv_Widget_Look>(look);
+}

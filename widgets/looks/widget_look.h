@@ -40,3 +40,7 @@ Qv_Value Qv_Widget_Look_Value(Qv_Widget_Look look);
 // enum with a non Qv_Widget_Look wrapper: " and the value and stops, and a
 // number outside the three looks stops with "Unknown Look parameter".
 Qv_Widget_Look Qv_Checked_Look(const Qv_Value& value);
+// The look number a WIDGET_LOOK value holds, after the type check of
+// Qv_Checked_Look only: a number outside the three looks is returned, for
+// painters that refuse it with a message of their own.
+int Qv_Look_Number(const Qv_Value& value);
