@@ -139,12 +139,13 @@ Qv_Registered_Method<Qv_Draw_Method_Type> h_scroll_indicator_draw(draw_h_indicat
 
 const Qv_Image_Array& qv_scroll_trough_stipple() { return trough_stipple; }
 
-// 32 bytes, 0xFF and three zero bytes eight times over: read as rows of 16
-// bits, every other row is set.
+// Rows of 16 bits, top row first. A stippled brush paints the pattern's
+// clear bits in the style's colour and leaves its set bits alone, so the
+// painted rows 0, 2, 4 and 6 are stored clear and the others set.
 void qv_make_scroll_trough_stipple() {
-  std::uint8_t bits[32] = {};
-  for (int row = 0; row < 8; ++row) bits[4 * row] = 0xFF;
-  trough_stipple = Qv_Image_Array(bits, 8, 8);
+  std::uint8_t rows[16] = {};
+  for (int row = 1; row < 8; row += 2) rows[2 * row] = 0xFF;
+  trough_stipple = Qv_Image_Array(rows, 8, 8);
 }
 
 void qv_release_scroll_trough_stipple() { trough_stipple = Qv_Image_Array(); }

@@ -4,6 +4,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/shapes/shape_support.h"
+#include "animation/animator_slot_keys.h"
 #include "interactors/animation/animation_slot_keys.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/state_methods.h"
@@ -85,6 +86,7 @@ void Create_Scroll_Bar_Base() {
       .Set(PERCENT_VISIBLE, 0.2, create_or_set)
       .Set(SMALL_INCREMENT, 1, create_or_set)
       .Set(LARGE_INCREMENT, 10, create_or_set)
+      .Set(INITIAL_DELAY, Qv_Time(500), create_or_set)
       .Set(REPEAT_DELAY, Qv_Time(50), create_or_set)
       .Set(WIDTH, 20)
       .Set(HEIGHT, 200)

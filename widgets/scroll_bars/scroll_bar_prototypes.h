@@ -8,7 +8,8 @@
 //
 // "Scroll_Bar", from Widget_Group, the base of both bars (no handle):
 // VALUE 50 between VALUE_1 0 and VALUE_2 100, PERCENT_VISIBLE 0.2,
-// SMALL_INCREMENT 1, LARGE_INCREMENT 10, REPEAT_DELAY 50 ms, ACTIVE from
+// SMALL_INCREMENT 1, LARGE_INCREMENT 10, INITIAL_DELAY 500 ms and
+// REPEAT_DELAY 50 ms for the auto-repeat, ACTIVE from
 // the command, ACTIVE_2 true, KEY_SELECTED false, FILL_STYLE
 // Qv_Quarvel_Purple, drawn by scroll_draw. Its parts: ~SCROLL_ARROW1~
 // ("Scroll_Arrow1", pointing up), ~SCROLL_ARROW2~ ("Scroll_Arrow2",
