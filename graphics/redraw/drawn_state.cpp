@@ -25,13 +25,16 @@ void Read_Into(Qv_Drawn_State& state, const Qv_Object& object) {
 }
 
 void Take_Off_List(Qv_Drawn_State* state) {
-  for (Qv_Drawn_State** link = &drawn_state_list; *link != nullptr; link = &(*link)->next) {
-    if (*link == state) {
-      *link = state->next;
-      state->next = nullptr;
-      return;
-    }
+  if (state->previous != nullptr) {
+    state->previous->next = state->next;
+  } else if (drawn_state_list == state) {
+    drawn_state_list = state->next;
+  } else {
+    return;  // not on the list: the flush under way took it off
   }
+  if (state->next != nullptr) state->next->previous = state->previous;
+  state->next = nullptr;
+  state->previous = nullptr;
 }
 
 void Queue_Change_Of_Slot_Object(Qv_Slot slot, std::uint8_t bits) {
@@ -52,6 +55,8 @@ void Qv_Drawn_State::Queue_Change(std::uint8_t bits) {
   if (!queued) {
     queued = true;
     next = drawn_state_list;
+    previous = nullptr;
+    if (drawn_state_list != nullptr) drawn_state_list->previous = this;
     drawn_state_list = this;
   }
   change_bits |= bits;
@@ -87,6 +92,7 @@ void Qv_Flush_Drawn_States() {
   while (drawn_state_list != nullptr) {
     Qv_Drawn_State* state = drawn_state_list;
     drawn_state_list = state->next;
+    if (drawn_state_list != nullptr) drawn_state_list->previous = nullptr;
     state->next = nullptr;
     const Qv_Object object = state->object;
     if ((Qv_Quiet_Int(object, INTERNAL_OBJECT_IN_PROGRESS) & 0x1) != 0) {

@@ -23,7 +23,8 @@ struct Qv_Drawn_State {
   bool queued = false;               // on the drawn-state list
   std::uint8_t change_bits = 0;      // nonzero: re-read the geometry at the flush
   Qv_Object object;                  // the object the record belongs to
-  Qv_Drawn_State* next = nullptr;    // next record on the list
+  Qv_Drawn_State* next = nullptr;    // next record on the list (queued earlier)
+  Qv_Drawn_State* previous = nullptr;  // record queued after it, so that leaving takes no walk
   std::uint32_t part_position = 0;   // its place in the owner window's part array, written with the array
 
   // Puts the record on the list (once) and adds the bits.

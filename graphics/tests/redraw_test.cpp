@@ -175,6 +175,25 @@ TEST_F(Redraw, ManyPartsRedrawASmallAreaWithExactlyThePartsThatMeetItInStackingO
   for (Qv_Object& part : stack) part.Destroy();
 }
 
+// Queued drawn states leave the queue from its middle, its front or its end
+// when their objects are destroyed before the update; the others are still
+// flushed.
+TEST_F(Redraw, DestroyingQueuedObjectsLeavesTheOthersQueued) {
+  std::vector<Qv_Object> boxes;
+  for (int i = 0; i < 5; ++i) boxes.push_back(scene::Box(("q" + std::to_string(i)).c_str(), 5 + 20 * i, 5, 10, 10));
+  for (const Qv_Object& box : boxes) window_.Add_Part(box);
+  scene::Settle();
+  for (const Qv_Object& box : boxes) box.Set(TOP, 50);
+  for (int gone : {2, 0, 4}) boxes[static_cast<std::size_t>(gone)].Destroy();
+  scene::Settle();
+  for (int i = 0; i < 5; ++i) {
+    const bool kept = i == 1 || i == 3;
+    EXPECT_EQ(Pixel(window_, 10 + 20 * i, 55), kept ? scene::Red : scene::White) << i;
+    EXPECT_EQ(Pixel(window_, 10 + 20 * i, 10), scene::White) << i;
+  }
+  for (Qv_Object& box : boxes) box.Destroy();
+}
+
 // Direct drawing and the shared off-screen buffer give the same pixels.
 TEST_F(Redraw, DoubleBufferedAndDirectDrawingAgree) {
   Qv_Object direct = scene::Window("direct", 200, 20, 120, 100);
