@@ -10,33 +10,23 @@
 // the bar.
 #include <benchmark/benchmark.h>
 
+#include "bench/dot_window.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/window/window_update.h"
-#include "windows_layer/testing/windows_test.h"
-#include "windows_layer/time/event_wait.h"
-#include "toolkit/start_up.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
+#include "windows_layer/time/event_wait.h"
 
 namespace {
-
-void Start_Toolkit_Once() {
-  static const bool started = [] {
-    Qv_Windows_Test::Reset();
-    Qv_Start_Up();
-    return true;
-  }();
-  (void)started;
-}
 
 struct Bar_Window {
   Qv_Object window;
   Qv_Object bar;
 
   explicit Bar_Window(int look) {
-    Start_Toolkit_Once();
+    bench_scenes::Start_Toolkit();
     window = Qv_Window.Create();
     window.Set(WIDTH, 100).Set(HEIGHT, 240);
     bar = Qv_Vertical_Scroll_Bar.Create();
