@@ -118,6 +118,16 @@ Qv_Image_File_Read Qv_Read_Gif(std::span<const uint8_t> file) {
       return Fail("LZW minimum code size " + std::to_string(*minimum_code_size) + " is outside 2 to 8");
     }
 
+    // Refused before the pixels are allocated, so that a few bytes of data
+    // cannot claim a huge image.
+    const int64_t pixel_count = int64_t{width} * height;
+    const int64_t most_pixels = Qv_Gif_Lzw_Pixel_Bound(in, *minimum_code_size);
+    if (most_pixels < pixel_count) {
+      return Fail("image data can give at most " + std::to_string(most_pixels) + " of the " +
+                  std::to_string(pixel_count) + " pixels of a " + std::to_string(width) + " by " +
+                  std::to_string(height) + " image");
+    }
+
     const int colour_count = static_cast<int>(colours.entries.size());
     Qv_Image_File_Read read;
     read.dib = Qv_Dib::Make(width, height, Dib_Bit_Count(colours.depth), colour_count);

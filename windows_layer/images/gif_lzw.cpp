@@ -1,5 +1,6 @@
 #include "windows_layer/images/gif_lzw.h"
 
+#include <algorithm>
 #include <array>
 
 void Qv_Gif_Raster::Put(int index) {
@@ -32,6 +33,9 @@ namespace {
 
 constexpr int Table_Size = 4096;   // codes are at most 12 bits
 constexpr int Longest_Chain = 4093;
+// A chain of Longest_Chain + 1 entries plus the first character of the code
+// being defined.
+constexpr int Longest_String = Longest_Chain + 2;
 
 // The string table and output stack of one decoding, zeroed at the start so
 // that codes chased below the clear code read defined entries.
@@ -42,6 +46,20 @@ struct Lzw_Tables {
 };
 
 }  // namespace
+
+int64_t Qv_Gif_Lzw_Pixel_Bound(Qv_Byte_Cursor data, int minimum_code_size) {
+  int64_t byte_count = 0;
+  for (;;) {
+    const std::optional<uint8_t> length = data.Byte();
+    if (!length || *length == 0) break;
+    const size_t present = std::min<size_t>(*length, data.Remaining());
+    const uint8_t* bytes;
+    data.Take(present, bytes);
+    byte_count += static_cast<int64_t>(present);
+  }
+  const int64_t most_codes = byte_count * 8 / (minimum_code_size + 1);
+  return most_codes * Longest_String;
+}
 
 Qv_Lzw_Outcome Qv_Decode_Gif_Lzw(Qv_Byte_Cursor& data, int minimum_code_size, int colour_mask,
                                  Qv_Gif_Raster& raster) {

@@ -34,6 +34,12 @@ enum class Qv_Lzw_Outcome {
   Chain_Too_Long,  // a code's string would exceed the 4,093-entry output stack
 };
 
+// The most pixels that the LZW sub-blocks ahead of the cursor can decode to,
+// found without decoding: every code is at least minimum_code_size + 1 bits
+// wide and gives at most the longest string the decoder builds. A sub-block
+// cut short by the end of the file counts with the bytes it has.
+int64_t Qv_Gif_Lzw_Pixel_Bound(Qv_Byte_Cursor data, int minimum_code_size);
+
 // Decodes the sub-blocks of LZW data (length byte, bytes; a length of 0 ends
 // them) that follow the minimum code size byte (2 to 8). Codes are read least
 // significant bit first. Each decoded pixel is masked with the colour mask (the

@@ -56,6 +56,7 @@ class Qv_Byte_Cursor {
     offset_ += count;
     return true;
   }
+  size_t Remaining() const { return bytes_.size() - offset_; }
 
  private:
   std::span<const uint8_t> bytes_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -319,6 +320,66 @@ TEST(GifMalformed, EveryTruncationOfAGoodFileIsRefusedWithAMessage) {
     ASSERT_THAT(read.message, testing::StartsWith("GIF: ")) << length;
   }
 }
+
+TEST(GifDataBound, TwentySevenBytesDeclaringFortyEightMillionPixelsAreRefused) {
+  const Bytes file = {'G', 'I', 'F', '8', '9', 'a',
+                      0x9E, 0x3F, 0x98, 0x0B, 0, 0, 0,              // screen 16286 by 2968, no table
+                      0x2C, 0, 0, 0, 0, 0x9E, 0x3F, 0x98, 0x0B, 0,  // image 16286 by 2968
+                      2,                                            // minimum code size
+                      1, 0x44, 0};                                  // one byte of data: two codes
+  ASSERT_EQ(file.size(), 27u);
+  const Qv_Image_File_Read read = Qv_Read_Gif(file);
+  EXPECT_FALSE(read.dib);
+  EXPECT_EQ(read.message, "GIF: image data can give at most 8190 of the 48336848 pixels of a 16286 by 2968 image");
+}
+
+// LZW data of `count` pixels of one index, packed as tightly as a reader
+// allows: after the first pixel each code is the previous string plus one
+// pixel until the table is full, then the longest string over and over.
+Bytes Most_Compressed(int count, int index, int minimum_code_size) {
+  const int clear = 1 << minimum_code_size;
+  int width = minimum_code_size + 1;
+  int free_code = clear + 2;
+  std::vector<std::pair<int, int>> codes = {{clear, width}, {index, width}};
+  for (int remaining = count - 1; remaining > 0;) {
+    const int length = std::min(remaining, std::min(free_code, 4095) - clear);
+    codes.push_back({length == 1 ? index : clear + length, width});
+    remaining -= length;
+    if (free_code < 4096 && ++free_code >= (1 << width) && width < 12) ++width;
+  }
+  codes.push_back({clear + 1, width});
+  return Pack_Codes(codes);
+}
+
+struct Compressed_Image {
+  const char* name;
+  int width, height, depth, minimum_code_size;
+};
+
+class GifMostCompressed : public testing::TestWithParam<Compressed_Image> {};
+
+TEST_P(GifMostCompressed, SingleColourImageStillReads) {
+  const Compressed_Image& c = GetParam();
+  Gif_File gif;
+  gif.width = c.width;
+  gif.height = c.height;
+  gif.global_depth = c.depth;
+  gif.minimum_code_size = c.minimum_code_size;
+  gif.data = Sub_Blocks(Most_Compressed(c.width * c.height, 1, c.minimum_code_size));
+  const Qv_Image_File_Read read = Qv_Read_Gif(gif.Build());
+  ASSERT_TRUE(read.dib) << read.message;
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) ASSERT_EQ(read.dib->Index_At(x, y), 1) << x << ", " << y;
+  }
+}
+
+// Large enough that the table fills and its longest string repeats.
+INSTANTIATE_TEST_SUITE_P(Images, GifMostCompressed,
+                         testing::Values(Compressed_Image{"SmallestCodes", 4096, 4096, 2, 2},
+                                         Compressed_Image{"LargestCodes", 4096, 4096, 8, 8},
+                                         Compressed_Image{"WideAndShort", 16384, 700, 8, 8},
+                                         Compressed_Image{"OnePixel", 1, 1, 1, 2}),
+                         quarvel_tests::Row_Name());
 
 TEST(GifFile, MissingFileGivesAMessage) {
   const Qv_Image_File_Read read = Qv_Read_Gif_File("/nonexistent/picture.gif");
