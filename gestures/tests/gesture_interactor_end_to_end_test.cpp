@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Acceptance_Case{"DistanceBeyondTheGreatest", 0, 3.5, false},
                       Acceptance_Case{"DistanceAtTheGreatest", 0, 4.0, true},
                       Acceptance_Case{"DistanceWithinTheGreatest", 0, 4.5, true},
+                      Acceptance_Case{"ZeroGreatestNeverRejects", 0, 0, true},
                       Acceptance_Case{"NegativeGreatestNeverRejects", 0, -1, true},
                       Acceptance_Case{"BothLimitsMet", 0.5, 4.0, true}),
     Row_Name());
