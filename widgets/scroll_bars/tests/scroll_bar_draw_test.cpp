@@ -122,6 +122,31 @@ const Drawing_Row drawings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Looks, Scroll_Bar_Drawing, ::testing::ValuesIn(drawings), quarvel_tests::Row_Name());
 
+// The display update after a change repaints the bar: the indicator leaves
+// its old place for the trough, and a new look or fill redraws the trough.
+TEST(Scroll_Bar_Redraw, Follows_Value_Look_And_Fill) {
+  scroll_bar_scene::Window_Of_Bars scene("scroll_redraw_window");
+  const Qv_Object bar = scene.Add(Qv_Vertical_Scroll_Bar, Qv_WINDOWS_LOOK, bar_left, bar_top);
+  auto pixel = [&](int x, int y) { return widget_scene::Pixel(scene.window, bar_left + x, bar_top + y); };
+  bar.Set(VALUE, 0);
+  widget_scene::Settle();
+  EXPECT_EQ(pixel(8, 30), Colour(fore));
+  EXPECT_EQ(pixel(8, 160), Colour(high2));
+  bar.Set(VALUE, 100);
+  widget_scene::Settle();
+  EXPECT_EQ(pixel(8, 30), Colour(high2));
+  EXPECT_EQ(pixel(8, 160), Colour(fore));
+  bar.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_MOTIF_LOOK));
+  widget_scene::Settle();
+  EXPECT_EQ(pixel(2, 50), Colour(shad));
+  EXPECT_EQ(pixel(10, 50), Colour(back));
+  bar.Set(FILL_STYLE, Qv_Motif_Green);
+  widget_scene::Settle();
+  const Computed_Colors_Record green = Computed_Colors_Record::For_Style(Qv_Motif_Green);
+  EXPECT_EQ(pixel(10, 50), Colour_Of(green->back));
+  EXPECT_EQ(pixel(10, 10), Colour_Of(green->fore));  // the arrows take the bar's fill
+}
+
 // Down arrows 16 and 20 high side by side: the taller one's triangle sits
 // (20 - 16) / 2 = 2 rows lower; an up arrow stays put.
 TEST(Windows_Scroll_Arrow, Moves_Only_The_Down_Triangle_On_A_Taller_Box) {
