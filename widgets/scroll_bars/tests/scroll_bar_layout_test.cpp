@@ -89,6 +89,22 @@ TEST(Scroll_Bar_Relayout, Follows_A_New_Length_And_A_New_Look) {
   EXPECT_EQ(Int(bar, SCROLL_AREA_SIZE), 66);
 }
 
+// A copy (as the editing commands make) has parts of its own that follow
+// its own length and value, not the original's.
+TEST(Scroll_Bar_Copy, Lays_Out_Its_Own_Parts) {
+  scroll_bar_scene::Window_Of_Bars scene("scroll_copy_window");
+  const Qv_Object bar = scene.Add(Qv_Horizontal_Scroll_Bar, Qv_WINDOWS_LOOK, 10, 10);
+  Qv_Object copy = bar.Copy();
+  copy.Set(TOP, 60).Set(WIDTH, 100).Set(VALUE, 100);
+  scene.window.Add_Part(copy);
+  widget_scene::Settle();
+  EXPECT_NE(Part(copy, INTERNAL_SCROLL_ARROW2), Part(bar, INTERNAL_SCROLL_ARROW2));
+  EXPECT_EQ(Rect_Of(Part(copy, INTERNAL_SCROLL_ARROW2)), (Qv_Widget_Rect{84, 0, 16, 16}));
+  EXPECT_EQ(Rect_Of(Part(bar, INTERNAL_SCROLL_ARROW2)), (Qv_Widget_Rect{184, 0, 16, 16}));
+  EXPECT_EQ(Rect_Of(Part(copy, INTERNAL_SCROLL_INDICATOR)), (Qv_Widget_Rect{16 + 68 - 13, 0, 13, 16}));
+  EXPECT_EQ(Int(Part(bar, INTERNAL_SCROLL_INDICATOR), LEFT), 83);
+}
+
 TEST(Scroll_Bar_Prototypes, Name_Their_Parts_And_Point_Their_Arrows) {
   const Qv_Object vertical = Qv_Vertical_Scroll_Bar;
   const Qv_Object horizontal = Qv_Horizontal_Scroll_Bar;
