@@ -206,6 +206,10 @@
 #include "widgets/scroll_bars/scroll_bar_draw_methods.h"
 #include "widgets/scroll_bars/scroll_bar_formulas.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
+#include "widgets/text_input/number_filter.h"
+#include "widgets/text_input/tab_traversal.h"
+#include "widgets/text_input/text_input_methods.h"
+#include "widgets/text_input/text_input_prototypes.h"
 
 // gestures/
 #include "gestures/classifier_file.h"

@@ -11,6 +11,7 @@
 #include "widgets/looks/look_cycling.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
+#include "widgets/text_input/text_input_prototypes.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void Qv_Set_Up_Widgets() {
   // which later ones make instances of earlier ones' prototypes.
   Qv_Set_Up_Button_Widgets();
   Qv_Set_Up_Scroll_Widgets();
+  Qv_Set_Up_Text_Input_Widgets();
   Qv_Set_Up_Editing_Commands();
   Qv_Create_Rich_Text_Viewer();
 }
@@ -44,6 +46,7 @@ void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Cycle_Widget_Look_Inter);
   Destroy(Qv_Accelerator_Interactor);
   Qv_Clean_Up_Editing_Commands();
+  Qv_Clean_Up_Text_Input_Widgets();
   Qv_Clean_Up_Scroll_Widgets();
   Qv_Clean_Up_Button_Widgets();
   Destroy(Qv_Border_Rectangle);

@@ -1,0 +1,87 @@
+// A window with a multiple undo handler holding text input widgets, and
+// presses, typing and Tab through the host queue.
+#pragma once
+
+#include <string>
+
+#include "graphics/core/graphics_slot_keys.h"
+#include "host/messages/keys.h"
+#include "host/testing/host_test.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/shared_string.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/test_support/widget_scene.h"
+
+namespace text_input_scene {
+
+inline std::string Text(const Qv_Value& value) {
+  if (value.Type() != Qv_STRING_ID) return "<not a string>";
+  const Qv_String string(value);
+  return string.Text() != nullptr ? string.Text() : "";
+}
+
+inline int Int(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(object.Get(key)); }
+
+class Window_Of_Text_Widgets {
+ public:
+  explicit Window_Of_Text_Widgets(const char* name, int width = 320, int height = 200)
+      : window(widget_scene::Shown_Window(name, 20, 20, width, height)) {
+    handler = Qv_Multiple_Undo_Object.Create();
+    window.Set(UNDO_HANDLER, handler);
+  }
+  ~Window_Of_Text_Widgets() {
+    if (window.Valid()) window.Destroy();
+    if (handler.Valid()) handler.Destroy();
+  }
+  Window_Of_Text_Widgets(const Window_Of_Text_Widgets&) = delete;
+  Window_Of_Text_Widgets& operator=(const Window_Of_Text_Widgets&) = delete;
+
+  // An instance of the prototype at (left, top) whose command is labelled.
+  Qv_Object Add(const Qv_Object& prototype, const char* label, int left, int top) const {
+    Qv_Object widget = prototype.Create(label);
+    widget.Set(LEFT, left).Set(TOP, top);
+    widget.Get_Slot_Object(COMMAND).Set(LABEL, label);
+    window.Add_Part(widget);
+    widget_scene::Settle();
+    return widget;
+  }
+
+  Qv_Host_Window Host() const { return widget_scene::Host_Window(window); }
+
+  void Click_At(int x, int y) const {
+    Qv_Host_Test::Click(Host(), x, y);
+    widget_scene::Deliver_Queued_Input();
+  }
+  // A click in the entry box, right of the label.
+  void Click_In_Box(const Qv_Object& widget) const {
+    Click_At(Int(widget, LEFT) + Int(widget, INTERNAL_TEXT_WIDGET_BOX_LEFT) + 8,
+             Int(widget, TOP) + Int(widget, HEIGHT) / 2);
+  }
+  static void Type(const std::string& text) {
+    Qv_Host_Test::Type(text);
+    widget_scene::Deliver_Queued_Input();
+  }
+  static void Tap(int key) {
+    Qv_Host_Test::Tap(key);
+    widget_scene::Deliver_Queued_Input();
+  }
+  static void Shift_Tab() {
+    Qv_Host_Test::Hold(Qv_Host_Key_Shift);
+    Qv_Host_Test::Tap(Qv_Host_Key_Tab);
+    Qv_Host_Test::Let_Go(Qv_Host_Key_Shift);
+    widget_scene::Deliver_Queued_Input();
+  }
+  static void Return() { Tap(Qv_Host_Key_Return); }
+
+  Qv_Object window;
+  Qv_Object handler;
+};
+
+// Whether the widget's text interactor is running.
+inline bool Is_Editing(const Qv_Object& widget) {
+  return static_cast<int>(widget.Get_Slot_Object(INTERNAL_INTERACTOR).Get(INTERNAL_CURRENT_STATE)) == 1;
+}
+
+}  // namespace text_input_scene
