@@ -5,8 +5,7 @@
 #include <string>
 
 #include "graphics/core/graphics_slot_keys.h"
-#include "host/messages/keys.h"
-#include "host/testing/host_test.h"
+#include "windows_layer/testing/windows_test.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/objects/object.h"
@@ -51,7 +50,7 @@ class Window_Of_Text_Widgets {
   Qv_Host_Window Host() const { return widget_scene::Host_Window(window); }
 
   void Click_At(int x, int y) const {
-    Qv_Host_Test::Click(Host(), x, y);
+    Qv_Windows_Test::Click(Host(), x, y);
     widget_scene::Deliver_Queued_Input();
   }
   // A click in the entry box, right of the label.
@@ -60,20 +59,20 @@ class Window_Of_Text_Widgets {
              Int(widget, TOP) + Int(widget, HEIGHT) / 2);
   }
   static void Type(const std::string& text) {
-    Qv_Host_Test::Type(text);
+    Qv_Windows_Test::Type(text);
     widget_scene::Deliver_Queued_Input();
   }
   static void Tap(int key) {
-    Qv_Host_Test::Tap(key);
+    Qv_Windows_Test::Tap(key);
     widget_scene::Deliver_Queued_Input();
   }
   static void Shift_Tab() {
-    Qv_Host_Test::Hold(Qv_Host_Key_Shift);
-    Qv_Host_Test::Tap(Qv_Host_Key_Tab);
-    Qv_Host_Test::Let_Go(Qv_Host_Key_Shift);
+    Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Shift);
+    Qv_Windows_Test::Tap(Qv_Windows_Test::Key_Tab);
+    Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Shift);
     widget_scene::Deliver_Queued_Input();
   }
-  static void Return() { Tap(Qv_Host_Key_Return); }
+  static void Return() { Tap(Qv_Windows_Test::Key_Return); }
 
   Qv_Object window;
   Qv_Object handler;
