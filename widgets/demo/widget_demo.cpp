@@ -2,12 +2,16 @@
 // orange; the first two follow the default look, the third always shows the
 // Motif look. Typing Control+Shift+Alt+L steps the default look (Windows,
 // Macintosh, Motif); Control+P and Control+> run commands through their
-// window accelerators, which print a line each and are recorded for undo. Closing the
-// window ends the program.
+// window accelerators, which print a line each and are recorded for undo.
+// Below them, a panel of radio buttons sets the VALUE of scroll bars in both
+// orientations and of up-down counters, one of each in every look. Closing
+// the window ends the program.
 //
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
-// closes its window and exits with 0 when every check held.
+// chooses 100 in the panel and checks that the bars follow, closes its
+// window and exits with 0 when every check held.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -23,12 +27,15 @@
 #include "toolkit/start_up.h"
 #include "values_objects/lists/value_list.h"
 #include "values_objects/objects/object.h"
+#include "values_objects/constraints/formula.h"
 #include "values_objects/values/method_wrapper.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/widget_look.h"
+#include "widgets/panels/panel_prototypes.h"
+#include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/entry/application_main.h"
 #include "windows_layer/time/time_value.h"
@@ -59,9 +66,47 @@ void Add_Accelerated_Command(const Qv_Object& window, const char* label, const c
   qv_add_accelerator(command, window);
 }
 
+// ---- the scroll bars ----------------------------------------------------------
+
+constexpr int bars_top = 130;
+constexpr int vertical_lefts[] = {120, 150, 180};  // Motif, Windows, Macintosh
+constexpr Qv_Widget_Look looks[] = {Qv_MOTIF_LOOK, Qv_WINDOWS_LOOK, Qv_MACINTOSH_LOOK};
+
+Qv_Object value_panel;
+Qv_Object windows_vertical_bar;
+
+// The number of the panel's chosen label, 50 while none is chosen.
+int value_from_panel(const Qv_Object&) {
+  const Qv_Value& chosen = value_panel.Get(VALUE);
+  if (chosen.Type() != Qv_STRING_ID) return 50;
+  return std::atoi(Qv_String(chosen).Text());
+}
+Qv_Formula demo_value_from_panel(value_from_panel, "demo_value_from_panel");
+
+void Add_Scroll_Bars(const Qv_Object& window) {
+  Qv_Value_List items;
+  for (const char* label : {"0", "50", "100"}) items.Add(label);
+  value_panel = Qv_Radio_Button_Panel.Create("demo_value_panel");
+  value_panel.Set(LEFT, 20).Set(TOP, bars_top).Set(ITEMS, items);
+  window.Add_Part(value_panel);
+  auto add = [&](const Qv_Object& prototype, int look, int left, int top) {
+    Qv_Object bar = prototype.Create();
+    bar.Set(LEFT, left).Set(TOP, top).Set(WIDGET_LOOK, Qv_Widget_Look_Value(looks[look]));
+    bar.Set(VALUE, demo_value_from_panel.Make_Constraint());
+    window.Add_Part(bar);
+    return bar;
+  };
+  for (int look = 0; look < 3; ++look) {
+    const Qv_Object bar = add(Qv_Vertical_Scroll_Bar, look, vertical_lefts[look], bars_top);
+    if (looks[look] == Qv_WINDOWS_LOOK) windows_vertical_bar = bar;
+    add(Qv_Horizontal_Scroll_Bar, look, 220, bars_top + 30 * look).Set(WIDTH, 180);
+    add(Qv_Vertical_Up_Down_Counter, look, 220 + 40 * look, bars_top + 110);
+  }
+}
+
 Qv_Object Make_Demo_Window() {
   Qv_Object window = Qv_Window.Create("widget_demo_window");
-  window.Set(TITLE, "Widget demo").Set(LEFT, 60).Set(TOP, 60).Set(WIDTH, 320).Set(HEIGHT, 120);
+  window.Set(TITLE, "Widget demo").Set(LEFT, 60).Set(TOP, 60).Set(WIDTH, 420).Set(HEIGHT, 350);
   window.Set(UNDO_HANDLER, Qv_Multiple_Undo_Object.Create("widget_demo_history"));
   const Qv_Style* fills[] = {&Qv_Motif_Blue, &Qv_Motif_Green, &Qv_Motif_Orange};
   for (int i = 0; i < 3; ++i) {
@@ -73,6 +118,7 @@ Qv_Object Make_Demo_Window() {
   }
   Add_Accelerated_Command(window, "hello from the widget demo", "CONTROL_p");
   Add_Accelerated_Command(window, "to the top", "CONTROL_>");
+  Add_Scroll_Bars(window);
   Qv_Screen.Add_Part(window);
   return window;
 }
@@ -115,6 +161,17 @@ void Type_Accelerators() {
   std::cout << "typed CONTROL_p and CONTROL_>" << std::endl;
 }
 
+// Clicks the middle of the panel's item.
+void Choose_In_Panel(Qv_Host_Window host, int item) {
+  const Qv_Object button(Qv_Value_List(value_panel.Get(GRAPHICAL_PARTS)).Get_Nth(item));
+  const int x = static_cast<int>(value_panel.Get(LEFT)) + static_cast<int>(button.Get(LEFT)) +
+                static_cast<int>(button.Get(WIDTH)) / 2;
+  const int y = static_cast<int>(value_panel.Get(TOP)) + static_cast<int>(button.Get(TOP)) +
+                static_cast<int>(button.Get(HEIGHT)) / 2;
+  Qv_Windows_Test::Click(host, x, y);
+  std::cout << "chose " << Qv_String(button.Get(INTERNAL_LABEL_OR_ID)).Text() << " in the panel" << std::endl;
+}
+
 void Script(const Qv_Object& window) {
   Qv_Update_Display();
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
@@ -138,6 +195,16 @@ void Script(const Qv_Object& window) {
     Check(accelerated_runs == 2, "each accelerator ran its command once");
     const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
     Check(Qv_Value_List(history.Get(COMMAND)).Length() == 2, "the window's undo handler recorded both commands");
+    Choose_In_Panel(host, 2);
+  });
+  Qv_Windows_Test::At(start + 400, [host] {
+    Check(static_cast<int>(windows_vertical_bar.Get(VALUE)) == 100, "the panel's choice set the bars' value");
+    // The indicator's box has a black bottom edge: at rows 115 and 183 of
+    // the bar for the values 50 and 100.
+    Check(Qv_Windows_Test::Pixel(host, vertical_lefts[1] + 8, bars_top + 183) == 0x000000,
+          "the Windows bar shows its indicator at the second end");
+    Check(Qv_Windows_Test::Pixel(host, vertical_lefts[1] + 8, bars_top + 115) != 0x000000,
+          "the indicator left the middle of the Windows bar");
     std::cout << "closing the window" << std::endl;
     Qv_Windows_Test::Request_Close(host);
   });
@@ -152,6 +219,8 @@ int main(int argc, char** argv) {
   if (scripted) Script(window);
   Qv_Run_Main_Loop();
   window = Qv_Object();
+  value_panel = Qv_Object();
+  windows_vertical_bar = Qv_Object();
   Qv_Shut_Down();
   if (!scripted) return 0;
   std::cout << (failures == 0 ? "demo finished: every check held" : "demo finished with failures") << std::endl;

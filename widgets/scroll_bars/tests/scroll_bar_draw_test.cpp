@@ -37,8 +37,12 @@ struct Drawing_Row {
   std::vector<Probe> probes;
 };
 
+// The bars are filled with a style whose shades all differ on the window
+// (in the default purple, fore and high2 come out the same).
+const Qv_Style& Probed_Fill() { return Qv_Motif_Blue; }
+
 Qv_Host_Colour Colour(Shade shade) {
-  const Computed_Colors_Record record = Computed_Colors_Record::For_Style(Qv_Quarvel_Purple);
+  const Computed_Colors_Record record = Computed_Colors_Record::For_Style(Probed_Fill());
   switch (shade) {
     case fore: return Colour_Of(record->fore);
     case back: return Colour_Of(record->back);
@@ -51,12 +55,24 @@ Qv_Host_Colour Colour(Shade shade) {
   return Colour_Of(Qv_White);
 }
 
+TEST(Scroll_Bar_Probed_Fill, Tells_Every_Shade_Apart) {
+  const Shade shades[] = {fore, back, shad, high, high2, black, white};
+  for (Shade one : shades) {
+    for (Shade other : shades) {
+      if (one != other) {
+        EXPECT_NE(Colour(one), Colour(other)) << one << " and " << other;
+      }
+    }
+  }
+}
+
 class Scroll_Bar_Drawing : public ::testing::TestWithParam<Drawing_Row> {};
 
 TEST_P(Scroll_Bar_Drawing, Paints_Each_Part_In_Its_Look) {
   const Drawing_Row& row = GetParam();
   scroll_bar_scene::Window_Of_Bars scene("scroll_drawing_window");
   const Qv_Object bar = scene.Add(*row.prototype, row.look, bar_left, bar_top);
+  bar.Set(FILL_STYLE, Probed_Fill());
   switch (row.state) {
     case plain: break;
     case arrows_pressed:
@@ -127,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, Scroll_Bar_Drawing, ::testing::ValuesIn(drawings
 TEST(Scroll_Bar_Redraw, Follows_Value_Look_And_Fill) {
   scroll_bar_scene::Window_Of_Bars scene("scroll_redraw_window");
   const Qv_Object bar = scene.Add(Qv_Vertical_Scroll_Bar, Qv_WINDOWS_LOOK, bar_left, bar_top);
+  bar.Set(FILL_STYLE, Probed_Fill());
   auto pixel = [&](int x, int y) { return widget_scene::Pixel(scene.window, bar_left + x, bar_top + y); };
   bar.Set(VALUE, 0);
   widget_scene::Settle();
@@ -154,7 +171,7 @@ TEST(Windows_Scroll_Arrow, Moves_Only_The_Down_Triangle_On_A_Taller_Box) {
   auto add_arrow = [&](int left, int height, int direction) {
     Qv_Object arrow = Qv_Scroll_Arrow.Create();
     arrow.Set(LEFT, left).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, height).Set(ARROW_DIRECTION, direction);
-    arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_WINDOWS_LOOK)).Set(ACTIVE, true);
+    arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_WINDOWS_LOOK)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
     scene.window.Add_Part(arrow);
   };
   add_arrow(10, 16, 1);

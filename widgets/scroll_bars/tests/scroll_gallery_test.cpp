@@ -65,11 +65,12 @@ TEST(Scroll_Gallery, Shows_Every_Look_At_Both_Ends_And_In_The_Middle) {
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, file.string()));
   EXPECT_TRUE(std::filesystem::exists(file));
 
-  // The Windows row's middle bar shows its indicator box and its trough;
-  // the inactive Macintosh bar shows no thumb where the active one has it.
+  // The Windows row's middle bar shows its indicator box (black along its
+  // bottom edge, 17 rows long from row 51) over its trough; the inactive
+  // Macintosh bar shows no thumb where the active one has it.
   const Computed_Colors_Record record = Computed_Colors_Record::For_Style(Qv_Quarvel_Purple);
   const int windows_top = row_height + 5;
-  EXPECT_EQ(image.At(40 + 8, windows_top + 60), widget_scene::Colour_Of(record->fore));
+  EXPECT_EQ(image.At(40 + 8, windows_top + 51 + 16), widget_scene::Colour_Of(Qv_Black));
   EXPECT_EQ(image.At(40 + 8, windows_top + 30), widget_scene::Colour_Of(record->high2));
   const int macintosh_top = 2 * row_height + 5;
   const int thumb_row = macintosh_top + 16 + (120 - 48) / 2 + 7;
