@@ -36,6 +36,12 @@ x11_expect_line "accelerator CONTROL_p: hello from the widget demo"
 xdotool key --clearmodifiers ctrl+shift+period
 x11_expect_line "accelerator CONTROL_>: to the top"
 
+# The panel's third radio button (100) sends the bars to their second end:
+# the Windows bar (at 150, 130) shows its indicator's black bottom edge 183
+# rows down.
+xdotool mousemove $((X + 43)) $((Y + 190)) click 1
+x11_expect_pixel $((X + 158)) $((Y + 313)) 000000 "the Windows bar's indicator at the second end"
+
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the close ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, the close ended it"
