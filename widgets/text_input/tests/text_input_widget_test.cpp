@@ -15,6 +15,7 @@
 #include "interactors/core/interactor_types.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/foundation/explicit_widget_run.h"
+#include "widgets/foundation/widget_prototypes.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/text_input/tests/text_input_scene.h"
 #include "widgets/text_input/text_input_prototypes.h"
@@ -86,6 +87,17 @@ TEST(Text_Input_Drawing, The_Entry_Box_Is_White_Inside_And_The_Label_Left_Of_It_
   EXPECT_EQ(widget_scene::Pixel(scene.window, Int(widget, LEFT) + 140, middle_y),
             widget_scene::Colour_Of(Qv_White));
   EXPECT_NE(widget_scene::Pixel(scene.window, box_x, 10), widget_scene::Colour_Of(Qv_White));
+}
+
+TEST(Text_Input_Drawing, The_Text_Of_An_Inactive_Widget_Is_Drawn_In_The_Gray_Stipple) {
+  Window_Of_Text_Widgets scene("inactive_window");
+  Qv_Object widget = scene.Add(Qv_Text_Input_Widget, "Name", 10, 10);
+  const Qv_Object text = widget.Get_Slot_Object(INTERNAL_TEXT_WIDGET_TEXT_OBJ);
+  EXPECT_EQ(Qv_Style(text.Get(LINE_STYLE)).Data(), Qv_Black.Data());
+  widget.Get_Slot_Object(COMMAND).Set(ACTIVE, false);
+  widget_scene::Settle();
+  EXPECT_FALSE(static_cast<bool>(widget.Get(ACTIVE)));
+  EXPECT_EQ(Qv_Style(text.Get(LINE_STYLE)).Data(), Qv_Widget_Gray_Stipple.Data());
 }
 
 TEST(Text_Input_Values, Typing_Changes_Value_And_Setting_Value_Shows_It_Printed) {
