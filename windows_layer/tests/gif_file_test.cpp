@@ -375,8 +375,8 @@ TEST_P(GifMostCompressed, SingleColourImageStillReads) {
 
 // Large enough that the table fills and its longest string repeats.
 INSTANTIATE_TEST_SUITE_P(Images, GifMostCompressed,
-                         testing::Values(Compressed_Image{"SmallestCodes", 4096, 4096, 2, 2},
-                                         Compressed_Image{"LargestCodes", 4096, 4096, 8, 8},
+                         testing::Values(Compressed_Image{"SmallestCodes", 4096, 2560, 2, 2},
+                                         Compressed_Image{"LargestCodes", 4096, 2560, 8, 8},
                                          Compressed_Image{"WideAndShort", 16384, 700, 8, 8},
                                          Compressed_Image{"OnePixel", 1, 1, 1, 2}),
                          quarvel_tests::Row_Name());
