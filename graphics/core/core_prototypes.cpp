@@ -37,6 +37,12 @@ const char* Qv_Int_Type_Check(const Qv_Value& value) {
   return "int type check error";
 }
 
+void qv_generic_mask(Qv_Object object, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  drawonable->Draw_Rect(Qv_No_Style, Qv_On_Bits, static_cast<int>(object.Get(LEFT)) + x_offset,
+                        static_cast<int>(object.Get(TOP)) + y_offset, static_cast<int>(object.Get(WIDTH)),
+                        static_cast<int>(object.Get(HEIGHT)), 0);
+}
+
 namespace {
 
 // ---- formulas ---------------------------------------------------------------
@@ -73,12 +79,7 @@ const Qv_Formula compute_depth_formula(compute_depth, "compute_depth");
 
 // ---- the mask of graphical objects ------------------------------------------
 
-void generic_mask(Qv_Object object, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
-  drawonable->Draw_Rect(Qv_No_Style, Qv_On_Bits, static_cast<int>(object.Get(LEFT)) + x_offset,
-                        static_cast<int>(object.Get(TOP)) + y_offset, static_cast<int>(object.Get(WIDTH)),
-                        static_cast<int>(object.Get(HEIGHT)), 0);
-}
-Qv_Registered_Method<Qv_Draw_Method_Type> generic_mask_wrapper(generic_mask, "generic_mask");
+Qv_Registered_Method<Qv_Draw_Method_Type> generic_mask_wrapper(qv_generic_mask, "generic_mask");
 
 // ---- building ---------------------------------------------------------------
 

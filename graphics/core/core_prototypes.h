@@ -16,6 +16,12 @@ extern Qv_Object Qv_Graphical_Object;
 // the root's); run at every display update.
 extern Qv_Demon_Queue Qv_Graphics_Demon_Queue;
 
+class Qv_Drawonable;
+// The mask of every graphical object ("generic_mask"): its rectangle filled
+// in Qv_On_Bits. Widgets whose mask is the same register it again under
+// their own name.
+void qv_generic_mask(Qv_Object object, Qv_Drawonable* drawonable, int x_offset, int y_offset);
+
 // Builds Qv_Screen, Qv_Window and Qv_Graphical_Object in that order and makes
 // Qv_Graphics_Demon_Queue share the screen's queue. Needs the graphics slot
 // names and the desktop drawonable.

@@ -23,6 +23,7 @@
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/look_formulas.h"
+#include "widgets/menus/menu_prototypes.h"
 #include "widgets/panels/panel_prototypes.h"
 
 Qv_Object Qv_Button;
@@ -152,16 +153,20 @@ void Destroy(Qv_Object& object) {
 }  // namespace
 
 void Qv_Set_Up_Button_Widgets() {
+  Qv_Create_Menu_Line_Command();
   Create_Button();
   Qv_Checkbox = Create_Boxed("Checkbox", checkbox_box_width, checkbox_box_height, &checkbox_draw, &checkbox_mask);
   Qv_Checkbox.Set(FINAL_FEEDBACK_WANTED, true, create_or_set);
   Qv_Radio_Button = Create_Boxed("Radio_Button", radio_button_diameter, radio_button_diameter, &radio_button_draw,
                                  &radio_button_mask);
   Qv_Radio_Button.Set(ITEM_OFFSET, 3, create_or_set);
+  Qv_Create_Menu_Item();
   Qv_Create_Button_Panels();
+  Qv_Create_Menu();
 }
 
 void Qv_Clean_Up_Button_Widgets() {
+  Qv_Destroy_Menu_Prototypes();
   Qv_Destroy_Button_Panels();
   Destroy(Qv_Radio_Button);
   Destroy(Qv_Checkbox);

@@ -11,6 +11,7 @@
 #include "values_objects/lists/value_list.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/menus/menu_prototypes.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ bool Is_String(const Qv_Value& value) { return value.Type() == Qv_STRING_ID; }
 void Label_Of_Command(const Qv_Object& widget, const Qv_Object& command, Qv_Value& label,
                       Qv_Object& label_object) {
   if (command.Derives_From(Qv_Command)) {
+    // A separator command shows as a line.
+    if (Qv_Menu_Line_Command.Valid() && command.Derives_From(Qv_Menu_Line_Command)) {
+      label = Qv_Value(true);
+      return;
+    }
     const Qv_Value& text = command.Get(LABEL, Qv_Get_Errors_As_Values);
     if (Is_String(text)) {
       label = text;

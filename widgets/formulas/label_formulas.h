@@ -9,7 +9,8 @@
 #include "values_objects/objects/object.h"
 #include "values_objects/values/value.h"
 
-// "Qv_Get_Real_String_Or_Obj": the label text (a string), the label object
+// "Qv_Get_Real_String_Or_Obj": the label text (a string), true for a
+// Menu_Line_Command (a separator line), the label object
 // shown inside the widget, or the null object. The text is the command's
 // LABEL when COMMAND holds a command, the string in COMMAND, or any other
 // value printed into at most 99 characters. The object is the command's

@@ -31,11 +31,10 @@ constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
 Qv_Value How_Set(Qv_Choice_How_Set how) { return Qv_Value(Qv_Enum_Holder<Qv_Choice_How_Set_Type>(how)); }
 
-// An item prototype: an instance of the button-family prototype whose size,
-// look and state come from the panel, with no interactor of its own and a
-// COMMAND made from its ITEM.
-Qv_Object Make_Item_Prototype(const Qv_Object& prototype, const char* name, const Qv_Formula& real_width,
-                              const Qv_Formula& real_height) {
+}  // namespace
+
+Qv_Object qv_make_panel_item_prototype(const Qv_Object& prototype, const char* name, const Qv_Formula& real_width,
+                                       const Qv_Formula& real_height) {
   Qv_Object item = prototype.Create(name);
   item.Set(INTERNAL_REAL_WIDTH, real_width.Make_Constraint(), create_or_set)
       .Set(INTERNAL_REAL_HEIGHT, real_height.Make_Constraint(), create_or_set)
@@ -58,8 +57,10 @@ Qv_Object Make_Item_Prototype(const Qv_Object& prototype, const char* name, cons
   return item;
 }
 
+namespace {
+
 Qv_Object Make_Boxed_Item_Prototype(const Qv_Object& prototype, const char* name) {
-  Qv_Object item = Make_Item_Prototype(prototype, name, checkbox_width, checkbox_height);
+  Qv_Object item = qv_make_panel_item_prototype(prototype, name, checkbox_width, checkbox_height);
   item.Set(BOX_ON_LEFT, box_on_left_from_owner.Make_Constraint(), create_or_set)
       .Set(BOX_WIDTH, box_width_from_owner.Make_Constraint(), create_or_set)
       .Set(BOX_HEIGHT, box_height_from_owner.Make_Constraint(), create_or_set);
@@ -144,7 +145,7 @@ void Destroy(Qv_Object& object) {
 }  // namespace
 
 void Qv_Create_Button_Panels() {
-  const Qv_Object button_item = Make_Item_Prototype(Qv_Button, "Button_In_Panel_Proto", button_width, button_height);
+  const Qv_Object button_item = qv_make_panel_item_prototype(Qv_Button, "Button_In_Panel_Proto", button_width, button_height);
   button_item.Set(LEAVE_ROOM_FOR_FRINGE, Qv_From_Owner(LEAVE_ROOM_FOR_FRINGE).Make_Constraint(), create_or_set);
   Create_Button_Panel(button_item);
   Qv_Radio_Button_Panel =

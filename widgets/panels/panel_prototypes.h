@@ -14,12 +14,21 @@
 // items' labels-or-IDs (HOW_SET list toggle).
 #pragma once
 
+#include "values_objects/constraints/formula.h"
 #include "values_objects/objects/object.h"
 
 // Null before the start-up.
 extern Qv_Object Qv_Button_Panel;
 extern Qv_Object Qv_Radio_Button_Panel;
 extern Qv_Object Qv_Checkbox_Panel;
+
+// An item prototype for panels and menus: an instance of the prototype whose
+// natural size comes from the two formulas, whose WIDTH, HEIGHT, ACTIVE,
+// look, font, ITEM_OFFSET, fill style and feedback follow the panel, whose
+// SELECTED the panel's interactor marks, with no interactor of its own and
+// a COMMAND made from its ITEM.
+Qv_Object qv_make_panel_item_prototype(const Qv_Object& prototype, const char* name, const Qv_Formula& real_width,
+                                       const Qv_Formula& real_height);
 
 // Makes the panel command, the item prototypes, the interactor and the three
 // panels, in this order; the button prototypes must exist.

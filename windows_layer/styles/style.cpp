@@ -26,11 +26,12 @@ constexpr int level_channels[5] = {0, 64, 128, 192, 255};
 // bits 0-2, green in 3-5 and blue in 6-8.
 const Qv_Name_Int_Table& Colour_Names() {
   static const Qv_Name_Int_Table* const table = [] {
-    auto* names = new Qv_Name_Int_Table(17);
+    auto* names = new Qv_Name_Int_Table(18);
     struct Entry { const char* name; int32_t levels; };
     for (const Entry& e : {Entry{"BLACK", 0}, Entry{"BLUE", 256}, Entry{"GREEN", 32}, Entry{"CYAN", 288},
                            Entry{"RED", 4}, Entry{"MAGENTA", 260}, Entry{"YELLOW", 36}, Entry{"WHITE", 292},
-                           Entry{"BEIGE", 228}, Entry{"GRAY", 146}, Entry{"LTGRAY", 219}, Entry{"DKGRAY", 73},
+                           Entry{"BEIGE", 228}, Entry{"GRAY", 146}, Entry{"GREY", 146}, Entry{"LTGRAY", 219},
+                           Entry{"DKGRAY", 73},
                            Entry{"ORANGE", 20}, Entry{"ORCHID", 160}, Entry{"PURPLE", 260}, Entry{"PLUM", 132}}) {
       names->Set(e.name, e.levels);
     }

@@ -38,8 +38,8 @@ TEST(Panel_Items, Items_Stack_Vertically_And_Size_The_Panel) {
   Window_Of_Panel scene("stack_panel", Qv_Button_Panel, Items({"Tea", "Coffee", "Hot chocolate"}));
   const Qv_Object first = Item(scene.panel, 0), last = Item(scene.panel, 2);
   EXPECT_LT(static_cast<int>(first.Get(TOP)), static_cast<int>(Item(scene.panel, 1).Get(TOP)));
-  EXPECT_GE(static_cast<int>(scene.panel.Get(TOP)) + Height(scene.panel),
-            static_cast<int>(last.Get(TOP)) + Height(last));
+  // Parts sit in their panel's coordinates.
+  EXPECT_EQ(static_cast<int>(last.Get(TOP)) + Height(last), Height(scene.panel));
   EXPECT_EQ(Width(scene.panel), Width(last));
 }
 
