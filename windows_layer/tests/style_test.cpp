@@ -65,9 +65,13 @@ TEST(StyleColour, NamesToColoursAndColoursToNames) {
   beige.Color_Components(red, green, blue);
   EXPECT_FLOAT_EQ(blue, 192.0f / 255.0f);
 
-  const Qv_Style grey("grey");  // not in the table
+  const Qv_Style grey("grey");  // another name of gray
   EXPECT_STREQ(grey.Colour_Name(), "GREY");
-  EXPECT_EQ(grey.Get_Data()->Colour_Reference(), 0u);
+  EXPECT_EQ(grey.Get_Data()->Colour_Reference(), Qv_Host_Rgb(128, 128, 128));
+
+  const Qv_Style mauve("mauve");  // not in the table
+  EXPECT_STREQ(mauve.Colour_Name(), "MAUVE");
+  EXPECT_EQ(mauve.Get_Data()->Colour_Reference(), 0u);
 
   struct Case { float red, green, blue; const char* name; };
   for (const Case& c : {Case{1, 0, 1, "PURPLE"}, Case{0.5f, 0.5f, 0.5f, "GRAY"}, Case{0.1f, 0.1f, 0.1f, "BLACK"},
