@@ -1,15 +1,15 @@
-// A window with a multiple undo handler holding text input widgets, and
-// presses, typing and Tab through the host queue.
+// Text input widgets in a window with a multiple undo handler, and clicks,
+// typing and Tab through the host queue.
 #pragma once
 
 #include <string>
 
 #include "graphics/core/graphics_slot_keys.h"
 #include "windows_layer/testing/windows_test.h"
-#include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/values/shared_string.h"
+#include "widgets/buttons/tests/button_test_scene.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/test_support/widget_scene.h"
 
@@ -23,31 +23,12 @@ inline std::string Text(const Qv_Value& value) {
 
 inline int Int(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(object.Get(key)); }
 
-class Window_Of_Text_Widgets {
+// The button tests' window with an undo handler, with typing and clicks in
+// the entry box.
+class Window_Of_Text_Widgets : public button_scene::Window_Of_Buttons {
  public:
   explicit Window_Of_Text_Widgets(const char* name, int width = 320, int height = 200)
-      : window(widget_scene::Shown_Window(name, 20, 20, width, height)) {
-    handler = Qv_Multiple_Undo_Object.Create();
-    window.Set(UNDO_HANDLER, handler);
-  }
-  ~Window_Of_Text_Widgets() {
-    if (window.Valid()) window.Destroy();
-    if (handler.Valid()) handler.Destroy();
-  }
-  Window_Of_Text_Widgets(const Window_Of_Text_Widgets&) = delete;
-  Window_Of_Text_Widgets& operator=(const Window_Of_Text_Widgets&) = delete;
-
-  // An instance of the prototype at (left, top) whose command is labelled.
-  Qv_Object Add(const Qv_Object& prototype, const char* label, int left, int top) const {
-    Qv_Object widget = prototype.Create(label);
-    widget.Set(LEFT, left).Set(TOP, top);
-    widget.Get_Slot_Object(COMMAND).Set(LABEL, label);
-    window.Add_Part(widget);
-    widget_scene::Settle();
-    return widget;
-  }
-
-  Qv_Host_Window Host() const { return widget_scene::Host_Window(window); }
+      : Window_Of_Buttons(name, width, height) {}
 
   void Click_At(int x, int y) const {
     Qv_Windows_Test::Click(Host(), x, y);
@@ -73,9 +54,6 @@ class Window_Of_Text_Widgets {
     widget_scene::Deliver_Queued_Input();
   }
   static void Return() { Tap(Qv_Windows_Test::Key_Return); }
-
-  Qv_Object window;
-  Qv_Object handler;
 };
 
 // Whether the widget's text interactor is running.
