@@ -13,12 +13,16 @@ x11_run_on_virtual_display "$0" "$@"
 program=$1 X11_TEST_TOOL=$2 work=$3
 
 # Presses at the first "x y" pair read from the standard input, moves
-# through the others and releases at the last one (client coordinates).
+# through the others and releases at the last one (client coordinates). Each
+# move gets a moment to be taken in: the program keeps only the latest of
+# the moves it has not yet taken, and a stroke that loses many points may
+# not be named.
 draw() {
   local first=1 x y
   while read -r x y; do
     xdotool mousemove --window "$window" "$x" "$y"
     if [ "$first" = 1 ]; then xdotool mousedown 1; first=0; fi
+    sleep 0.02
   done
   xdotool mouseup 1
 }
