@@ -24,20 +24,6 @@ Qv_Pool& Output_Pool() {
   return *pool;
 }
 
-Qv_Dependant_Node* Dependant_Node_Of(Qv_Slot_Record* slot, const Qv_Constraint* constraint) {
-  for (Qv_Dependant_Node* node = slot->dependants; node != nullptr; node = node->next) {
-    if (node->constraint == constraint) return node;
-  }
-  return nullptr;
-}
-
-Qv_Constraint_Node* Constraint_Node_Of(Qv_Slot_Record* slot, const Qv_Constraint* constraint) {
-  for (Qv_Constraint_Node* node = slot->constraints; node != nullptr; node = node->next) {
-    if (node->constraint == constraint) return node;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // Current while a procedure of a web runs. Reads make the slots inputs,

@@ -255,6 +255,9 @@ Qv_Constraint* Add_Constraint(Qv_Slot_Record* record, Qv_Constraint* constraint)
 void Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* node);
 Qv_Dependant_Node* Add_Dependency(Qv_Slot_Record* record, Qv_Constraint* constraint);
 void Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node);
+// The node that holds the constraint in the record's list, or null.
+Qv_Dependant_Node* Dependant_Node_Of(const Qv_Slot_Record* record, const Qv_Constraint* constraint);
+Qv_Constraint_Node* Constraint_Node_Of(const Qv_Slot_Record* record, const Qv_Constraint* constraint);
 // Removes the constraints of the record that the constraint overrides.
 void Remove_Overridden(Qv_Slot_Record* record, Qv_Constraint* other);
 // Runs the type check of the record on the value; a message stops.

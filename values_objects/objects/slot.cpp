@@ -27,6 +27,21 @@ Qv_Dependant_Node* Qv_Slot::Add_Dependency(Qv_Constraint* constraint) const {
   return qv_objects::Add_Dependency(record_, constraint);
 }
 void Qv_Slot::Remove_Dependency(Qv_Dependant_Node* node) const { qv_objects::Remove_Dependency(record_, node); }
+void Qv_Slot::Remove_Constraint(Qv_Constraint* constraint) const {
+  if (Qv_Constraint_Node* node = Constraint_Node_Of(record_, constraint)) qv_objects::Remove_Constraint(record_, node);
+}
+void Qv_Slot::Remove_Dependency(Qv_Constraint* constraint) const {
+  if (Qv_Dependant_Node* node = Dependant_Node_Of(record_, constraint)) qv_objects::Remove_Dependency(record_, node);
+}
+
+bool Qv_Slot::Queue_Demon(void (*procedure)(Qv_Slot slot), std::uint16_t bit) const {
+  Qv_Object_Data* object = record_->object;
+  if (object == nullptr || (record_->queued_demon_bits & bit) != 0) return false;
+  if (!object->queue.Enqueue(procedure, bit, *this)) return false;
+  record_->queued_demon_bits |= bit;
+  object->queued_demon_bits |= bit;
+  return true;
+}
 
 void Qv_Constraint_Iterator::Move_Next() {
   current_ = started_ ? (current_ != nullptr ? current_->next : nullptr) : slot_.Record()->constraints;

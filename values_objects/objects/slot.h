@@ -49,6 +49,15 @@ class Qv_Slot {
   // Returns the node that now holds the dependant, or null when it declined.
   Qv_Dependant_Node* Add_Dependency(Qv_Constraint* constraint) const;
   void Remove_Dependency(Qv_Dependant_Node* node) const;
+  // The same for a constraint that knows only itself: nothing when the
+  // slot's list does not hold it.
+  void Remove_Constraint(Qv_Constraint* constraint) const;
+  void Remove_Dependency(Qv_Constraint* constraint) const;
+  // Queues the demon with this slot on the owning object's demon queue under
+  // the bit, unless the bit is queued for the slot already; a record freed
+  // before the queue runs takes its entry with it. Returns whether it was
+  // queued.
+  bool Queue_Demon(void (*procedure)(Qv_Slot slot), std::uint16_t bit) const;
 
  private:
   Qv_Slot_Record* record_ = nullptr;

@@ -221,6 +221,20 @@ void qv_objects::Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* no
   constraint->Dependency_Removed(Qv_Slot(record));
 }
 
+Qv_Dependant_Node* qv_objects::Dependant_Node_Of(const Qv_Slot_Record* record, const Qv_Constraint* constraint) {
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
+    if (node->constraint == constraint) return node;
+  }
+  return nullptr;
+}
+
+Qv_Constraint_Node* qv_objects::Constraint_Node_Of(const Qv_Slot_Record* record, const Qv_Constraint* constraint) {
+  for (Qv_Constraint_Node* node = record->constraints; node != nullptr; node = node->next) {
+    if (node->constraint == constraint) return node;
+  }
+  return nullptr;
+}
+
 // --- Notices ----------------------------------------------------------------------
 
 Qv_Slot_Change_Hook_Procedure Qv_Slot_Change_Hook = nullptr;

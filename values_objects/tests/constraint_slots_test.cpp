@@ -173,6 +173,59 @@ TEST_F(Constraint_Slots, StoredComputedValueTellsDependantsWithItsCause) {
   slot.Remove_Dependency(node);
 }
 
+TEST_F(Constraint_Slots, AConstraintLeavesASlotGivenOnlyItself) {
+  std::vector<std::string> log;
+  Test_Constraint leaving(&log, Gives(3));
+  Test_Constraint staying(&log, Gives(4));
+  staying.overridden_by_sets = leaving.overridden_by_sets = false;
+  prototype.Add(A, 1);
+  prototype.Set(A, static_cast<Qv_Constraint*>(&staying));
+  prototype.Set(A, static_cast<Qv_Constraint*>(&leaving));
+  Qv_Slot slot = prototype.Get_Slot(A);
+  slot.Add_Dependency(&leaving);
+  slot.Add_Dependency(&staying);
+  log.clear();
+  slot.Remove_Dependency(&leaving);
+  slot.Remove_Constraint(&leaving);
+  EXPECT_EQ(log, (std::vector<std::string>{"Dependency_Removed A", "Constraint_Removed A"}));
+  // Asked again, or for a slot that never held it, nothing happens.
+  slot.Remove_Dependency(&leaving);
+  slot.Remove_Constraint(&leaving);
+  prototype.Add(B, 1);
+  prototype.Get_Slot(B).Remove_Constraint(&staying);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_FALSE(staying.removed);
+  Qv_Constraint_Iterator constraints(slot);
+  constraints.Move_Next();
+  EXPECT_EQ(constraints.Get(), &staying);
+  constraints.Move_Next();
+  EXPECT_EQ(constraints.Get(), nullptr);
+  Qv_Dependency_Iterator dependants(slot);
+  dependants.Move_Next();
+  EXPECT_EQ(dependants.Get(), &staying);
+  prototype.Remove_Slot(A);
+}
+
+std::vector<Qv_Slot_Key> demon_runs;
+void Record_Demon(Qv_Slot slot) { demon_runs.push_back(slot.Key()); }
+
+TEST_F(Constraint_Slots, ADemonQueuedForASlotRunsOnceAndLeavesWithAFreedRecord) {
+  demon_runs.clear();
+  prototype.Add(A, 1);
+  prototype.Add(B, 2);
+  constexpr std::uint16_t bit = 0x4000;
+  EXPECT_TRUE(prototype.Get_Slot(A).Queue_Demon(Record_Demon, bit));
+  EXPECT_FALSE(prototype.Get_Slot(A).Queue_Demon(Record_Demon, bit));
+  EXPECT_TRUE(prototype.Get_Slot(B).Queue_Demon(Record_Demon, bit));
+  prototype.Remove_Slot(B);
+  prototype.Get(A);
+  EXPECT_EQ(demon_runs, std::vector<Qv_Slot_Key>{A});
+  // Run, the bit may be queued again.
+  EXPECT_TRUE(prototype.Get_Slot(A).Queue_Demon(Record_Demon, bit));
+  prototype.Get(A);
+  EXPECT_EQ(demon_runs.size(), 2u);
+}
+
 TEST_F(Constraint_Slots, ReadingItsOwnSlotWhileValidatingGivesTheOldValue) {
   Qv_Object object = prototype.Create();
   object.Add(A, 1);
