@@ -168,6 +168,7 @@
 #include "interactors/text/text_interactor.h"
 
 // animation/
+#include "animation/animation_constraint.h"
 #include "animation/animation_types.h"
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
