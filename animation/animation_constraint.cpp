@@ -20,6 +20,9 @@ namespace {
 
 // The demon bit under which a slot's update demon waits for the queue.
 constexpr std::uint16_t Update_Demon_Bit = 0x4000;
+// The bit under which a constraint made for an instance or a copy waits to
+// put itself into the further animated slots.
+constexpr std::uint16_t Attach_Demon_Bit = 0x1000;
 
 class Animation_Constraint;
 
@@ -49,10 +52,16 @@ class Queue_Block {
 };
 
 void Update_Demon(Qv_Slot slot);
+void Attach_Demon(Qv_Slot slot);
 
 class Animation_Constraint final : public Qv_Constraint {
  public:
-  explicit Animation_Constraint(const Qv_Object& animator) : animator_(animator) { Live_Constraints().insert(this); }
+  // A new constraint, recorded in the animator's ANIM_CONSTRAINT, with
+  // ~RUNNING~ false. One made for an instance or a copy of the animated
+  // object heads its parent's list of copies and, animating several slots,
+  // still has to put itself into those after the first (further_keys).
+  static Animation_Constraint* Make(const Qv_Object& animator, Animation_Constraint* parent,
+                                    std::vector<Qv_Slot_Key> further_keys, bool multi_slot);
   ~Animation_Constraint() override { Live_Constraints().erase(this); }
 
   const Qv_Object& Animator() const { return animator_; }
@@ -71,8 +80,13 @@ class Animation_Constraint final : public Qv_Constraint {
   }
   void Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value& old_value, const Qv_Value& new_value) override;
   void Slot_Event(const bool&, Qv_Slot) override {}
-  Qv_Constraint* Get_Prototype() override { return nullptr; }
-  bool Is_Instance_Of(Qv_Constraint* other) override { return other == this; }
+  Qv_Constraint* Get_Prototype() override { return parent_; }
+  bool Is_Instance_Of(Qv_Constraint* other) override {
+    for (Animation_Constraint* c = this; c != nullptr; c = c->parent_) {
+      if (c == other) return true;
+    }
+    return false;
+  }
   Qv_Constraint* Constraint_Added(Qv_Slot slot) override;
   // It hears the changes of every slot it animates.
   Qv_Constraint* Dependency_Added(Qv_Slot) override { return this; }
@@ -81,15 +95,29 @@ class Animation_Constraint final : public Qv_Constraint {
   bool Is_Overridden_By(Qv_Slot, Qv_Constraint* other) override {
     return other != this && Is_Animation_Constraint(other);
   }
-  // Instances and copies of the animated object are not animated.
-  Qv_Constraint* Create_Instance(Qv_Slot, Qv_Slot) override { return nullptr; }
-  Qv_Constraint* Copy(Qv_Slot, Qv_Slot) override { return nullptr; }
+  // Only the first animated slot makes the constraint of an instance or a
+  // copy, with an instance or a copy of the animator; the others join it.
+  Qv_Constraint* Create_Instance(Qv_Slot prototype_slot, Qv_Slot) override {
+    if (!Is_Primary(prototype_slot)) return nullptr;
+    return Make(animator_.Create(), this, Further_Keys(), multi_slot_);
+  }
+  Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot) override {
+    if (!Is_Primary(old_slot)) return nullptr;
+    return Make(animator_.Copy(), parent_, Further_Keys(), multi_slot_);
+  }
   const char* Get_Name() override { return animator_.Valid() ? animator_.Get_Name() : nullptr; }
 
   // What the update demon does for the batch of changes behind it.
   void Update();
+  // Puts the constraint into the animated slots after the first of an
+  // instance or a copy, once.
+  void Finish_Attach();
 
  private:
+  explicit Animation_Constraint(const Qv_Object& animator) : animator_(animator) { Live_Constraints().insert(this); }
+  bool Is_Primary(Qv_Slot slot) const { return animator_.Valid() && !slots_.empty() && slots_.front() == slot; }
+  std::vector<Qv_Slot_Key> Further_Keys() const;
+  void Unlink_Copies();
   std::size_t Index_Of(Qv_Slot slot) const;
   void Store_Keys() const;
   Qv_Value Stored_Values() const;
@@ -102,7 +130,14 @@ class Animation_Constraint final : public Qv_Constraint {
   // record here still holds this constraint (a record tells its constraints
   // before it is freed).
   std::vector<Qv_Slot> slots_;
+  // The constraint this one was made from for an instance or a copy, the
+  // head of the list of those made from this one, and the link in that list.
+  Animation_Constraint* parent_ = nullptr;
+  Animation_Constraint* first_copy_ = nullptr;
+  Animation_Constraint* next_copy_ = nullptr;
   bool multi_slot_ = false;
+  bool attach_pending_ = false;
+  std::vector<Qv_Slot_Key> keys_to_attach_;
   bool update_queued_ = false;
   bool abort_requested_ = false;
   bool destroying_ = false;
@@ -135,7 +170,53 @@ Qv_Value Animation_Constraint::Stored_Values() const {
   return Qv_Value(values);
 }
 
+Animation_Constraint* Animation_Constraint::Make(const Qv_Object& animator, Animation_Constraint* parent,
+                                                 std::vector<Qv_Slot_Key> further_keys, bool multi_slot) {
+  auto* made = new Animation_Constraint(animator);
+  made->multi_slot_ = multi_slot;
+  made->keys_to_attach_ = std::move(further_keys);
+  if (parent != nullptr) {
+    made->parent_ = parent;
+    made->next_copy_ = parent->first_copy_;
+    parent->first_copy_ = made;
+  }
+  animator.Set(ANIM_CONSTRAINT, static_cast<void*>(static_cast<Qv_Constraint*>(made)));
+  animator.Set(INTERNAL_RUNNING, false);
+  return made;
+}
+
+std::vector<Qv_Slot_Key> Animation_Constraint::Further_Keys() const {
+  std::vector<Qv_Slot_Key> keys;
+  for (std::size_t i = 1; i < slots_.size(); ++i) keys.push_back(slots_[i].Key());
+  return keys;
+}
+
+void Animation_Constraint::Finish_Attach() {
+  if (!attach_pending_) return;
+  attach_pending_ = false;
+  const std::vector<Qv_Slot_Key> keys = std::move(keys_to_attach_);
+  keys_to_attach_.clear();
+  const Qv_Object object = slots_.front().Owning_Object();
+  if (!object.Valid()) return;
+  for (Qv_Slot_Key key : keys) object.Set(key, static_cast<Qv_Constraint*>(this));
+  Store_Keys();
+  target_ = Stored_Values();
+  old_ = target_;
+}
+
 Qv_Constraint* Animation_Constraint::Constraint_Added(Qv_Slot slot) {
+  if (slots_.empty() && multi_slot_) {
+    // Made for an instance or a copy: the further slots join when the
+    // queue next runs, or earlier.
+    slots_.push_back(slot);
+    if (animator_.Valid()) animator_.Set(OPERATES_ON, slot.Owning_Object());
+    attach_pending_ = true;
+    slot.Queue_Demon(Attach_Demon, Attach_Demon_Bit);
+    slot.Add_Dependency(this);
+    slot.Invalidate(this);
+    return this;
+  }
+  Finish_Attach();
   if (Index_Of(slot) == slots_.size()) {
     slots_.push_back(slot);
     if (slots_.size() == 1) {
@@ -183,6 +264,7 @@ void Animation_Constraint::Destroy() {
     slot.Remove_Constraint(this);
   }
   slots_.clear();
+  Unlink_Copies();
   if (animator_.Valid()) {
     // Nothing queued runs while the animator is let go of: the animated
     // object may be half destroyed.
@@ -194,6 +276,24 @@ void Animation_Constraint::Destroy() {
     }
   }
   delete this;
+}
+
+void Animation_Constraint::Unlink_Copies() {
+  for (Animation_Constraint* copy = first_copy_; copy != nullptr;) {
+    Animation_Constraint* next = copy->next_copy_;
+    copy->parent_ = nullptr;
+    copy->next_copy_ = nullptr;
+    copy = next;
+  }
+  first_copy_ = nullptr;
+  if (parent_ == nullptr) return;
+  for (Animation_Constraint** link = &parent_->first_copy_; *link != nullptr; link = &(*link)->next_copy_) {
+    if (*link == this) {
+      *link = next_copy_;
+      break;
+    }
+  }
+  parent_ = nullptr;
 }
 
 void Animation_Constraint::Record_Target(Qv_Slot slot, const Qv_Value& value) {
@@ -217,6 +317,7 @@ void Animation_Constraint::Record_Target(Qv_Slot slot, const Qv_Value& value) {
 void Animation_Constraint::Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value&, const Qv_Value& new_value) {
   if (cause == this || !animator_.Valid()) return;
   Queue_Block block(slot.Owning_Object().Get_Queue());
+  Finish_Attach();
   bool animate = animator_.Get(ACTIVE).Is_Nonzero();
   if (Explicit_Set::Test(cause)) {
     const int flags = Explicit_Set::Narrow(cause)->Set_Flags();
@@ -302,6 +403,10 @@ void Update_Demon(Qv_Slot slot) {
   if (Animation_Constraint* constraint = First_Animation_Constraint(slot)) constraint->Update();
 }
 
+void Attach_Demon(Qv_Slot slot) {
+  if (Animation_Constraint* constraint = First_Animation_Constraint(slot)) constraint->Finish_Attach();
+}
+
 }  // namespace
 
 Qv_Constraint* Qv_Get_Animation_Constraint(const Qv_Object& animator) {
@@ -310,10 +415,7 @@ Qv_Constraint* Qv_Get_Animation_Constraint(const Qv_Object& animator) {
       static_cast<Animation_Constraint*>(recorded)->Animator() == animator) {
     return recorded;
   }
-  auto* made = new Animation_Constraint(animator);
-  animator.Set(ANIM_CONSTRAINT, static_cast<void*>(static_cast<Qv_Constraint*>(made)));
-  animator.Set(INTERNAL_RUNNING, false);
-  return made;
+  return Animation_Constraint::Make(animator, nullptr, {}, false);
 }
 
 Qv_Object Qv_Get_Slot_Animator(const Qv_Object& object, Qv_Slot_Key key) {

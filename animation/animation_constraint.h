@@ -20,6 +20,11 @@
 // makes it true, else Qv_SET_WITHOUT_ANIMATION false, else
 // Qv_SET_BYPASSES_ANIMATION hides the set from the constraint.
 //
+// An instance or a copy of the animated object gets a constraint of its own
+// with an instance or a copy of the animator; with several slots it puts
+// itself into the further slots when the demon queue next runs, or earlier
+// at its first change notice or further attach.
+//
 // When the constraint goes (its last slot left it, another animation
 // constraint replaced it, or its object was destroyed), the animator's
 // ANIM_CONSTRAINT and OPERATES_ON become 0 and a running animation is

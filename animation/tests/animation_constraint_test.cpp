@@ -299,5 +299,63 @@ TEST_F(Animation_Constraint_Test, OneConstraintMovesSeveralSlotsAsLists) {
   EXPECT_EQ(Left(), 0);
 }
 
+TEST_F(Animation_Constraint_Test, AnInstanceAndACopyOfTheObjectGetTheirOwnAnimators) {
+  Qv_Object instance = box.Create("box_instance");
+  Qv_Object copy = box.Copy("box_copy");
+  for (const Qv_Object& made : {instance, copy}) {
+    SCOPED_TRACE(made.Get_Name());
+    const Qv_Object own = Qv_Get_Slot_Animator(made, LEFT);
+    ASSERT_TRUE(own.Valid());
+    EXPECT_NE(own, animator);
+    EXPECT_TRUE(own.Derives_From(Qv_Animator));
+    EXPECT_EQ(Qv_Animation_Read_Object(own, OPERATES_ON), made);
+    Qv_Constraint_Iterator constraints(made.Get_Slot(LEFT));
+    constraints.Move_Next();
+    EXPECT_EQ(Qv_Get_Animation_Constraint(own), constraints.Get());
+    made.Set(LEFT, 30);
+    EXPECT_EQ(static_cast<int>(made.Get(LEFT)), 0);
+    EXPECT_TRUE(static_cast<bool>(own.Get(INTERNAL_RUNNING)));
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Left(), 0);
+  }
+  EXPECT_TRUE(Qv_Get_Animation_Constraint(Qv_Get_Slot_Animator(instance, LEFT))
+                  ->Is_Instance_Of(Qv_Get_Animation_Constraint(animator)));
+  // The animated object goes with its instance, whose run is aborted.
+  const Qv_Object instance_animator = Qv_Get_Slot_Animator(instance, LEFT);
+  box.Destroy();
+  EXPECT_FALSE(instance.Valid());
+  EXPECT_FALSE(static_cast<bool>(instance_animator.Get(INTERNAL_RUNNING)));
+  EXPECT_EQ(static_cast<void*>(instance_animator.Get(ANIM_CONSTRAINT)), nullptr);
+  Qv_Clear_Timers();
+  copy.Destroy();
+}
+
+TEST_F(Animation_Constraint_Test, AnInstanceOfASeveralSlotObjectJoinsItsFurtherSlotsLater) {
+  box.Set(TOP, Qv_Get_Animation_Constraint(animator));
+  Qv_Object by_queue = box.Create("joined_by_queue");
+  Qv_Object by_change = box.Create("joined_by_change");
+  EXPECT_EQ(Qv_Get_Slot_Animator(by_queue, TOP), Qv_Object());
+  by_change.Set(LEFT, 25, Without);
+  const Qv_Object changed_animator = Qv_Get_Slot_Animator(by_change, LEFT);
+  EXPECT_EQ(Qv_Get_Slot_Animator(by_change, TOP), changed_animator);
+  by_queue.Get(LEFT);
+  const Qv_Object queued_animator = Qv_Get_Slot_Animator(by_queue, LEFT);
+  EXPECT_EQ(Qv_Get_Slot_Animator(by_queue, TOP), queued_animator);
+  Qv_Value_List keys(queued_animator.Get(SLOT_TO_ANIMATE));
+  ASSERT_EQ(keys.Length(), 2);
+  EXPECT_EQ(static_cast<int>(keys.Get_Nth(1)), static_cast<int>(TOP));
+  by_queue.Set(LEFT, 40);
+  by_queue.Set(TOP, 50);
+  EXPECT_EQ(static_cast<int>(by_queue.Get(TOP)), 10);
+  EXPECT_TRUE(static_cast<bool>(queued_animator.Get(INTERNAL_RUNNING)));
+  for (int step = 0; step < 1000 && static_cast<bool>(queued_animator.Get(INTERNAL_RUNNING)); ++step) Run_For(1);
+  EXPECT_EQ(static_cast<int>(by_queue.Get(LEFT)), 40);
+  EXPECT_EQ(static_cast<int>(by_queue.Get(TOP)), 50);
+  EXPECT_EQ(static_cast<int>(by_change.Get(LEFT)), 25);
+  EXPECT_EQ(Left(), 0);
+  by_queue.Destroy();
+  by_change.Destroy();
+}
+
 }  // namespace
 }  // namespace animator_tests
