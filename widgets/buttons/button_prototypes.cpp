@@ -23,7 +23,9 @@
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/look_formulas.h"
+#include "widgets/menus/menu_bar.h"
 #include "widgets/menus/menu_prototypes.h"
+#include "widgets/menus/pop_up_windows.h"
 #include "widgets/panels/panel_prototypes.h"
 
 Qv_Object Qv_Button;
@@ -163,9 +165,13 @@ void Qv_Set_Up_Button_Widgets() {
   Qv_Create_Menu_Item();
   Qv_Create_Button_Panels();
   Qv_Create_Menu();
+  Qv_Create_Pop_Up_Window_Prototypes();
+  Qv_Create_Menu_Bar_Prototypes();
 }
 
 void Qv_Clean_Up_Button_Widgets() {
+  Qv_Destroy_Menu_Bar_Prototypes();
+  Qv_Destroy_Pop_Up_Window_Prototypes();
   Qv_Destroy_Menu_Prototypes();
   Qv_Destroy_Button_Panels();
   Destroy(Qv_Radio_Button);

@@ -19,8 +19,7 @@
 extern Qv_Object Qv_Menu_Line_Command;
 extern Qv_Object Qv_Menu_Item;
 extern Qv_Object Qv_Menu;
-// Items whose owner derives from it sit in a menu bar (made with the menu
-// bars; null until then).
+// Items whose owner derives from it sit in a menu bar (menu_bar.h makes it).
 extern Qv_Object Qv_Menu_Bar;
 
 // The steps of the button family's start-up that belong to menus: the check
