@@ -106,7 +106,12 @@ Qv_Value copy_top_level_item(const Qv_Object& item) {
     Qv_Abort_On_Object(item, ITEM);
   }
   qv_item_to_command(item, value);
-  if (!Object_Slot(item, INTERNAL_SUB_MENU).Valid()) Create_Pop_Down(item);
+  // Only items of a bar get a window; the bar's item prototype (its part
+  // under ITEM_PROTOTYPE) stays without one, so that no stray window goes
+  // onto the screen.
+  const Qv_Object bar = item.Get_Owner_Object();
+  const bool in_bar = bar.Valid() && Object_Slot(bar, ITEM_PROTOTYPE) != item;
+  if (in_bar && !Object_Slot(item, INTERNAL_SUB_MENU).Valid()) Create_Pop_Down(item);
   return value;
 }
 

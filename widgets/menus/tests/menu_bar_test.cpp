@@ -227,3 +227,14 @@ TEST(Menu_Bar_Death, A_Top_Level_Element_That_Is_Not_A_Command_Stops_Naming_Its_
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Menu_Bar_Prototype, Its_Item_Prototype_Puts_No_Window_On_The_Screen) {
+  const Qv_Object item = Qv_Menu_Bar.Get_Slot_Object(ITEM_PROTOTYPE);
+  item.Get(ACTIVE);
+  item.Get(WIDTH);
+  EXPECT_FALSE(item.Get_Slot_Object(INTERNAL_SUB_MENU).Valid());
+}
+
+}  // namespace
