@@ -305,7 +305,9 @@ void Animation_Constraint::Record_Target(Qv_Slot slot, const Qv_Value& value) {
   if (index == slots_.size()) {
     std::cerr << "** Animator ";
     Qv_Print_Object_With_Address(std::cerr, animator_);
-    std::cerr << " received change notification for " << "unknown slot " << slot.Key() << ".\n";
+    std::cerr << " received change notification for " << "unknown slot ";
+    Qv_Print_Slot_Key(std::cerr, slot.Key());
+    std::cerr << ".\n";
     Qv_Fatal_Error();
   }
   Qv_Value_List targets(target_);

@@ -299,6 +299,17 @@ TEST_F(Animation_Constraint_Test, OneConstraintMovesSeveralSlotsAsLists) {
   EXPECT_EQ(Left(), 0);
 }
 
+TEST_F(Animation_Constraint_Test, AChangeOfASlotOutsideTheKeyListStopsTheProgram) {
+  Qv_Constraint* constraint = Qv_Get_Animation_Constraint(animator);
+  box.Set(TOP, constraint);
+  EXPECT_DEATH(
+      {
+        box.Get_Slot(WIDTH).Add_Dependency(constraint);
+        box.Set(WIDTH, 20);
+      },
+      "\\*\\* Animator <mover> \\(.*\\) received change notification for unknown slot .*WIDTH.*\\.");
+}
+
 TEST_F(Animation_Constraint_Test, AnInstanceAndACopyOfTheObjectGetTheirOwnAnimators) {
   Qv_Object instance = box.Create("box_instance");
   Qv_Object copy = box.Copy("box_copy");
