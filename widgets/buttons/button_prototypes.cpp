@@ -147,11 +147,6 @@ Qv_Object Create_Boxed(const char* name, const Qv_Formula& box_width, const Qv_F
   return widget;
 }
 
-void Destroy(Qv_Object& object) {
-  if (object.Valid()) object.Destroy();
-  object = Qv_Object();
-}
-
 }  // namespace
 
 void Qv_Set_Up_Button_Widgets() {
@@ -174,8 +169,8 @@ void Qv_Clean_Up_Button_Widgets() {
   Qv_Destroy_Pop_Up_Window_Prototypes();
   Qv_Destroy_Menu_Prototypes();
   Qv_Destroy_Button_Panels();
-  Destroy(Qv_Radio_Button);
-  Destroy(Qv_Checkbox);
-  Destroy(Qv_Button);
+  qv_destroy_prototype(Qv_Radio_Button);
+  qv_destroy_prototype(Qv_Checkbox);
+  qv_destroy_prototype(Qv_Button);
   qv_release_painter_styles();
 }

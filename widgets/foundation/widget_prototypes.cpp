@@ -47,3 +47,8 @@ void Qv_Destroy_Widget_Prototypes() {
   Qv_Widget_White_Stipple = Qv_Style();
   Qv_Key_Border_Line = Qv_Style();
 }
+
+void qv_destroy_prototype(Qv_Object& prototype) {
+  if (prototype.Valid()) prototype.Destroy();
+  prototype = Qv_Object();
+}

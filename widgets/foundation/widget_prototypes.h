@@ -24,6 +24,10 @@ extern Qv_Style Qv_Key_Border_Line;
 // "ANY_LEFT_DOWN", the start event of widget interactors; code 0 until set-up.
 extern Qv_Input_Char Qv_Any_Left_Down;
 
+// Destroys the prototype unless it is gone already (a prototype goes with
+// the one it was made from) and lets go of the handle.
+void qv_destroy_prototype(Qv_Object& prototype);
+
 // Makes the three shared styles.
 void Qv_Make_Widget_Styles();
 // Makes Widget_Aggregate, Widget_Group and Widget_Map.

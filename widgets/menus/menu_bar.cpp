@@ -16,6 +16,7 @@
 #include "values_objects/values/enum_type.h"
 #include "widgets/buttons/button_values.h"
 #include "widgets/formulas/label_formulas.h"
+#include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/menus/menu_prototypes.h"
@@ -234,11 +235,6 @@ Qv_Registered_Method<Qv_Object_Method_Type> menu_bar_inter_interim_do(bar_interi
 Qv_Registered_Method<Qv_Object_Method_Type> menu_bar_inter_abort(bar_abort, "menu_bar_inter_abort");
 Qv_Registered_Method<Qv_Object_Method_Type> menu_bar_inter_do(bar_do, "menu_bar_inter_do");
 
-void Destroy(Qv_Object& object) {
-  if (object.Valid()) object.Destroy();
-  object = Qv_Object();
-}
-
 }  // namespace
 
 void Qv_Create_Menu_Bar_Prototypes() {
@@ -285,6 +281,6 @@ void Qv_Create_Menu_Bar_Prototypes() {
 }
 
 void Qv_Destroy_Menu_Bar_Prototypes() {
-  Destroy(Qv_Menu_Bar);
-  Destroy(Qv_Sub_Menu_Window);
+  qv_destroy_prototype(Qv_Menu_Bar);
+  qv_destroy_prototype(Qv_Sub_Menu_Window);
 }

@@ -10,6 +10,7 @@
 #include "values_objects/constraints/parameterised_formulas.h"
 #include "values_objects/values/enum_type.h"
 #include "widgets/buttons/button_prototypes.h"
+#include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/look_formulas.h"
 #include "widgets/menus/menu_drawing.h"
@@ -24,11 +25,6 @@ Qv_Object Qv_Menu_Bar;
 namespace {
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
-
-void Destroy(Qv_Object& object) {
-  if (object.Valid()) object.Destroy();
-  object = Qv_Object();
-}
 
 }  // namespace
 
@@ -77,8 +73,8 @@ void Qv_Create_Menu() {
 }
 
 void Qv_Destroy_Menu_Prototypes() {
-  Destroy(Qv_Menu);
-  Destroy(Qv_Menu_Item);
-  Destroy(Qv_Menu_Line_Command);
+  qv_destroy_prototype(Qv_Menu);
+  qv_destroy_prototype(Qv_Menu_Item);
+  qv_destroy_prototype(Qv_Menu_Line_Command);
   qv_release_check_mark_styles();
 }

@@ -10,6 +10,7 @@
 #include "values_objects/constraints/parameterised_formulas.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/buttons/button_values.h"
+#include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/menus/menu_prototypes.h"
@@ -101,11 +102,6 @@ const Qv_Formula popup_sub_win_width(sub_menu_width, "popup_sub_win_width");
 const Qv_Formula popup_sub_win_height(sub_menu_height, "popup_sub_win_height");
 const Qv_Formula menu_bar_sub_item_active(sub_item_active, "menu_bar_sub_item_active");
 
-void Destroy(Qv_Object& object) {
-  if (object.Valid()) object.Destroy();
-  object = Qv_Object();
-}
-
 }  // namespace
 
 void Qv_Create_Pop_Up_Window_Prototypes() {
@@ -135,8 +131,8 @@ void Qv_Create_Pop_Up_Window_Prototypes() {
 }
 
 void Qv_Destroy_Pop_Up_Window_Prototypes() {
-  Destroy(Qv_Pop_Up_Menu_From_Widget);
-  Destroy(Qv_Sub_Menu);
+  qv_destroy_prototype(Qv_Pop_Up_Menu_From_Widget);
+  qv_destroy_prototype(Qv_Sub_Menu);
 }
 
 void qv_show_or_hide_pop_up(const Qv_Object& window, bool show, const Qv_Object& source_window) {

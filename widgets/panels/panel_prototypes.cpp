@@ -137,15 +137,11 @@ Qv_Object Create_Boxed_Panel(const char* name, const Qv_Object& item_prototype, 
   return panel;
 }
 
-void Destroy(Qv_Object& object) {
-  if (object.Valid()) object.Destroy();
-  object = Qv_Object();
-}
-
 }  // namespace
 
 void Qv_Create_Button_Panels() {
-  const Qv_Object button_item = qv_make_panel_item_prototype(Qv_Button, "Button_In_Panel_Proto", button_width, button_height);
+  const Qv_Object button_item =
+      qv_make_panel_item_prototype(Qv_Button, "Button_In_Panel_Proto", button_width, button_height);
   button_item.Set(LEAVE_ROOM_FOR_FRINGE, Qv_From_Owner(LEAVE_ROOM_FOR_FRINGE).Make_Constraint(), create_or_set);
   Create_Button_Panel(button_item);
   Qv_Radio_Button_Panel =
@@ -158,7 +154,7 @@ void Qv_Create_Button_Panels() {
 }
 
 void Qv_Destroy_Button_Panels() {
-  Destroy(Qv_Checkbox_Panel);
-  Destroy(Qv_Radio_Button_Panel);
-  Destroy(Qv_Button_Panel);
+  qv_destroy_prototype(Qv_Checkbox_Panel);
+  qv_destroy_prototype(Qv_Radio_Button_Panel);
+  qv_destroy_prototype(Qv_Button_Panel);
 }
