@@ -251,6 +251,24 @@ TEST_F(Animation_Constraint_Test, DestroyingTheAnimatedObjectWhileRunningLetsThe
   EXPECT_EQ(Left(), 10);
 }
 
+TEST_F(Animation_Constraint_Test, ReplacedWhileRunningTheOldConstraintAbortsItsRun) {
+  Start_Running();
+  Qv_Object second = Qv_Animator.Create("second_mover");
+  box.Set(LEFT, Qv_Get_Animation_Constraint(second));
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Aborted());
+  EXPECT_EQ(static_cast<void*>(animator.Get(ANIM_CONSTRAINT)), nullptr);
+  EXPECT_EQ(Qv_Timer_Count(), 0);
+  box.Set(LEFT, 60);
+  EXPECT_EQ(Left(), 20);
+  EXPECT_TRUE(static_cast<bool>(second.Get(INTERNAL_RUNNING)));
+  Run_For(400);
+  EXPECT_FALSE(static_cast<bool>(second.Get(INTERNAL_RUNNING)));
+  EXPECT_EQ(Left(), 60);
+  box.Destroy();
+  second.Destroy();
+}
+
 TEST_F(Animation_Constraint_Test, AfterItsAnimatorIsDestroyedEveryChangeGoesThrough) {
   Start_Running();
   Qv_Clear_Timers();
