@@ -6,6 +6,7 @@
 // wakes the wait, and ends with exit code 0 once its window is destroyed.
 // Its presenter is the one the environment chooses, as for any program.
 #include <cstdio>
+#include <string>
 
 #include "host/messages/messages.h"
 #include "host/painting/painting.h"
@@ -97,8 +98,15 @@ void wake_message_thread(std::uint32_t, void* message_thread) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   if (!Qv_Host_Register_Class("probe", {true, false}, &probe_procedure)) return 1;
+  // With --popup, a title-less window shows too, at (400, 300), 50 by 30.
+  if (argc > 1 && std::string(argv[1]) == "--popup") {
+    const Qv_Host_Window popup = Qv_Host_Create_Window("probe", "Quarvel popup", Qv_Host_Style_Popup, 0,
+                                                       {400, 300}, {50, 30}, 0, nullptr);
+    if (popup == 0) return 1;
+    Qv_Host_Show_Window(popup, Qv_Host_Show::Show);
+  }
   probe_window = Qv_Host_Create_Window("probe", "Quarvel probe", Qv_Host_Style_Overlapped_Window, 0, {100, 100},
                                        {300, 200}, 0, nullptr);
   if (probe_window == 0) return 1;

@@ -58,6 +58,7 @@ class Qv_Host_X11_Presenter : public Qv_Host_Presenter {
     bool viewable = false;     // mapped, as the server last said
     bool stale = false;        // the pixels on screen are older than the host's
     Qv_Host_Window kept_focus = 0;  // host focus inside the window when X took the keyboard away
+    bool unframed = false;     // no title bar: placed exactly, above the others, never focused
   };
 
   // x11_presenter.cpp: windows and pixels

@@ -148,7 +148,11 @@ Qv_Host_X11_Presenter::Shown& Qv_Host_X11_Presenter::Shown_For(Qv_Host_Window to
   const Qv_Host_Window_Record& record = *Qv_Host_Record(top);
   Shown shown;
   shown.placed = x_area_of(record);
+  // A window without a title bar (a pop-down) is kept away from the window
+  // manager, so that it sits exactly where the host puts it.
+  shown.unframed = (record.style & Qv_Host_Style_Caption) != Qv_Host_Style_Caption;
   XSetWindowAttributes attributes{};
+  attributes.override_redirect = shown.unframed ? True : False;
   attributes.background_pixel = WhitePixel(display_, screen_);
   attributes.bit_gravity = NorthWestGravity;
   attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
@@ -156,7 +160,7 @@ Qv_Host_X11_Presenter::Shown& Qv_Host_X11_Presenter::Shown_For(Qv_Host_Window to
   shown.x_window = XCreateWindow(display_, root_, shown.placed.left, shown.placed.top,
                                  static_cast<unsigned>(shown.placed.Width()),
                                  static_cast<unsigned>(shown.placed.Height()), 0, depth_, InputOutput, visual_,
-                                 CWBackPixel | CWBitGravity | CWEventMask, &attributes);
+                                 CWBackPixel | CWBitGravity | CWEventMask | CWOverrideRedirect, &attributes);
   XSetWMProtocols(display_, shown.x_window, &wm_delete_window_, 1);
   XClassHint class_hint{const_cast<char*>("quarvel"), const_cast<char*>("Quarvel")};
   XSetClassHint(display_, shown.x_window, &class_hint);
@@ -172,7 +176,7 @@ Qv_Host_X11_Presenter::Shown& Qv_Host_X11_Presenter::Shown_For(Qv_Host_Window to
 void Qv_Host_X11_Presenter::Set_Initial_State(Shown& shown, int state) {
   XWMHints hints{};
   hints.flags = InputHint | StateHint;
-  hints.input = True;
+  hints.input = shown.unframed ? False : True;
   hints.initial_state = state;
   XSetWMHints(display_, shown.x_window, &hints);
 }
@@ -233,7 +237,11 @@ void Qv_Host_X11_Presenter::Sync(Qv_Host_Window top) {
     if (on_screen) {
       Set_Initial_State(shown, NormalState);
       ++shown.own_maps;
-      XMapWindow(display_, shown.x_window);
+      if (shown.unframed) {
+        XMapRaised(display_, shown.x_window);
+      } else {
+        XMapWindow(display_, shown.x_window);
+      }
     } else if (visible && window_manager_running_ && mapped) {
       XIconifyWindow(display_, shown.x_window, screen_);
     } else if (visible && window_manager_running_) {
@@ -260,6 +268,10 @@ void Qv_Host_X11_Presenter::Focus_If_Wanted(Qv_Host_Window top) {
   if (focus_pending_ != top) return;
   const auto found = shown_.find(top);
   if (found == shown_.end() || !found->second.viewable) return;
+  if (found->second.unframed) {  // a pop-down leaves the keyboard where it is
+    focus_pending_ = 0;
+    return;
+  }
   XSetInputFocus(display_, found->second.x_window, RevertToParent, CurrentTime);
   focus_pending_ = 0;
 }

@@ -98,4 +98,19 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 x11_close_window "$window"
 x11_expect_line "Close"
 x11_expect_exit 0
+
+# A title-less window is left to no window manager: it sits exactly at its
+# place, and the keyboard stays with the titled window.
+x11_start "$3/popup" "$probe" --popup
+window=$(x11_find_window "Quarvel probe") || exit 1
+popup=$(x11_find_window "Quarvel popup") || exit 1
+x11_expect_line "Paint window"
+info=$(xwininfo -id "$popup")
+grep -q "Override Redirect State: yes" <<<"$info" || x11_fail "the title-less window is left to the window manager"
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "400,300,50,30" ] || x11_fail "title-less window geometry $X,$Y,$WIDTH,$HEIGHT"
+grep -q "Override Redirect State: no" <<<"$(xwininfo -id "$window")" || x11_fail "the titled window is unframed"
+x11_close_window "$window"
+x11_expect_line "Close"
+x11_expect_exit 0
 echo "passed"
