@@ -6,6 +6,7 @@
 #include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/menus/pop_up_windows.h"
 #include "windows_layer/input/input_char.h"
 
 namespace {
@@ -58,5 +59,11 @@ Qv_Value accelerator_string(const Qv_Object& widget) {
 Qv_Formula check_accel_string(accelerator_string, "check_accel_string");
 
 Qv_Object qv_window_serving_widget(const Qv_Object& widget) {
-  return Object_In(widget.Get(WINDOW, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero));
+  constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
+  const Qv_Object window = Object_In(widget.Get(WINDOW, missing_as_zero));
+  if (!window.Valid() || !Qv_Pop_Up_Menu_From_Widget.Valid() || !window.Derives_From(Qv_Pop_Up_Menu_From_Widget)) {
+    return window;
+  }
+  const Qv_Object served = Object_In(window.Get(INTERNAL_FOR_ITEM, missing_as_zero));
+  return served.Valid() ? Object_In(served.Get(WINDOW, missing_as_zero)) : Qv_Object();
 }

@@ -1,7 +1,7 @@
 // The accelerator a button-family widget shows beside its label, and the
 // registration of its command's accelerator in the window that serves the
-// widget, which follows the widget's COMMAND, the command's ACCELERATOR and
-// the widget's WINDOW:
+// widget, which follows the widget's COMMAND, the command's ACCELERATOR,
+// the widget's WINDOW and a pop-up window's served widget:
 //   ~ACCELERATOR_STRING~  check_accel_string
 // The widget remembers its registration in two slots of its own:
 // ~ACCELERATOR_LIST~ the command it registered, ~ACCELERATOR_INTER~ the
@@ -21,5 +21,7 @@
 // registered again.
 extern Qv_Formula check_accel_string;
 
-// The window that serves the widget: its WINDOW.
+// The window that serves the widget: its WINDOW, except that a pop-up window
+// serving another widget (one from Pop_Up_Menu_From_Widget) stands for the
+// window of the widget it serves (none when it serves none).
 Qv_Object qv_window_serving_widget(const Qv_Object& widget);

@@ -14,6 +14,7 @@
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/modal_wait.h"
 #include "tests/support/row_names.h"
+#include "widgets/accelerators/window_accelerators.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/menus/menu_bar.h"
 #include "widgets/menus/pop_up_windows.h"
@@ -151,6 +152,38 @@ TEST(Menu_Bar, A_Release_On_A_Top_Level_Item_Runs_Its_Own_Command) {
   EXPECT_EQ(Shown(Qv_Object(edit.Get(COMMAND)).Get(VALUE)), "Edit");
   EXPECT_EQ(scene.History_Length(), 1);
   EXPECT_FALSE(Shown_Now(Pop_Down(edit)));
+}
+
+int accelerated_runs = 0;
+void count_accelerated_run(Qv_Object) { ++accelerated_runs; }
+Qv_Registered_Method<Qv_Object_Method_Type> count_accelerated_run_wrapper(count_accelerated_run,
+                                                                          "test_count_pop_down_accelerator_run");
+
+TEST(Menu_Bar, A_Pop_Down_Items_Accelerator_Typed_In_The_Bars_Window_Runs_And_Records_It) {
+  accelerated_runs = 0;
+  Bar_Scene scene;
+  const Qv_Object menu = Pop_Down(scene.File()).Get_Slot_Object(INTERNAL_SUB_MENU);
+  const Qv_Object item = Item(menu, 0);
+  const Qv_Object command(item.Get(COMMAND));
+  command.Set(ACCELERATOR, "CONTROL_o").Set(DO_METHOD, &count_accelerated_run_wrapper);
+  widget_scene::Settle();
+  EXPECT_EQ(Shown(item.Get(INTERNAL_ACCELERATOR_STRING)), "^o");
+  EXPECT_EQ(qv_find_accelerator_command(Qv_Input_Char("CONTROL_o"), scene.window), command);
+  EXPECT_FALSE(qv_find_accelerator_command(Qv_Input_Char("CONTROL_o"), Pop_Down(scene.File())).Valid());
+
+  widget_scene::Focus(scene.window);
+  widget_scene::Type_With("o", true);
+  EXPECT_EQ(accelerated_runs, 1);
+  EXPECT_EQ(scene.History_Length(), 1);
+  EXPECT_FALSE(Shown_Now(Pop_Down(scene.File())));
+
+  // Moved to another window, the bar takes the registration with it.
+  button_scene::Window_Of_Buttons other("other_bar_window", 300, 160);
+  scene.window.Remove_Part(scene.bar);
+  other.window.Add_Part(scene.bar);
+  widget_scene::Settle();
+  EXPECT_FALSE(qv_find_accelerator_command(Qv_Input_Char("CONTROL_o"), scene.window).Valid());
+  EXPECT_EQ(qv_find_accelerator_command(Qv_Input_Char("CONTROL_o"), other.window), command);
 }
 
 TEST(Menu_Bar, Destroying_The_Bar_Destroys_Its_Pop_Downs) {
