@@ -173,6 +173,8 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/animator_slots.h"
+#include "animation/kinds/animator_kinds.h"
+#include "animation/kinds/stepping_animator.h"
 #include "animation/path_functions.h"
 #include "animation/set_up.h"
 #include "animation/timing_functions.h"

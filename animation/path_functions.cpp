@@ -12,21 +12,11 @@ bool Is_Integer(const Qv_Value& value) {
   return value.Type() == Qv_INT_ID || value.Type() == Qv_LONG_ID;
 }
 
-// Truncated toward zero; NaN and numbers outside 32 bits give INT32_MIN, as
-// a long made from them does.
-int Truncated(double number) {
-  if (!(number >= std::numeric_limits<std::int32_t>::min() &&
-        number <= std::numeric_limits<std::int32_t>::max())) {
-    return std::numeric_limits<std::int32_t>::min();
-  }
-  return static_cast<int>(number);
-}
-
 Qv_Value Scalar_Path(const Qv_Value& value_1, const Qv_Value& value_2, float fraction) {
   const double a = static_cast<float>(value_1);
   const double b = static_cast<float>(value_2);
   const double result = fraction == Qv_PATH_LENGTH_REQUEST ? std::fabs(a - b) : a + (b - a) * fraction;
-  if (Is_Integer(value_1) && Is_Integer(value_2)) return Qv_Value(Truncated(result));
+  if (Is_Integer(value_1) && Is_Integer(value_2)) return Qv_Value(Qv_Truncated_Int(result));
   return Qv_Value(static_cast<float>(result));
 }
 
@@ -64,6 +54,14 @@ Qv_Registered_Method<Qv_Path_Function_Type> linear_path_wrapper(linear_path, "Qv
 Qv_Registered_Method<Qv_Path_Function_Type> step_path_wrapper(step_path, "Qv_Step_Path");
 
 }  // namespace
+
+int Qv_Truncated_Int(double number) {
+  if (!(number >= std::numeric_limits<std::int32_t>::min() &&
+        number <= std::numeric_limits<std::int32_t>::max())) {
+    return std::numeric_limits<std::int32_t>::min();
+  }
+  return static_cast<int>(number);
+}
 
 const Qv_Path_Function Qv_Linear_Path(&linear_path_wrapper);
 const Qv_Path_Function Qv_Step_Path(&step_path_wrapper);

@@ -24,3 +24,7 @@ extern const Qv_Path_Function Qv_Step_Path;
 // An empty style is black with thickness 0. The length is 100 times the
 // distance in (thickness, colour components), with the hue in degrees.
 extern const Qv_Path_Function Qv_Style_Path;
+
+// The number truncated toward zero; NaN and numbers outside 32 bits give
+// INT32_MIN, as a long made from them does.
+int Qv_Truncated_Int(double number);
