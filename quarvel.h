@@ -233,5 +233,8 @@
 #include "gestures/numeric_vector.h"
 #include "gestures/type_registration.h"
 
+// inspector/
+#include "inspector/flashing.h"
+
 // toolkit/
 #include "toolkit/start_up.h"
