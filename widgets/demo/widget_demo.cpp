@@ -4,13 +4,15 @@
 // Macintosh, Motif); Control+P and Control+> run commands through their
 // window accelerators, which print a line each and are recorded for undo.
 // Below them, a panel of radio buttons sets the VALUE of scroll bars in both
-// orientations and of up-down counters, one of each in every look. Closing
-// the window ends the program.
+// orientations and of up-down counters, one of each in every look. A second
+// window shows a menu bar and panels (menu_window.h). Closing both windows
+// ends the program.
 //
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
 // chooses 100 in the panel and checks that the bars follow, closes its
-// window and exits with 0 when every check held.
+// window, runs the menu window's script and exits with 0 when every check
+// held.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -31,6 +33,7 @@
 #include "values_objects/values/method_wrapper.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
+#include "widgets/demo/menu_window.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/widget_look.h"
@@ -216,7 +219,11 @@ int main(int argc, char** argv) {
   const bool scripted = argc > 1 && std::strcmp(argv[1], "--scripted") == 0;
   Qv_Start_Up();
   Qv_Object window = Make_Demo_Window();
-  if (scripted) Script(window);
+  const Qv_Object menu_window = Make_Menu_Demo_Window();
+  if (scripted) {
+    Script(window);
+    Script_Menu_Demo(menu_window, Qv_Time::Current().Millisecond_Count() + 500, Check);
+  }
   Qv_Run_Main_Loop();
   window = Qv_Object();
   value_panel = Qv_Object();

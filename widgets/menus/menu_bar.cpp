@@ -74,9 +74,15 @@ int bar_spacing(const Qv_Object& bar) {
   return Qv_Checked_Look(bar.Get(WIDGET_LOOK)) == Qv_MACINTOSH_LOOK ? -4 : 0;
 }
 
+// The conversion to the screen reads owners without depending on them, so
+// the corner depends here on the item's window and on where that window
+// belongs: a bar built before its window goes onto the screen then follows.
+void Depend_On_Window_Placement(const Qv_Object& object) { Object_Slot(Object_Slot(object, WINDOW), OWNER); }
+
 // The pop-down's corner on the screen: under its item, overlapping the bar.
 int sub_window_left(const Qv_Object& window) {
   const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
+  Depend_On_Window_Placement(item);
   int x = 0, y = 0;
   if (item.Valid() && Qv_Convert_Coordinates(item, 0, 0, Qv_Screen, x, y)) return x;
   return 0;
@@ -85,6 +91,7 @@ int sub_window_top(const Qv_Object& window) {
   const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
   const Qv_Object bar = item.Valid() ? item.Get_Owner_Object() : Qv_Object();
   if (!bar.Valid()) return 0;
+  Depend_On_Window_Placement(bar);
   int x = 0, y = 0;
   if (Qv_Convert_Coordinates(bar, 0, Int(bar, HEIGHT) - Overlap(bar), Qv_Screen, x, y)) return y;
   return 0;

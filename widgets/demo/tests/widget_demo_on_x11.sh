@@ -3,7 +3,9 @@
 # with xdotool changes the drawn pixels of the default-look areas (Windows
 # look to Macintosh: black corners) and leaves the constant-look area as it
 # was; Control+P and Control+> (a punctuation key with Control) print their
-# accelerators' lines; a close ends the program with exit code 0.
+# accelerators' lines; in the menu window a press on File dragged to Edit
+# and released on Paste prints "chose Paste", and so does Control+V; closing
+# both windows ends the program with exit code 0.
 # Usage: widget_demo_on_x11.sh WIDGET_DEMO X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -42,6 +44,27 @@ x11_expect_line "accelerator CONTROL_>: to the top"
 xdotool mousemove $((X + 43)) $((Y + 190)) click 1
 x11_expect_pixel $((X + 158)) $((Y + 313)) 000000 "the Windows bar's indicator at the second end"
 
+# The menu window: a press on File, a drag along the bar to Edit and down
+# into its pop-down (under Edit, overlapping the 30-pixel bar by 5), a
+# release on its third item, Paste; then Paste's accelerator Control+V.
+menu_window=$(x11_find_window "Menu demo") || exit 1
+eval "$(xdotool getwindowgeometry --shell "$menu_window")"
+xdotool mousemove $((X + 24)) $((Y + 15)) mousedown 1
+sleep 0.3
+xdotool mousemove $((X + 62)) $((Y + 15))
+sleep 0.3
+xdotool mousemove $((X + 87)) $((Y + 25 + 52))
+sleep 0.3
+xdotool mouseup 1
+x11_expect_line "chose Paste"
+xdotool key --clearmodifiers ctrl+v
+for _ in $(seq 200); do
+  [ "$(grep -cxF "chose Paste" "$x11_out")" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(grep -cxF "chose Paste" "$x11_out")" -ge 2 ] || x11_fail "Control+V did not choose Paste"
+x11_close_window "$menu_window"
+
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, the close ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, the menu bar and its accelerator chose Paste, the closes ended it"

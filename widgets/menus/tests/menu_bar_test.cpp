@@ -109,6 +109,35 @@ TEST(Menu_Bar, A_Press_Opens_The_Pop_Down_Under_The_Item_Overlapping_The_Bar) {
   EXPECT_EQ(scene.History_Length(), 0);
 }
 
+TEST(Menu_Bar, A_Bar_Built_Before_Its_Window_Goes_On_The_Screen_Opens_Pop_Downs_Under_Its_Items) {
+  Qv_Object window = Qv_Window.Create("late_bar_window");
+  window.Set(LEFT, 40).Set(TOP, 30).Set(WIDTH, 300).Set(HEIGHT, 160);
+  Qv_Object file = Qv_Command.Create("late_file_command");
+  file.Set(LABEL, "File").Set(ITEMS, Items({"Open"}), Qv_Set_May_Create | Qv_Set_May_Exist);
+  Qv_Object edit = Qv_Command.Create("late_edit_command");
+  edit.Set(LABEL, "Edit").Set(ITEMS, Items({"Cut"}), Qv_Set_May_Create | Qv_Set_May_Exist);
+  Qv_Value_List top;
+  top.Add(Qv_Value(file));
+  top.Add(Qv_Value(edit));
+  Qv_Object bar = Qv_Menu_Bar.Create("late_bar");
+  bar.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_MOTIF_LOOK)).Set(ITEMS, top);
+  window.Add_Part(bar);
+  widget_scene::Settle();
+  Qv_Screen.Add_Part(window);
+  widget_scene::Settle();
+  for (int n = 0; n < 2; ++n) {
+    const Qv_Object item = Item(bar, n);
+    int x = 0, y = 0, bar_x = 0, bar_bottom = 0;
+    ASSERT_TRUE(Qv_Convert_Coordinates(item, 0, 0, Qv_Screen, x, y));
+    ASSERT_TRUE(Qv_Convert_Coordinates(bar, 0, Int(bar, HEIGHT), Qv_Screen, bar_x, bar_bottom));
+    EXPECT_EQ(Int(Pop_Down(item), LEFT), x) << n;
+    EXPECT_EQ(Int(Pop_Down(item), TOP), bar_bottom - 5) << n;
+  }
+  window.Destroy();
+  file.Destroy();
+  edit.Destroy();
+}
+
 TEST(Menu_Bar, Dragging_Along_The_Bar_Switches_Pop_Downs) {
   Bar_Scene scene;
   const Qv_Object file = scene.File(), edit = scene.Edit();

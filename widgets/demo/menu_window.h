@@ -1,0 +1,25 @@
+// The widget demo's second window, "Menu demo": a menu bar (File, Edit,
+// View) over a button panel, a radio-button panel and a check-box panel,
+// all in the Motif look. Each menu item, top-level item and panel prints
+// "chose <label>" when chosen (a check-box panel prints its whole value,
+// the chosen labels joined by commas); File and Edit items have
+// accelerators, which print the same line when typed in the window. The
+// window's undo handler records every choice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "values_objects/objects/object.h"
+
+// Makes the window and puts it on the screen.
+Qv_Object Make_Menu_Demo_Window();
+
+// The scripted run on the headless host, from the virtual time `start` (ms)
+// on: a press on File, a drag to Edit and a release on Paste; Control+O;
+// a click in each panel; then the window is closed. Each check is passed to
+// `check` with what it checks.
+void Script_Menu_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what));
+
+// The label of the last choice printed.
+const std::string& Last_Menu_Demo_Choice();
