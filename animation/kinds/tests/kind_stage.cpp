@@ -16,6 +16,7 @@
 namespace kind_tests {
 
 std::vector<std::string> Kind_Stage::seen;
+std::vector<std::uint32_t> Kind_Stage::elapsed;
 Qv_Timer_Method Kind_Stage::tick;
 
 std::string Printed(const Qv_Value& value) {
@@ -29,6 +30,7 @@ namespace {
 void noting_tick(Qv_Object animator, Qv_Time elapsed) {
   Kind_Stage::tick(animator, elapsed);
   Kind_Stage::seen.push_back(Printed(animator.Get(VALUE)));
+  Kind_Stage::elapsed.push_back(elapsed.Millisecond_Count());
 }
 Qv_Registered_Method<Qv_Timer_Method_Type> noting_tick_wrapper(noting_tick, "kind_test_tick");
 
@@ -44,6 +46,7 @@ Qv_Registered_Method<Qv_Object_Method_Type> noting_interim_do_wrapper(noting_int
 void Kind_Stage::SetUp() {
   Qv_Clear_Timers();
   seen.clear();
+  elapsed.clear();
   window = Qv_Window.Create("kind_stage");
   window.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, 200).Set(HEIGHT, 100);
   Qv_Screen.Add_Part(window);

@@ -2,7 +2,8 @@
 // number slots of its own besides its geometry, and an instance of a kind
 // that animates slots of the rectangle, run on the
 // host's virtual clock a millisecond at a time. Every tick and every end of
-// a leg is noted in `seen`: the printed VALUE after the tick, and "end".
+// a leg is noted in `seen`: the printed VALUE after the tick, and "end";
+// `elapsed` has the elapsed time of each tick.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace kind_tests {
 class Kind_Stage : public ::testing::Test {
  public:
   static std::vector<std::string> seen;
+  static std::vector<std::uint32_t> elapsed;
   static Qv_Timer_Method tick;  // the kind's own tick, called by the noting one
 
  protected:
