@@ -238,6 +238,12 @@
 
 // inspector/
 #include "inspector/flashing.h"
+#include "inspector/inspector_set_up.h"
+#include "inspector/inspector_slot_keys.h"
+#include "inspector/inspector_window.h"
+#include "inspector/object_view.h"
+#include "inspector/printed_text.h"
+#include "inspector/slot_tracing.h"
 
 // toolkit/
 #include "toolkit/start_up.h"

@@ -7,6 +7,7 @@
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/method_types.h"
 #include "graphics/set_up.h"
+#include "inspector/inspector_set_up.h"
 #include "interactors/core/interactor_types.h"
 #include "interactors/set_up.h"
 #include "values_objects/objects/object.h"
@@ -30,10 +31,12 @@ void Qv_Start_Up() {
   Qv_Set_Up_Animators();
   Qv_Set_Up_Widgets();
   Qv_Set_Up_Gesture_Interactor();
+  Qv_Set_Up_Inspector();
   Qv_Graphics_Demon_Queue.Invoke();
 }
 
 void Qv_Shut_Down() {
+  Qv_Clean_Up_Inspector();
   Qv_Clean_Up_Graphics();
   Qv_Clean_Up_Gesture_Interactor();
   Qv_Clean_Up_Widgets();
