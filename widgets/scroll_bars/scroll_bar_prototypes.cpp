@@ -6,6 +6,7 @@
 #include "graphics/shapes/shape_support.h"
 #include "animation/animator_slot_keys.h"
 #include "interactors/animation/animation_slot_keys.h"
+#include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/state_methods.h"
 #include "values_objects/constraints/parameterised_formulas.h"
@@ -17,6 +18,7 @@
 #include "widgets/scroll_bars/scroll_arrow_draw.h"
 #include "widgets/scroll_bars/scroll_bar_draw_methods.h"
 #include "widgets/scroll_bars/scroll_bar_formulas.h"
+#include "widgets/scrolling/scrolling_group_prototype.h"
 #include "windows_layer/time/time_value.h"
 
 Qv_Object Qv_Scroll_Arrow;
@@ -107,6 +109,9 @@ void Create_Scroll_Bar_Base() {
   bar.Add_Part(INTERNAL_SCROLL_ARROW1, first);
   bar.Add_Part(INTERNAL_SCROLL_ARROW2, second);
   bar.Add_Part(INTERNAL_SCROLL_INDICATOR, indicator);
+  Qv_Object command = Qv_Command.Create("Scroll_Command");
+  command.Set(VALUE, 50, create_or_set).Set(LABEL, "Scrollbar", create_or_set);
+  bar.Add_Part(COMMAND, command);
   Set_Demon_Bits(bar, {KEY_SELECTED, ACTIVE, WIDGET_LOOK, FINAL_FEEDBACK_WANTED, FONT, FILL_STYLE, VALUE_1, VALUE_2,
                        PERCENT_VISIBLE});
 }
@@ -162,9 +167,11 @@ void Qv_Set_Up_Scroll_Widgets() {
   Create_Vertical_Scroll_Bar();
   Create_Up_Down_Counter();
   Create_Horizontal_Scroll_Bar();
+  Qv_Create_Scrolling_Group();
 }
 
 void Qv_Clean_Up_Scroll_Widgets() {
+  Qv_Destroy_Scrolling_Group();
   Destroy(Qv_Horizontal_Scroll_Bar);
   Destroy(Qv_Vertical_Up_Down_Counter);
   Destroy(Qv_Vertical_Scroll_Bar);

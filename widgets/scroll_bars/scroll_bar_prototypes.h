@@ -13,7 +13,8 @@
 // the command, ACTIVE_2 true, KEY_SELECTED false, FILL_STYLE
 // Qv_Quarvel_Purple, drawn by scroll_draw. Its parts: ~SCROLL_ARROW1~
 // ("Scroll_Arrow1", pointing up), ~SCROLL_ARROW2~ ("Scroll_Arrow2",
-// pointing down) and ~SCROLL_INDICATOR~ ("Scroll_Indicator").
+// pointing down), ~SCROLL_INDICATOR~ ("Scroll_Indicator") and COMMAND
+// ("Scroll_Command", VALUE 50, LABEL "Scrollbar").
 //
 // "Vertical_Scroll_Bar" is as wide as its look's narrow side and 200 high;
 // "Horizontal_Scroll_Bar" is 200 wide, its arrows point left and right and
@@ -31,7 +32,8 @@ extern Qv_Object Qv_Vertical_Scroll_Bar;
 extern Qv_Object Qv_Horizontal_Scroll_Bar;
 extern Qv_Object Qv_Vertical_Up_Down_Counter;
 
-// Makes the stipple of the Macintosh trough and the prototypes above.
+// Makes the stipple of the Macintosh trough, the prototypes above and then
+// the scrolling group (widgets/scrolling/).
 void Qv_Set_Up_Scroll_Widgets();
 // Destroys the prototypes (unless already gone), lets go of their handles
 // and of the stipple.
