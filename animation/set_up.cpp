@@ -1,9 +1,9 @@
+#include "animation/set_up.h"
 
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/effects/animator_effects.h"
 #include "animation/kinds/animator_kinds.h"
-#include "animation/set_up.h"
 
 void Qv_Set_Up_Animators() {
   Qv_Register_Animator_Slot_Names();
