@@ -26,6 +26,9 @@
 #include "widgets/menus/menu_bar.h"
 #include "widgets/menus/menu_prototypes.h"
 #include "widgets/menus/pop_up_windows.h"
+#include "widgets/option_buttons/option_button.h"
+#include "widgets/option_buttons/option_sub_window.h"
+#include "widgets/option_buttons/pop_up_menu_interactor.h"
 #include "widgets/panels/panel_prototypes.h"
 
 Qv_Object Qv_Button;
@@ -162,9 +165,15 @@ void Qv_Set_Up_Button_Widgets() {
   Qv_Create_Menu();
   Qv_Create_Pop_Up_Window_Prototypes();
   Qv_Create_Menu_Bar_Prototypes();
+  Qv_Create_Option_Sub_Window();
+  Qv_Create_Option_Button();
+  Qv_Create_Pop_Up_Menu_Interactor();
 }
 
 void Qv_Clean_Up_Button_Widgets() {
+  Qv_Destroy_Pop_Up_Menu_Interactor();
+  Qv_Destroy_Option_Button();
+  Qv_Destroy_Option_Sub_Window();
   Qv_Destroy_Menu_Bar_Prototypes();
   Qv_Destroy_Pop_Up_Window_Prototypes();
   Qv_Destroy_Menu_Prototypes();

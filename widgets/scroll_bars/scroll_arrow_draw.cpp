@@ -111,15 +111,6 @@ void Windows_Triangle_Segment(const Arrow& arrow, int i, Point& from, Point& to)
   }
 }
 
-void Draw_Windows_Arrow(const Arrow& arrow, Qv_Drawonable* drawonable) {
-  qv_draw_windows_arrow_box(arrow.rect, arrow.pressed, arrow.record, drawonable);
-  for (int i = 0; i < 4; ++i) {
-    Point from{}, to{};
-    Windows_Triangle_Segment(arrow, i, from, to);
-    Draw_Segment(drawonable, Qv_Black, from, to);
-  }
-}
-
 // A Macintosh arrow: the closed head, the stem open where it meets the
 // head, and the joint painted over the head's base.
 struct Macintosh_Arrow_Shape {
@@ -191,7 +182,9 @@ void draw_scroll_arrow(Qv_Object arrow_object, Qv_Drawonable* drawonable, int x_
   arrow.direction = static_cast<Qv_Scroll_Arrow_Direction>(direction);
   switch (static_cast<Qv_Widget_Look>(look)) {
     case Qv_MOTIF_LOOK: Draw_Motif_Arrow(arrow, drawonable); return;
-    case Qv_WINDOWS_LOOK: Draw_Windows_Arrow(arrow, drawonable); return;
+    case Qv_WINDOWS_LOOK:
+      qv_draw_windows_arrow(arrow.rect, arrow.direction, arrow.pressed, arrow.record, drawonable);
+      return;
     case Qv_MACINTOSH_LOOK: Draw_Macintosh_Arrow(arrow, drawonable); return;
   }
 }
@@ -199,6 +192,17 @@ void draw_scroll_arrow(Qv_Object arrow_object, Qv_Drawonable* drawonable, int x_
 }  // namespace
 
 Qv_Registered_Method<Qv_Draw_Method_Type> scroll_arrow_draw(draw_scroll_arrow, "scroll_arrow_draw");
+
+void qv_draw_windows_arrow(const Qv_Widget_Rect& rect, Qv_Scroll_Arrow_Direction direction, bool pressed,
+                           const Computed_Colors_Record& record, Qv_Drawonable* drawonable) {
+  const Arrow arrow{rect, pressed, true, direction, record};
+  qv_draw_windows_arrow_box(rect, pressed, record, drawonable);
+  for (int i = 0; i < 4; ++i) {
+    Point from{}, to{};
+    Windows_Triangle_Segment(arrow, i, from, to);
+    Draw_Segment(drawonable, Qv_Black, from, to);
+  }
+}
 
 void qv_draw_windows_arrow_box(const Qv_Widget_Rect& rect, bool pressed, const Computed_Colors_Record& record,
                                Qv_Drawonable* drawonable) {

@@ -1,6 +1,6 @@
 // The arrow buttons of scroll bars: the registered draw method of
-// "Qv_Scroll_Arrow", and the Windows arrow box that the Windows indicator
-// shares.
+// "Qv_Scroll_Arrow", the Windows arrow that option buttons show, and the
+// Windows arrow box that the Windows indicator shares.
 #pragma once
 
 #include "graphics/core/method_types.h"
@@ -24,6 +24,10 @@ enum Qv_Scroll_Arrow_Direction : int {
 // 0..3 with "Bad Qv_Scroll_Arrow_Direction in arrow object".
 extern Qv_Registered_Method<Qv_Draw_Method_Type> scroll_arrow_draw;
 
+// A Windows arrow: the arrow box with the small black triangle, as
+// scroll_arrow_draw draws it (option buttons show the down arrow).
+void qv_draw_windows_arrow(const Qv_Widget_Rect& rect, Qv_Scroll_Arrow_Direction direction, bool pressed,
+                           const Computed_Colors_Record& record, Qv_Drawonable* drawonable);
 // The Windows arrow box: an outer frame (fore and black, or shad and shad
 // while pressed), an inner frame (high and back, or fore and fore while
 // pressed) and a face of fore.

@@ -1,13 +1,15 @@
 // The gallery of scroll bars for the README: for each look a row of
 // vertical bars at the first end, in the middle and at the second end,
 // with both arrows pressed, and inactive, then horizontal bars in the same
-// states and an up-down counter. Saved as scroll_gallery.png beside the
-// test program.
+// states, up-down counters, and an active and an inactive option button.
+// Saved as scroll_gallery.png beside the test program.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "graphics/core/standard_styles.h"
+#include "values_objects/lists/value_list.h"
+#include "widgets/option_buttons/option_button.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "widgets/scroll_bars/tests/scroll_bar_test_scene.h"
 
@@ -52,6 +54,14 @@ void Add_Row(const Qv_Object& window, int row, Qv_Widget_Look look) {
   Add_Bar(window, Qv_Vertical_Up_Down_Counter, look, 460, top, middle);
   Add_Bar(window, Qv_Vertical_Up_Down_Counter, look, 490, top, pressed);
   Add_Bar(window, Qv_Vertical_Up_Down_Counter, look, 520, top, inactive);
+  for (int i = 0; i < 2; ++i) {
+    Qv_Value_List items;
+    for (const char* entry : {"Medium", "Small", "Large"}) items.Add(entry);
+    Qv_Object button = Qv_Option_Button.Create();
+    button.Set(LEFT, 560).Set(TOP, top + 10 + 50 * i).Set(WIDGET_LOOK, Qv_Widget_Look_Value(look)).Set(ITEMS, items);
+    if (i == 1) button.Set(ACTIVE, false);
+    window.Add_Part(button);
+  }
 }
 
 TEST(Scroll_Gallery, Shows_Every_Look_At_Both_Ends_And_In_The_Middle) {
