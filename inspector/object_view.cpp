@@ -115,7 +115,7 @@ class View_Layout {
   int widest_ = 0;
 };
 
-bool Window_Flag(const Qv_Object& window, Qv_Slot_Key key) { return window.Get(key, Quiet_Read) == true; }
+bool Window_Flag(const Qv_Object& window, Qv_Slot_Key key) { return static_cast<bool>(window.Get(key, Quiet_Read)); }
 
 // The keys in view order: hidden ones left out, and sorted by name on
 // request (unnamed keys first, in reverse order of iteration).
