@@ -1,0 +1,62 @@
+// An inspector window on a sample object in each widget look, saved side by
+// side as inspector_window_gallery.png beside the test program.
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "inspector/inspector_window.h"
+#include "widgets/looks/look_cycling.h"
+#include "widgets/test_support/widget_scene.h"
+
+namespace {
+
+std::filesystem::path Beside_Test_Program(const char* file_name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
+}
+
+TEST(Inspector_Gallery, AWindowInEachLook) {
+  Qv_Object sample = Qv_Rectangle.Create("gallery_sample");
+  sample.Set(LEFT, 10).Set(TOP, 20).Set(WIDTH, 30).Set(HEIGHT, 40);
+  std::vector<Qv_Windows_Test::Image> images;
+  for (Qv_Widget_Look look : {Qv_MOTIF_LOOK, Qv_WINDOWS_LOOK, Qv_MACINTOSH_LOOK}) {
+    qv_set_default_widget_look(look);
+    const Qv_Object window = make_inspector_window(sample, 10, 45, 0);
+    widget_scene::Settle();
+    Qv_Run_Event_Step(false);
+    widget_scene::Settle();
+    images.push_back(Qv_Windows_Test::Window_Image(widget_scene::Host_Window(window)));
+    kill_window(window);
+  }
+  qv_set_default_widget_look(Qv_MOTIF_LOOK);
+  sample.Destroy();
+
+  Qv_Windows_Test::Image gallery;
+  gallery.width = 0;
+  gallery.height = images.front().height;
+  for (const auto& image : images) gallery.width += image.width;
+  gallery.pixels.assign(static_cast<std::size_t>(gallery.width) * gallery.height, 0);
+  int left = 0;
+  for (const auto& image : images) {
+    ASSERT_EQ(image.height, gallery.height);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        gallery.pixels[static_cast<std::size_t>(y) * gallery.width + left + x] = image.At(x, y);
+      }
+    }
+    // A light background behind the view, and text in its first line.
+    const Qv_Host_Colour background = image.At(image.width - 10, image.height - 10);
+    EXPECT_GE(background & 0xFF, 0xF0u);
+    int inked = 0;
+    for (int y = 15; y < 30; ++y) {
+      for (int x = 4; x < 200; ++x) inked += image.At(x, y) != background;
+    }
+    EXPECT_GT(inked, 50);
+    left += image.width;
+  }
+  EXPECT_TRUE(Qv_Windows_Test::Save_PNG(gallery, Beside_Test_Program("inspector_window_gallery.png").string()));
+}
+
+}  // namespace
