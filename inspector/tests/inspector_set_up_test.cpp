@@ -1,6 +1,8 @@
 // The inspector's front door: the hot keys typed through the host queue,
 // opening a window, the name asked for after F3, and the offer made on the
 // error stream when an object error stops the program.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -81,7 +83,8 @@ TEST_F(Hot_Keys, F2NamesTheObjectAndOpensNothing) {
 
 // Replaces standard input with the text (in a death test's child).
 void Answer_With(const char* text) {
-  const std::string path = ::testing::TempDir() + "inspector_answer.txt";
+  // One file a process: CTest runs the cases side by side.
+  const std::string path = ::testing::TempDir() + "inspector_answer_" + std::to_string(getpid()) + ".txt";
   FILE* file = std::fopen(path.c_str(), "w");
   std::fputs(text, file);
   std::fclose(file);
