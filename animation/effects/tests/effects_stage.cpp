@@ -31,10 +31,10 @@ std::string Printed(const Qv_Value& value) {
 
 namespace {
 
-void recording_start_do(Qv_Object sub) {
-  Effects_Stage::legs.push_back({Printed(sub.Get(VALUE_1)), Printed(sub.Get(VALUE_2)),
-                                 Qv_Time(sub.Get(DURATION)).Millisecond_Count()});
-  Qv_Animator_Start_Do(sub);
+void recording_start_do(Qv_Object animator) {
+  Effects_Stage::legs.push_back({Printed(animator.Get(VALUE_1)), Printed(animator.Get(VALUE_2)),
+                                 Qv_Time(animator.Get(DURATION)).Millisecond_Count()});
+  Qv_Animator_Start_Do(animator);
 }
 Qv_Registered_Method<Qv_Object_Method_Type> recording_start_do_wrapper(recording_start_do,
                                                                        "effects_test_sub_start_do");
@@ -61,8 +61,12 @@ void Effects_Stage::TearDown() {
   Qv_Update_Display();
 }
 
+void Effects_Stage::Record_Legs(const Qv_Object& animator) {
+  animator.Set(START_DO_METHOD, &recording_start_do_wrapper);
+}
+
 void Effects_Stage::Record_Sub_Legs(const Qv_Object& animator) {
-  animator.Get_Slot_Object(SUB_ANIMATOR).Set(START_DO_METHOD, &recording_start_do_wrapper);
+  Record_Legs(animator.Get_Slot_Object(SUB_ANIMATOR));
 }
 
 Qv_Object Effects_Stage::Keep(Qv_Object object) {

@@ -1,7 +1,7 @@
 // A stage for the tests of the animators that run other animators: a shown
 // window of 200 by 100 with a rectangle, the host's virtual clock moved one
 // millisecond at a time with a timer pass after each (so every tick comes
-// exactly when it is due), and a recording start method for sub-animators
+// exactly when it is due), and a recording start method for animators
 // that notes each leg they begin.
 #pragma once
 
@@ -37,7 +37,8 @@ class Effects_Stage : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The animator's sub-animator notes each leg it begins in legs.
+  // The animator, or its sub-animator, notes each leg it begins in legs.
+  static void Record_Legs(const Qv_Object& animator);
   static void Record_Sub_Legs(const Qv_Object& animator);
   // The object is destroyed at the end of the test.
   Qv_Object Keep(Qv_Object object);
