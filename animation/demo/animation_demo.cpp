@@ -15,7 +15,6 @@
 // clock and types each key that many milliseconds after the start; with
 // --expect linear=N,delayed=N,slow=N,legs=N it exits with 1 unless the rows
 // end there.
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/timing_functions.h"
+#include "animation/demo/demo_options.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/main_loop.h"
@@ -179,23 +179,12 @@ void Schedule(const std::string& script, const Qv_Object& window) {
   }
 }
 
-const char* Argument_After(int count, char** arguments, const char* option) {
-  for (int index = 1; index + 1 < count; ++index) {
-    if (std::strcmp(arguments[index], option) == 0) return arguments[index + 1];
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argument_count, char** arguments) {
-  const char* script = Argument_After(argument_count, arguments, "--script");
-  const char* expected = Argument_After(argument_count, arguments, "--expect");
-  if (script != nullptr) {
-    Qv_Windows_Test::Config config;
-    config.clock_step_per_read = 1;  // the virtual clock moves on as a real one would
-    Qv_Windows_Test::Reset(config);
-  }
+  const char* script = Demo_Option(argument_count, arguments, "--script");
+  const char* expected = Demo_Option(argument_count, arguments, "--expect");
+  if (script != nullptr) Demo_Use_Virtual_Clock();
   Qv_Start_Up();
   Qv_Object window = Make_Window();
   Qv_Screen.Add_Part(window);

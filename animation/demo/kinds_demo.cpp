@@ -24,6 +24,7 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/kinds/animator_kinds.h"
+#include "animation/demo/demo_options.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/standard_styles.h"
@@ -253,23 +254,12 @@ void Schedule(const std::string& script) {
   }
 }
 
-const char* Argument_After(int count, char** arguments, const char* option) {
-  for (int index = 1; index + 1 < count; ++index) {
-    if (std::strcmp(arguments[index], option) == 0) return arguments[index + 1];
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argument_count, char** arguments) {
-  const char* script = Argument_After(argument_count, arguments, "--script");
-  const char* expected = Argument_After(argument_count, arguments, "--expect");
-  if (script != nullptr) {
-    Qv_Windows_Test::Config config;
-    config.clock_step_per_read = 1;  // the virtual clock moves on as a real one would
-    Qv_Windows_Test::Reset(config);
-  }
+  const char* script = Demo_Option(argument_count, arguments, "--script");
+  const char* expected = Demo_Option(argument_count, arguments, "--expect");
+  if (script != nullptr) Demo_Use_Virtual_Clock();
   Qv_Start_Up();
   Make_Scene();
   Qv_Screen.Add_Part(scene.window);

@@ -93,12 +93,14 @@ std::uint32_t Animator_Stage::Since_Start() const {
   return Qv_Time::Current().Millisecond_Count() - started_at_;
 }
 
-void Animator_Stage::Run_For(std::uint32_t milliseconds) {
+void Step_Clock(std::uint32_t milliseconds) {
   for (std::uint32_t step = 0; step < milliseconds; ++step) {
     Qv_Windows_Test::Advance_Clock(1);
     Qv_Fire_Due_Timers();
   }
 }
+
+void Animator_Stage::Run_For(std::uint32_t milliseconds) { Step_Clock(milliseconds); }
 
 void Animator_Stage::Run_To_End(std::uint32_t limit) {
   for (std::uint32_t step = 0; step < limit && Running(); ++step) Run_For(1);

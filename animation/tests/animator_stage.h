@@ -46,6 +46,10 @@ struct Leg {
 };
 void PrintTo(const Leg& leg, std::ostream* stream);
 
+// Moves the host's virtual clock on a millisecond at a time, with a timer
+// pass after each, so that every timer fires exactly when it is due.
+void Step_Clock(std::uint32_t milliseconds);
+
 class Animator_Stage : public ::testing::Test {
  public:
   // What the recording methods saw, and the do and abort methods of the

@@ -4,6 +4,7 @@
 
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
+#include "animation/tests/animator_stage.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/timers.h"
@@ -11,7 +12,6 @@
 #include "graphics/window/window_update.h"
 #include "interactors/animation/animation_slot_keys.h"
 #include "interactors/core/interactor_slot_keys.h"
-#include "windows_layer/testing/windows_test.h"
 
 namespace kind_tests {
 
@@ -74,12 +74,7 @@ void Kind_Stage::Make_Animator(const Qv_Object& kind, const Qv_Value& keys) {
   animator.Set(INTERIM_DO_METHOD, &noting_interim_do_wrapper);
 }
 
-void Kind_Stage::Run_For(std::uint32_t milliseconds) {
-  for (std::uint32_t step = 0; step < milliseconds; ++step) {
-    Qv_Windows_Test::Advance_Clock(1);
-    Qv_Fire_Due_Timers();
-  }
-}
+void Kind_Stage::Run_For(std::uint32_t milliseconds) { animator_tests::Step_Clock(milliseconds); }
 
 void Kind_Stage::Run_To_End(std::uint32_t limit) {
   for (std::uint32_t step = 0; step < limit && Running(); ++step) Run_For(1);
