@@ -176,7 +176,7 @@ void Make_Scene() {
   window.Add_Part(scene.mover);
   scene.mover_animator = Animate(Qv_Object_In_Owner_Animator, "mover_animator", scene.mover, LEFT);
   scene.mover.Set(TOP, Qv_Get_Animation_Constraint(scene.mover_animator));
-  scene.mover_animator.Set(VELOCITY, 300.0f);
+  scene.mover_animator.Set(VELOCITY, 150.0f);
 
   scene.blinking = Qv_Text.Create("blinking");
   scene.blinking.Set(LEFT, 20).Set(TOP, 200).Set(TEXT, "Blinking");
