@@ -4,14 +4,16 @@
 // Macintosh, Motif); Control+P and Control+> run commands through their
 // window accelerators, which print a line each and are recorded for undo.
 // Below them, a panel of radio buttons sets the VALUE of scroll bars in both
-// orientations and of up-down counters, one of each in every look. A second
+// orientations and of up-down counters, one of each in every look, beside
+// an option button and a right-button pop-up menu (option_demo.h). A second
 // window shows a menu bar and panels (menu_window.h). Closing both windows
 // ends the program.
 //
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
-// chooses 100 in the panel and checks that the bars follow, closes its
-// window, runs the menu window's script and exits with 0 when every check
+// chooses 100 in the panel and checks that the bars follow, chooses in the
+// pop-up and the option button, closes its window, runs the menu window's
+// script and exits with 0 when every check
 // held.
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,7 @@
 #include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/demo/menu_window.h"
+#include "widgets/demo/option_demo.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/widget_look.h"
@@ -122,6 +125,7 @@ Qv_Object Make_Demo_Window() {
   Add_Accelerated_Command(window, "hello from the widget demo", "CONTROL_p");
   Add_Accelerated_Command(window, "to the top", "CONTROL_>");
   Add_Scroll_Bars(window);
+  Add_Option_Demo(window);
   Qv_Screen.Add_Part(window);
   return window;
 }
@@ -208,6 +212,9 @@ void Script(const Qv_Object& window) {
           "the Windows bar shows its indicator at the second end");
     Check(Qv_Windows_Test::Pixel(host, vertical_lefts[1] + 8, bars_top + 115) != 0x000000,
           "the indicator left the middle of the Windows bar");
+  });
+  Script_Option_Demo(window, start + 420, Check);
+  Qv_Windows_Test::At(start + 520, [host] {
     std::cout << "closing the window" << std::endl;
     Qv_Windows_Test::Request_Close(host);
   });

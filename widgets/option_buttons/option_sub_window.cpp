@@ -84,12 +84,14 @@ int window_left(const Qv_Object& window) {
   return 0;
 }
 
-// The entry of the current value lies over the button's label.
+// The entry of the current value lies over the button's label. The place
+// follows the entry's TOP too, which moves when the look, the font or the
+// entries change.
 int window_top(const Qv_Object& window) {
   const Qv_Object button = Object_Slot(window, INTERNAL_FOR_ITEM);
   if (!button.Valid()) return 0;
   const Qv_Object entry = Object_Slot(button, INTERNAL_COMPUTE_INTER_VALUE);
-  const int entry_top = entry.Valid() ? static_cast<int>(entry.Get(TOP, Qv_Get_Bypass_Context)) : 0;
+  const int entry_top = entry.Valid() ? static_cast<int>(entry.Get(TOP)) : 0;
   int x = 0, y = 0;
   if (Qv_Convert_Coordinates(button, 0, Inset(button) - entry_top + 1, Qv_Screen, x, y)) return y;
   return 0;

@@ -3,7 +3,9 @@
 # with xdotool changes the drawn pixels of the default-look areas (Windows
 # look to Macintosh: black corners) and leaves the constant-look area as it
 # was; Control+P and Control+> (a punctuation key with Control) print their
-# accelerators' lines; in the menu window a press on File dragged to Edit
+# accelerators' lines; a right press opens the pop-up menu at the pointer
+# and a release chooses Copy; the option button chooses Blue and shows it;
+# in the menu window a press on File dragged to Edit
 # and released on Paste prints "chose Paste", and so does Control+V; closing
 # both windows ends the program with exit code 0.
 # Usage: widget_demo_on_x11.sh WIDGET_DEMO X11_TEST_TOOL WORK_DIRECTORY
@@ -44,6 +46,41 @@ x11_expect_line "accelerator CONTROL_>: to the top"
 xdotool mousemove $((X + 43)) $((Y + 190)) click 1
 x11_expect_pixel $((X + 158)) $((Y + 313)) 000000 "the Windows bar's indicator at the second end"
 
+# A right press at client (60, 230) opens the pop-up menu with its corner
+# there: in the Macintosh look by now, a black outline and a white body. A
+# release on its second entry (16 rows high, after a 1-pixel border) chooses
+# Copy.
+xdotool mousemove $((X + 60)) $((Y + 230)) mousedown 3
+x11_expect_pixel $((X + 60)) $((Y + 230)) 000000 "the pop-up's outline at the pointer"
+x11_expect_pixel $((X + 62)) $((Y + 231)) FFFFFF "the pop-up's white body at the pointer"
+xdotool mousemove $((X + 75)) $((Y + 230 + 25))
+sleep 0.3
+xdotool mouseup 3
+x11_expect_line "pop-up chose Copy"
+
+# The option button (82 by 32 at client 20, 290) shows Red; a press opens its
+# pop-up with Red over the label, and a release two entries lower chooses
+# Blue, which the button then shows: its label's pixels change.
+label_pixels() {
+  xwd -root -silent >"$x11_work/label.xwd" || x11_fail "xwd failed"
+  local x y
+  for y in 302 306 310; do
+    for x in $(seq 40 76); do "$X11_TEST_TOOL" pixel "$x11_work/label.xwd" $((X + x)) $((Y + y)); done
+  done | tr -d '\n'
+}
+red_label=$(label_pixels)
+xdotool mousemove $((X + 61)) $((Y + 306)) mousedown 1
+sleep 0.3
+xdotool mousemove $((X + 61)) $((Y + 335))
+sleep 0.3
+xdotool mouseup 1
+x11_expect_line "option button chose Blue"
+for _ in $(seq 50); do
+  [ "$(label_pixels)" != "$red_label" ] && break
+  sleep 0.1
+done
+[ "$(label_pixels)" != "$red_label" ] || x11_fail "the option button's label did not change"
+
 # The menu window: a press on File, a drag along the bar to Edit and down
 # into its pop-down (under Edit, overlapping the 30-pixel bar by 5), a
 # release on its third item, Paste; then Paste's accelerator Control+V.
@@ -67,4 +104,4 @@ x11_close_window "$menu_window"
 
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, the menu bar and its accelerator chose Paste, the closes ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, the closes ended it"

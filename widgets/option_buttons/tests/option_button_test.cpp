@@ -165,8 +165,12 @@ TEST_P(Option_Button_Looks, Is_As_Wide_As_Its_Pop_Up_And_The_Room_For_The_Indica
 }
 
 TEST_P(Option_Button_Looks, Opens_With_The_Entry_Of_The_Current_Value_Over_The_Label) {
-  Window_Of_Option_Button scene("placed_option", Items({"Red", "Green", "Blue"}), GetParam().look);
+  // Made in another look first: the entries move when the look changes.
+  const Qv_Widget_Look first = GetParam().look == Qv_WINDOWS_LOOK ? Qv_MOTIF_LOOK : Qv_WINDOWS_LOOK;
+  Window_Of_Option_Button scene("placed_option", Items({"Red", "Green", "Blue"}), first);
   scene.Choose(2);
+  scene.button.Set(WIDGET_LOOK, Qv_Widget_Look_Value(GetParam().look));
+  widget_scene::Settle();
   ASSERT_EQ(Shown(scene.button.Get(VALUE)), "Blue");
   scene.Press_Button();
   const Qv_Object pop_up = Pop_Up(scene.button), entry = Item(scene.Menu(), 2);
