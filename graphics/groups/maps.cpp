@@ -32,6 +32,18 @@ Qv_Object Owner_Of(const Qv_Object& object) {
   return Qv_Object::Value_Is_Object(owner) ? Qv_Object(owner) : Qv_Object();
 }
 
+// The part for a listed part that belongs to another map: in an instance of
+// a map the list comes from the prototype, and the instance already holds
+// an instance of each of the prototype's parts, which it takes over; a new
+// part only when it holds none.
+Qv_Object Own_Part_For(const Qv_Object& map, const Qv_Object& listed, const Qv_Object& prototype) {
+  Qv_Part_Iterator parts(map);
+  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
+    if (parts.Get().Get_Prototype() == listed) return parts.Get();
+  }
+  return New_Part(prototype);
+}
+
 // The items of ITEMS: n zeros for an int n, the elements of a list, none
 // for a zero or missing value.
 Qv_Value_List Items_Of(const Qv_Object& map) {
@@ -76,7 +88,7 @@ Qv_Value map_make_components(const Qv_Object& map) {
       continue;
     }
     const Qv_Object current(parts.Get());
-    Qv_Object part = Owner_Of(current) != map ? New_Part(prototype) : current;
+    Qv_Object part = Owner_Of(current) != map ? Own_Part_For(map, current, prototype) : current;
     const Qv_Object result = method(index, item, part);
     if (result != part && part.Valid()) part.Destroy();
     if (result.Valid()) {

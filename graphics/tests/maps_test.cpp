@@ -129,6 +129,24 @@ TEST_F(Maps, AReplacedPartIsDestroyedAndAnOwnedReplacementStaysWithItsOwner) {
   elsewhere.Destroy();
 }
 
+// An instance of a map inherits an instance of each of its parts; those
+// become its own parts, one per item, and no second set is made beside them.
+TEST_F(Maps, AnInstanceTakesOverTheInstancesOfThePrototypesParts) {
+  map_.Set(ITEMS, List_Of({1, 2}));
+  const std::vector<Qv_Object> prototype_parts = Parts(map_);
+  ASSERT_EQ(prototype_parts.size(), 2u);
+  Qv_Object instance = map_.Create("map_instance");
+  const std::vector<Qv_Object> parts = Parts(instance);
+  ASSERT_EQ(parts.size(), 2u);
+  for (std::size_t index = 0; index < 2; ++index) {
+    EXPECT_EQ(parts[index].Get_Owner_Object(), instance);
+    EXPECT_EQ(parts[index].Get_Prototype(), prototype_parts[index]);
+  }
+  Qv_Part_Iterator owned(instance);
+  EXPECT_EQ(owned.Length(), 2);
+  instance.Destroy();
+}
+
 TEST_F(Maps, SizeToTheirPartsAndFollowALayout) {
   map_.Set(LAYOUT, Qv_Horizontal_Layout.Make_Constraint());
   map_.Set(H_SPACING, 2);

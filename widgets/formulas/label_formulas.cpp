@@ -138,6 +138,15 @@ void qv_item_to_command(const Qv_Object& item, const Qv_Value& value) {
     if (Object_In(item.Get(COMMAND, Qv_Get_Bypass_Context)) == command) return;
     item.Remove_Part(command);
   } else if (holder.Valid()) {
+    // An item made as an instance of another item already has an instance
+    // of that command as its part: it stays the item's own command. A second
+    // instance would leave the first registered for the same accelerator.
+    const Qv_Object current = Object_In(item.Get(COMMAND, Qv_Get_Bypass_Context | Qv_Get_Errors_As_Values));
+    if (current.Valid() && current.Get_Prototype() == command &&
+        current.Get_Owner_Object(Qv_Get_Bypass_Context) == item) {
+      item.Set(INTERNAL_ATTACHED_COMMAND, current, Qv_Set_May_Create);
+      return;
+    }
     command = command.Create();
   }
   Remove_Command_Part(item);

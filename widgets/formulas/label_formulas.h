@@ -29,7 +29,8 @@ extern Qv_Formula Qv_Copy_Item_To_Command;
 
 // Makes the item's COMMAND from the value: a command becomes the item's
 // COMMAND part (an instance of it when it belongs to another object, so
-// that every item has a command of its own) and its ~ATTACHED COMMAND~;
+// that every item has a command of its own; an instance the item already
+// holds as its part is kept) and its ~ATTACHED COMMAND~;
 // any other value replaces a COMMAND part and is stored in COMMAND itself.
 void qv_item_to_command(const Qv_Object& item, const Qv_Value& value);
 

@@ -4,6 +4,7 @@
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/commands/editing_commands.h"
+#include "widgets/dialogs/dialog_prototypes.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
@@ -39,12 +40,14 @@ void Qv_Set_Up_Widgets() {
   Qv_Set_Up_Scroll_Widgets();
   Qv_Set_Up_Text_Input_Widgets();
   Qv_Set_Up_Editing_Commands();
+  Qv_Set_Up_Dialogs();
   Qv_Create_Rich_Text_Viewer();
 }
 
 void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Cycle_Widget_Look_Inter);
   Destroy(Qv_Accelerator_Interactor);
+  Qv_Clean_Up_Dialogs();
   Qv_Clean_Up_Editing_Commands();
   Qv_Clean_Up_Text_Input_Widgets();
   Qv_Clean_Up_Scroll_Widgets();

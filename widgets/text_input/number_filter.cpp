@@ -13,6 +13,7 @@
 #include "graphics/shapes/shape_support.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/values/shared_string.h"
+#include "widgets/dialogs/dialog_calls.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {
@@ -79,6 +80,7 @@ int filter_number_input(Qv_Object text, Qv_Object interactor) {
   if (!reading.accepted) {
     if (widget.Get(USE_ERROR_DIALOG, Qv_Get_Errors_As_Values).Is_Nonzero()) {
       Qv_Object_Beep(Qv_Screen);
+      Qv_Display_Alert_Text(Qv_String(reading.message.c_str()), Qv_CENTER_DIALOG, Qv_CENTER_DIALOG, true);
     } else {
       Qv_Object_Beep(widget);
     }

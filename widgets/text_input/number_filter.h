@@ -3,7 +3,9 @@
 // 'E'), within the 32-bit range of the toolkit's integers or finite as a
 // float, and lie between the widget's VALUE_1 and VALUE_2 when they are set.
 // Only a number that passes is written to the widget's VALUE; a rejected
-// text beeps and its edit is aborted, so the old text comes back.
+// text beeps, shows its message in an alert when the widget's
+// USE_ERROR_DIALOG is true, and its edit is aborted, so the old text comes
+// back.
 #pragma once
 
 #include <string>
@@ -29,7 +31,8 @@ Qv_Number_Input_Reading qv_read_number_input(const Qv_Object& widget, const char
 
 // "Qv_Number_Input_Filter_Method": the widget (the interactor's owner)
 // takes an accepted number as VALUE (and, for the empty text, marks VALUE
-// changed so that the text shows 0) and the code is 0; a rejection beeps
-// and the code is 1. With USE_ERROR_DIALOG false the beep sounds in the
-// widget's window only; with it true it sounds on the screen.
+// changed so that the text shows 0) and the code is 0; a rejection gives
+// code 1. With USE_ERROR_DIALOG true it beeps on the screen and shows the
+// message in a centred modal alert; with it false it only beeps in the
+// widget's window.
 extern Qv_Registered_Method<Qv_Text_Check_Legal_Method_Type> Qv_Number_Input_Filter_Method;

@@ -1,0 +1,214 @@
+// The results of dialog waits, end to end through the host queue: the OK
+// button and RETURN, Cancel, the choice dialog's buttons, a close request,
+// and a finish or abort from program code; RETURN and OK doing nothing while
+// VALID_INPUT is false; the file-name prompts turning a cancel or a close
+// into the empty string; the standard OK and Cancel commands in a window of
+// the application's own.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/row_names.h"
+
+#include "interactors/commands/command.h"
+#include "widgets/buttons/button_prototypes.h"
+#include "widgets/dialogs/dialog_calls.h"
+#include "widgets/dialogs/dialog_prototypes.h"
+#include "widgets/dialogs/tests/dialog_scene.h"
+#include "widgets/foundation/explicit_widget_run.h"
+
+namespace {
+
+using dialog_scene::Button_Row_Of;
+using dialog_scene::Click_On;
+using dialog_scene::Describe;
+using dialog_scene::Front_Modal_Window;
+using dialog_scene::Item_Labelled;
+using dialog_scene::Text_Field_Of;
+using dialog_scene::User;
+using quarvel_tests::PrintTo;
+
+Qv_Value_List Lines(std::initializer_list<const char*> texts) {
+  Qv_Value_List lines;
+  for (const char* text : texts) lines.Add(text, true, false);
+  return lines;
+}
+
+Qv_Value Ask_Text() {
+  return Qv_Ask_Text_In_Dialog(Lines({"Your name?"}), Qv_String("Ada"), Qv_CENTER_DIALOG, Qv_CENTER_DIALOG, true);
+}
+
+// One choice dialog for every row, so that a row also sees what earlier
+// rows left in it.
+Qv_Value Ask_Choice() {
+  static const Qv_Object dialog = Qv_Choice_Dialog.Create();
+  dialog.Set(ITEMS, Lines({"Go on?"}));
+  qv_place_dialog(dialog, 100, 100);
+  return Qv_Pop_Up_Dialog_And_Wait(dialog, true);
+}
+
+void Click_Button(const char* label) {
+  const Qv_Object dialog = Front_Modal_Window();
+  Click_On(Item_Labelled(Button_Row_Of(dialog), label));
+}
+
+struct Result_Row {
+  const char* name;
+  std::function<Qv_Value()> ask;
+  std::function<void()> user;  // what the user does once the dialog is up
+  std::string expected;        // as Describe prints it
+};
+
+class Dialog_Results : public ::testing::TestWithParam<Result_Row> {};
+
+TEST_P(Dialog_Results, End_The_Wait_With_The_Result_Of_How_The_Dialog_Ended) {
+  const Result_Row& row = GetParam();
+  Qv_Object shown;
+  User().Then([&] {
+    shown = Front_Modal_Window();
+    row.user();
+  });
+  const Qv_Value answer = row.ask();
+  EXPECT_EQ(Describe(answer), row.expected);
+  ASSERT_TRUE(shown.Valid());
+  EXPECT_FALSE(static_cast<bool>(shown.Get(VISIBLE)));
+  EXPECT_EQ(Qv_Modal_Window_List.Length(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Dialog_Results,
+    ::testing::Values(
+        Result_Row{"text_typed_then_return", Ask_Text, [] { dialog_scene::Type_In_Dialog("Grace\n"); }, "\"Grace\""},
+        Result_Row{"text_kept_then_ok", Ask_Text, [] { Click_Button("OK"); }, "\"Ada\""},
+        Result_Row{"text_cancel", Ask_Text, [] { Click_Button("Cancel"); }, "int 0"},
+        Result_Row{"text_close", Ask_Text, [] { dialog_scene::Close(Front_Modal_Window()); }, "no value"},
+        Result_Row{"text_finished_from_program_code", Ask_Text,
+                   [] { Qv_Explicit_Widget_Stop(Front_Modal_Window(), Qv_Value("given")); }, "false"},
+        Result_Row{"text_aborted_from_program_code", Ask_Text,
+                   [] { Qv_Explicit_Widget_Abort(Front_Modal_Window()); }, "no value"},
+        Result_Row{"choice_ok", Ask_Choice, [] { Click_Button("OK"); }, "\"OK\""},
+        Result_Row{"choice_cancel", Ask_Choice, [] { Click_Button("Cancel"); }, "\"Cancel\""},
+        Result_Row{"choice_cancel_again", Ask_Choice, [] { Click_Button("Cancel"); }, "\"Cancel\""},
+        Result_Row{"choice_return_after_a_cancel", Ask_Choice, [] { dialog_scene::Type_In_Dialog("\n"); }, "\"OK\""},
+        Result_Row{"choice_close", Ask_Choice, [] { dialog_scene::Close(Front_Modal_Window()); }, "no value"}),
+    [](const ::testing::TestParamInfo<Result_Row>& info) { return std::string(info.param.name); });
+
+TEST(Dialog_Finish, A_Finish_From_Program_Code_Leaves_Its_Value_In_The_Dialog) {
+  Qv_Object shown;
+  User().Then([&] {
+    shown = Front_Modal_Window();
+    Qv_Explicit_Widget_Stop(shown, Qv_Value("given"));
+  });
+  Ask_Text();
+  EXPECT_EQ(Describe(shown.Get(VALUE)), "\"given\"");
+}
+
+TEST(Alert, Its_Ok_Button_And_Return_Both_Dismiss_It) {
+  for (const bool by_return : {false, true}) {
+    SCOPED_TRACE(by_return ? "RETURN" : "OK");
+    Qv_Object shown;
+    User().Then([&] {
+      shown = Front_Modal_Window();
+      if (by_return) {
+        dialog_scene::Type_In_Dialog("\n");
+      } else {
+        const Qv_Value_List parts(dialog_scene::Group_Of(shown).Get(GRAPHICAL_PARTS));
+        Click_On(Qv_Object(parts.Get_Nth(parts.Length() - 1)));
+      }
+    });
+    Qv_Display_Alert_Text(Qv_String("Done."), 30, 40, true);
+    ASSERT_TRUE(shown.Valid());
+    EXPECT_FALSE(static_cast<bool>(shown.Get(VISIBLE)));
+    EXPECT_FALSE(shown.Get_Owner_Object().Valid());  // off the screen between uses
+  }
+}
+
+TEST(Text_Dialog, Return_And_Ok_Do_Nothing_While_The_Input_Is_Not_Valid) {
+  Qv_Object dialog;
+  bool still_waiting_after_return = false, still_waiting_after_ok = false;
+  User()
+      .Then([&] {
+        dialog = Front_Modal_Window();
+        dialog.Set(VALID_INPUT, false);
+        dialog_scene::Type_In_Dialog("x\n");
+      })
+      .Then([&] {
+        still_waiting_after_return = static_cast<bool>(dialog.Get(VISIBLE));
+        Click_Button("OK");
+      })
+      .Then([&] {
+        still_waiting_after_ok = static_cast<bool>(dialog.Get(VISIBLE));
+        dialog.Set(VALID_INPUT, true);
+      })
+      .Then([] { dialog_scene::Type_In_Dialog("\n"); });
+  const Qv_Value answer = Ask_Text();
+  EXPECT_TRUE(still_waiting_after_return);
+  EXPECT_TRUE(still_waiting_after_ok);
+  EXPECT_EQ(Describe(answer), "\"x\"");  // the start selected the whole text
+}
+
+struct File_Name_Row {
+  const char* name;
+  Qv_String (*ask)(const Qv_String&);
+  const char* prompt;
+  std::function<void()> user;
+  const char* expected;
+};
+
+class File_Name_Prompts : public ::testing::TestWithParam<File_Name_Row> {};
+
+TEST_P(File_Name_Prompts, Give_The_Typed_Name_Or_The_Empty_String) {
+  const File_Name_Row& row = GetParam();
+  std::string prompt;
+  User().Then([&] {
+    prompt = dialog_scene::Prompt_Of(Front_Modal_Window());
+    row.user();
+  });
+  const Qv_String answer = row.ask(Qv_String("notes.txt"));
+  EXPECT_EQ(prompt, row.prompt);
+  ASSERT_NE(answer.Text(), nullptr);
+  EXPECT_STREQ(answer.Text(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, File_Name_Prompts,
+    ::testing::Values(
+        File_Name_Row{"read_typed", Qv_Ask_File_Name_For_Read, "Type filename for Read:",
+                      [] { dialog_scene::Type_In_Dialog("a.qv\n"); }, "a.qv"},
+        File_Name_Row{"read_default_kept", Qv_Ask_File_Name_For_Read, "Type filename for Read:",
+                      [] { Click_Button("OK"); }, "notes.txt"},
+        File_Name_Row{"read_cancel", Qv_Ask_File_Name_For_Read, "Type filename for Read:",
+                      [] { Click_Button("Cancel"); }, ""},
+        File_Name_Row{"write_close", Qv_Ask_File_Name_For_Write, "Type filename for Write:",
+                      [] { dialog_scene::Close(Front_Modal_Window()); }, ""},
+        File_Name_Row{"write_cancel", Qv_Ask_File_Name_For_Write, "Type filename for Write:",
+                      [] { Click_Button("Cancel"); }, ""}),
+    [](const ::testing::TestParamInfo<File_Name_Row>& info) { return std::string(info.param.name); });
+
+// A window of the application's own with an OK and a Cancel button whose
+// commands are instances of the standard ones.
+TEST(Standard_Commands, End_The_Wait_Of_The_Window_Whose_Widget_Did_Them) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    Qv_Object window = Qv_Window.Create();
+    window.Set(LEFT, 50).Set(TOP, 50).Set(WIDTH, 200).Set(HEIGHT, 60);
+    Qv_Object okay = Qv_Button.Create();
+    okay.Set(LEFT, 10).Set(TOP, 10).Set_Part(COMMAND, Qv_Standard_OK_Command.Create());
+    Qv_Object cancel = Qv_Button.Create();
+    cancel.Set(LEFT, 100).Set(TOP, 10).Set_Part(COMMAND, Qv_Standard_Cancel_Command.Create());
+    window.Add_Part(okay);
+    window.Add_Part(cancel);
+    User().Then([&] { Click_On(ok ? okay : cancel); });
+    Qv_Value answer;
+    Qv_Pop_Up_Window_And_Wait(window, answer, true);
+    // OK gives its command's VALUE, which the button sets to its label.
+    EXPECT_EQ(Describe(answer), ok ? Describe(okay.Get_Slot_Object(COMMAND).Get(VALUE)) : "no value");
+    if (ok) {
+      EXPECT_EQ(Describe(answer), "\"OK\"");
+    }
+    window.Destroy();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Dialogs waited for through the host queue: the user's part is played by
+// scripted actions on the virtual clock, which the waits' event steps run
+// in turn; each action finds the dialog waited for (the front modal window,
+// or one given) and clicks, types or closes in it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/modal_wait.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/shared_string.h"
+#include "widgets/dialogs/dialog_formulas.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/test_support/widget_scene.h"
+#include "windows_layer/testing/windows_test.h"
+#include "windows_layer/time/time_value.h"
+
+namespace dialog_scene {
+
+inline Qv_Object Front_Modal_Window() {
+  if (Qv_Modal_Window_List.Length() == 0) return Qv_Object();
+  return Qv_Object(Qv_Modal_Window_List.Get_Nth(0));
+}
+
+// Runs the actions one after another, 20 ms apart on the virtual clock,
+// starting 20 ms from now.
+class User {
+ public:
+  User& Then(std::function<void()> action) {
+    next_ += 20;
+    Qv_Windows_Test::At(next_, std::move(action));
+    return *this;
+  }
+
+ private:
+  std::uint32_t next_ = Qv_Time::Current().Millisecond_Count();
+};
+
+inline Qv_Object Group_Of(const Qv_Object& dialog) { return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP); }
+inline Qv_Object Button_Row_Of(const Qv_Object& dialog) {
+  return Group_Of(dialog).Get_Slot_Object(DIALOG_BUTTON_PANEL);
+}
+inline Qv_Object Text_Field_Of(const Qv_Object& dialog) {
+  return Group_Of(dialog).Get_Slot_Object(INTERNAL_TEXT_WIDGET);
+}
+
+// The centre of a part in the coordinates of its window.
+inline Qv_Windows_Test::Point Centre_In_Window(const Qv_Object& part) {
+  const int x = static_cast<int>(part.Get(LEFT)) + static_cast<int>(part.Get(WIDTH)) / 2;
+  const int y = static_cast<int>(part.Get(TOP)) + static_cast<int>(part.Get(HEIGHT)) / 2;
+  Qv_Windows_Test::Point point{x, y};
+  Qv_Convert_Coordinates(part.Get_Owner_Object(), x, y, part.Get_Slot_Object(WINDOW), point.x, point.y);
+  return point;
+}
+
+inline void Click_On(const Qv_Object& part) {
+  const Qv_Windows_Test::Point point = Centre_In_Window(part);
+  Qv_Windows_Test::Click(widget_scene::Host_Window(part.Get_Slot_Object(WINDOW)), point.x, point.y);
+}
+
+// The item of a button panel with the label.
+inline Qv_Object Item_Labelled(const Qv_Object& panel, const char* label) {
+  const Qv_Value_List items(panel.Get(GRAPHICAL_PARTS));
+  for (int i = 0; i < items.Length(); ++i) {
+    const Qv_Object item(items.Get_Nth(i));
+    const Qv_Object command = item.Get_Slot_Object(COMMAND);
+    if (Qv_String(command.Get(LABEL)) == label) return item;
+  }
+  return Qv_Object();
+}
+
+// Types with the pointer over the front modal window, as a user looking at
+// the dialog does (an interactor of the window starts only over it).
+inline void Type_In_Dialog(const std::string& text) {
+  Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(Front_Modal_Window()), 3, 3);
+  Qv_Windows_Test::Type(text);
+}
+
+inline void Close(const Qv_Object& window) { Qv_Windows_Test::Request_Close(widget_scene::Host_Window(window)); }
+
+// The texts of the dialog's prompt lines, joined by "|".
+inline std::string Prompt_Of(const Qv_Object& dialog) {
+  const Qv_Value& items = dialog.Get(ITEMS);
+  if (!Qv_Value_List::Is_List(items)) return "";
+  const Qv_Value_List lines(items);
+  std::string joined;
+  for (int i = 0; i < lines.Length(); ++i) {
+    if (i > 0) joined += "|";
+    joined += Qv_String(lines.Get_Nth(i)).Text();
+  }
+  return joined;
+}
+
+inline std::string Describe(const Qv_Value& value) {
+  if (value.Type() == Qv_STRING_ID) return "\"" + std::string(Qv_String(value).Text()) + "\"";
+  if (value.Type() == Qv_NO_VALUE_ID) return "no value";
+  if (value.Type() == Qv_INT_ID) return "int " + std::to_string(static_cast<int>(value));
+  if (value.Type() == Qv_BOOL_ID) return static_cast<bool>(value) ? "true" : "false";
+  return "another value";
+}
+
+}  // namespace dialog_scene
