@@ -2,8 +2,8 @@
 # quarvel_main; the public headers under include/quarvel/, in their subsystem
 # folders so that "values_objects/..." includes resolve, with the umbrella
 # header quarvel.h; the CMake package (find_package(Quarvel) gives
-# Quarvel::quarvel and Quarvel::main); and quarvel.pc and quarvel-main.pc for
-# pkg-config.
+# Quarvel::quarvel and Quarvel::main); quarvel.pc and quarvel-main.pc for
+# pkg-config; and the toolkit's own files under share/quarvel/.
 include(CMakePackageConfigHelpers)
 include(cmake/QuarvelPublicHeaders.cmake)
 
@@ -19,6 +19,9 @@ foreach(header ${public_headers})
   install(FILES ${header} DESTINATION ${QUARVEL_INCLUDE_DESTINATION}/${folder})
 endforeach()
 install(FILES quarvel.h DESTINATION ${QUARVEL_INCLUDE_DESTINATION})
+# The toolkit's own files (the about box's picture), found there when the
+# source tree the library was built from is gone.
+install(FILES lib/images/aboutquarvel.gif DESTINATION ${CMAKE_INSTALL_DATADIR}/quarvel/lib/images)
 
 install(EXPORT QuarvelTargets NAMESPACE Quarvel:: FILE QuarvelTargets.cmake
         DESTINATION ${QUARVEL_CMAKE_DESTINATION})

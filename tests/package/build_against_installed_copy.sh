@@ -4,7 +4,8 @@
 # farewell_text's source against that copy alone, out of tree, twice: as a
 # CMake project that uses find_package(Quarvel), and with the flags that
 # pkg-config gives for quarvel-main. Each program must then start on the
-# headless host and still be running when it is stopped a moment later.
+# headless host and still be running when it is stopped a moment later. The
+# about box's picture must be installed under share/quarvel.
 # Last, the same project takes the source tree in with add_subdirectory and
 # is only configured: it must get the library and none of the tests, demos
 # and benchmarks, nor look for what they need.
@@ -20,6 +21,9 @@ compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 program_source=$source/samples/farewell_text/farewell_text.cpp
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+# The toolkit's own files go with it.
+picture=$(find "$prefix" -path '*/quarvel/lib/images/aboutquarvel.gif' | head -1)
+[ -n "$picture" ] || { echo "the about box's picture was not installed"; exit 1; }
 
 # Runs the program headless for a moment; `timeout` ends it with 124.
 starts_and_runs() {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "graphics/core/graphics_slot_keys.h"
-#include "graphics/layout/layout_formulas.h"
+#include "values_objects/lists/value_list.h"
 #include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/load_save/object_records.h"
 #include "values_objects/objects/object.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
@@ -21,14 +22,27 @@ Qv_Object Object_In(const Qv_Value& value) {
 
 Qv_Value Empty_String() { return Qv_Value(""); }
 
+// The largest extent of the window's visible parts. The parts are centred
+// in the window, so their places depend on its size: only their sizes count.
+int Largest_Part(const Qv_Object& dialog, Qv_Slot_Key size_key) {
+  const Qv_Value& parts_value = dialog.Get(GRAPHICAL_PARTS, missing_as_zero);
+  if (!Qv_Value_List::Is_List(parts_value)) return 0;
+  const Qv_Value_List parts(parts_value);
+  int largest = 0;
+  for (int i = 0; i < parts.Length(); ++i) {
+    const Qv_Object part = Object_In(parts.Get_Nth(i));
+    if (!part.Valid() || !part.Get(VISIBLE, missing_as_zero).Is_Nonzero()) continue;
+    largest = std::max(largest, static_cast<int>(part.Get(size_key)));
+  }
+  return largest;
+}
+
 int layout_height(const Qv_Object& dialog) {
-  const int parts = static_cast<int>(Qv_Height_Of_Parts.Evaluate_For(dialog));
-  return std::max(least_dialog_height, parts + 2 * static_cast<int>(dialog.Get(TOP_OFFSET)));
+  return std::max(least_dialog_height, Largest_Part(dialog, HEIGHT) + 2 * static_cast<int>(dialog.Get(TOP_OFFSET)));
 }
 
 int layout_width(const Qv_Object& dialog) {
-  const int parts = static_cast<int>(Qv_Width_Of_Parts.Evaluate_For(dialog));
-  return std::max(least_dialog_width, parts + 2 * static_cast<int>(dialog.Get(LEFT_OFFSET)));
+  return std::max(least_dialog_width, Largest_Part(dialog, WIDTH) + 2 * static_cast<int>(dialog.Get(LEFT_OFFSET)));
 }
 
 Qv_Value items_of_dialog(const Qv_Object& map) {

@@ -9,8 +9,9 @@
 inline constexpr Qv_Slot_Key DIALOG_BUTTON_PANEL = 485;
 
 // "height_of_layout" and "width_of_layout" (a dialog window): the height
-// (width) of its parts plus twice TOP_OFFSET (LEFT_OFFSET), at least 75
-// (120).
+// (width) of its largest visible part plus twice TOP_OFFSET (LEFT_OFFSET),
+// at least 75 (120). The parts' places are left out: the group is centred
+// in the window, so its place follows the window's size.
 extern Qv_Formula height_of_layout;
 extern Qv_Formula width_of_layout;
 // "dialog_items" (the prompt-lines map): the ITEMS of the dialog window, the

@@ -1,12 +1,19 @@
 #include "windows_layer/entry/toolkit_directory.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "host/system/system.h"
 
 namespace {
 
-// The toolkit is not installed anywhere else, so its files are found in
-// the source tree it was built from.
-const char* Built_In_Directory() { return QUARVEL_SOURCE_DIRECTORY; }
+// The source tree the toolkit was built from, while it is there (a build
+// tree's programs and tests); otherwise the installed copy's data directory.
+const char* Built_In_Directory() {
+  std::error_code error;
+  if (std::filesystem::is_directory(QUARVEL_SOURCE_DIRECTORY "/lib", error)) return QUARVEL_SOURCE_DIRECTORY;
+  return QUARVEL_INSTALLED_DIRECTORY;
+}
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 
 #include <string>
 
-// The value of the environment variable QUARVEL_DIR, or else the directory
-// the toolkit was built from. Never null; not owned by the caller.
+// The value of the environment variable QUARVEL_DIR, or else the source
+// directory the toolkit was built from while it holds lib/, or else the
+// installed data directory (share/quarvel under the install prefix). Never
+// null; not owned by the caller.
 const char* Qv_Toolkit_Directory();
 
 // The toolkit directory, "/" and the relative name.

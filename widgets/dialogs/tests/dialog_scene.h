@@ -1,19 +1,23 @@
 // Dialogs waited for through the host queue: the user's part is played by
-// scripted actions on the virtual clock, which the waits' event steps run
-// in turn; each action finds the dialog waited for (the front modal window,
+// actions on toolkit timers, which the waits' event steps run in turn; each action finds the dialog waited for (the front modal window,
 // or one given) and clicks, types or closes in it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
 #include "graphics/core/point_in.h"
+#include "graphics/loop/timers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/modal_wait.h"
 #include "values_objects/lists/value_list.h"
+#include "values_objects/objects/slot_key.h"
+#include "values_objects/values/method_wrapper.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/dialogs/dialog_formulas.h"
@@ -29,18 +33,36 @@ inline Qv_Object Front_Modal_Window() {
   return Qv_Object(Qv_Modal_Window_List.Get_Nth(0));
 }
 
-// Runs the actions one after another, 20 ms apart on the virtual clock,
-// starting 20 ms from now.
+// The user's actions, run by one-shot toolkit timers, which the waits' event
+// steps fire (also inside an action that waits for a dialog of its own).
+inline std::vector<std::function<void()>>& Scheduled_Actions() {
+  static std::vector<std::function<void()>> actions;
+  return actions;
+}
+inline const Qv_Slot_Key action_tick = Qv_Register_Slot_Name("DIALOG_TEST_ACTION");
+inline const Qv_Slot_Key action_number = Qv_Register_Slot_Name("DIALOG_TEST_ACTION_NUMBER");
+
+inline void Run_Scheduled_Action(Qv_Object driver, Qv_Time) {
+  const std::function<void()> action = Scheduled_Actions()[static_cast<std::size_t>(static_cast<int>(driver.Get(action_number)))];
+  action();
+}
+inline Qv_Registered_Method<Qv_Timer_Method_Type> run_scheduled_action(Run_Scheduled_Action, "dialog_test_action");
+
+// Runs the actions one after another, 20 ms apart, the first 20 ms from now.
 class User {
  public:
   User& Then(std::function<void()> action) {
-    next_ += 20;
-    Qv_Windows_Test::At(next_, std::move(action));
+    delay_ += 20;
+    Qv_Object driver = Qv_Root_Object.Create();
+    driver.Add(action_tick, &run_scheduled_action);
+    driver.Add(action_number, static_cast<int>(Scheduled_Actions().size()));
+    Scheduled_Actions().push_back(std::move(action));
+    Qv_Add_Timer(Qv_Time(delay_), driver, action_tick, true);
     return *this;
   }
 
  private:
-  std::uint32_t next_ = Qv_Time::Current().Millisecond_Count();
+  std::uint32_t delay_ = 0;
 };
 
 inline Qv_Object Group_Of(const Qv_Object& dialog) { return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP); }
