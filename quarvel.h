@@ -232,6 +232,8 @@
 #include "widgets/scroll_bars/scroll_arrow_draw.h"
 #include "widgets/scroll_bars/scroll_bar_draw_methods.h"
 #include "widgets/scroll_bars/scroll_bar_formulas.h"
+#include "widgets/scroll_bars/scroll_bar_interaction.h"
+#include "widgets/scroll_bars/scroll_bar_interactors.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "widgets/scrolling/scrolling_group_commands.h"
 #include "widgets/scrolling/scrolling_group_formulas.h"

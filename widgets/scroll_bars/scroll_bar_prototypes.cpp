@@ -6,7 +6,6 @@
 #include "graphics/shapes/shape_support.h"
 #include "animation/animator_slot_keys.h"
 #include "interactors/animation/animation_slot_keys.h"
-#include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/state_methods.h"
 #include "values_objects/constraints/parameterised_formulas.h"
@@ -18,6 +17,7 @@
 #include "widgets/scroll_bars/scroll_arrow_draw.h"
 #include "widgets/scroll_bars/scroll_bar_draw_methods.h"
 #include "widgets/scroll_bars/scroll_bar_formulas.h"
+#include "widgets/scroll_bars/scroll_bar_interactors.h"
 #include "widgets/scrolling/scrolling_group_prototype.h"
 #include "windows_layer/time/time_value.h"
 
@@ -109,9 +109,7 @@ void Create_Scroll_Bar_Base() {
   bar.Add_Part(INTERNAL_SCROLL_ARROW1, first);
   bar.Add_Part(INTERNAL_SCROLL_ARROW2, second);
   bar.Add_Part(INTERNAL_SCROLL_INDICATOR, indicator);
-  Qv_Object command = Qv_Command.Create("Scroll_Command");
-  command.Set(VALUE, 50, create_or_set).Set(LABEL, "Scrollbar", create_or_set);
-  bar.Add_Part(COMMAND, command);
+  qv_add_scroll_bar_interaction(bar);
   Set_Demon_Bits(bar, {KEY_SELECTED, ACTIVE, WIDGET_LOOK, FINAL_FEEDBACK_WANTED, FONT, FILL_STYLE, VALUE_1, VALUE_2,
                        PERCENT_VISIBLE});
 }
@@ -127,6 +125,7 @@ void Create_Vertical_Scroll_Bar() {
       .Set(WIDTH, 12)
       .Set(HEIGHT, scroll_indicator_size.Make_Constraint())
       .Set(INTERNAL_DRAW_METHOD, &v_scroll_indicator_draw, create_or_set);
+  qv_make_scroll_bar_interaction_vertical(bar);
 }
 
 void Create_Horizontal_Scroll_Bar() {
@@ -144,12 +143,15 @@ void Create_Horizontal_Scroll_Bar() {
       .Set(WIDTH, scroll_indicator_size.Make_Constraint())
       .Set(HEIGHT, 12)
       .Set(INTERNAL_DRAW_METHOD, &h_scroll_indicator_draw, create_or_set);
+  qv_make_scroll_bar_interaction_horizontal(bar);
 }
 
 void Create_Up_Down_Counter() {
   Qv_Vertical_Up_Down_Counter = Qv_Vertical_Scroll_Bar.Create("Qv_Vertical_Up_Down_Counter");
   Qv_Vertical_Up_Down_Counter.Set(HEIGHT, just_arrows_height.Make_Constraint());
   Qv_Vertical_Up_Down_Counter.Remove_Part(INTERNAL_SCROLL_INDICATOR);
+  Qv_Vertical_Up_Down_Counter.Remove_Part(INTERNAL_INTERACTOR);
+  Qv_Vertical_Up_Down_Counter.Remove_Part(INTERNAL_BACKGROUND_INTERACTOR);
 }
 
 void Destroy(Qv_Object& object) {
@@ -161,6 +163,7 @@ void Destroy(Qv_Object& object) {
 
 void Qv_Set_Up_Scroll_Widgets() {
   qv_make_scroll_trough_stipple();
+  qv_create_scroll_bar_interactors();
   Create_Arrow_Prototype();
   Create_Indicator_Prototype();
   Create_Scroll_Bar_Base();
@@ -178,5 +181,6 @@ void Qv_Clean_Up_Scroll_Widgets() {
   Destroy(scroll_bar_base);
   Destroy(Qv_Scroll_Indicator);
   Destroy(Qv_Scroll_Arrow);
+  qv_destroy_scroll_bar_interactors();
   qv_release_scroll_trough_stipple();
 }

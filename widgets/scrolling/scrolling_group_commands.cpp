@@ -2,6 +2,7 @@
 
 #include "graphics/core/graphics_slot_keys.h"
 #include "interactors/core/interactor_slot_keys.h"
+#include "widgets/scroll_bars/scroll_bar_interaction.h"
 
 namespace {
 
@@ -33,6 +34,19 @@ void Undo_Scroll(const Qv_Object& command, Qv_Slot_Key offset, Undo_Kind kind) {
   group.Set(offset, static_cast<int>(second), create_or_set);
 }
 
+void Abort_Drag(const Qv_Object& command, Qv_Slot_Key offset) {
+  qv_clear_save_pos_for_undo(command);
+  const Qv_Object interactor = command.Get_Owner_Object();
+  const Qv_Object scroller = interactor.Valid() ? interactor.Get_Owner_Object() : Qv_Object();
+  const Qv_Object group = scroller.Valid() ? scroller.Get_Owner_Object() : Qv_Object();
+  if (!group.Valid()) return;
+  const Qv_Object scroller_command = Object_In(scroller.Get(COMMAND, missing_as_values));
+  if (!scroller_command.Valid()) return;
+  const int value = static_cast<int>(scroller_command.Get(OLD_VALUE, missing_as_values));
+  group.Set(offset, value, create_or_set);
+  scroller.Set(VALUE, value, create_or_set);
+}
+
 void v_do(Qv_Object command) { Scroll_To_Scroller_Value(command, Y_OFFSET); }
 void h_do(Qv_Object command) { Scroll_To_Scroller_Value(command, X_OFFSET); }
 void v_undo(Qv_Object command) { Undo_Scroll(command, Y_OFFSET, Undo_Kind::undo); }
@@ -41,6 +55,8 @@ void v_selective_repeat(Qv_Object command) { Undo_Scroll(command, Y_OFFSET, Undo
 void h_undo(Qv_Object command) { Undo_Scroll(command, X_OFFSET, Undo_Kind::undo); }
 void h_selective_undo(Qv_Object command) { Undo_Scroll(command, X_OFFSET, Undo_Kind::selective_undo); }
 void h_selective_repeat(Qv_Object command) { Undo_Scroll(command, X_OFFSET, Undo_Kind::selective_repeat); }
+void v_inter_abort(Qv_Object command) { Abort_Drag(command, Y_OFFSET); }
+void h_inter_abort(Qv_Object command) { Abort_Drag(command, X_OFFSET); }
 
 }  // namespace
 
@@ -56,3 +72,7 @@ Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_selective_undo(h_sele
                                                                           "scroll_group_h_selective_undo");
 Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_selective_repeat(h_selective_repeat,
                                                                             "scroll_group_h_selective_repeat");
+Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_v_inter_abort_do(v_inter_abort,
+                                                                          "scroll_group_v_inter_abort_do");
+Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_inter_abort_do(h_inter_abort,
+                                                                          "scroll_group_h_inter_abort_do");

@@ -24,3 +24,9 @@ extern Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_v_selective_repe
 extern Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_undo;
 extern Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_selective_undo;
 extern Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_selective_repeat;
+// "scroll_group_v_inter_abort_do", "scroll_group_h_inter_abort_do", on the
+// command of a scroller's indicator interactor: an aborted drag clears the
+// chain's mark and scrolls the group and the scroller back to the value
+// before the press (the scroller command's OLD_VALUE).
+extern Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_v_inter_abort_do;
+extern Qv_Registered_Method<Qv_Object_Method_Type> scroll_group_h_inter_abort_do;

@@ -43,6 +43,7 @@ struct Scroller_Kind {
   Qv_Method_Wrapper& undo;
   Qv_Method_Wrapper& selective_undo;
   Qv_Method_Wrapper& selective_repeat;
+  Qv_Method_Wrapper& drag_abort;
 };
 
 const Scroller_Kind vertical_kind{"V_Scroll_In_Group", INTERNAL_V_SCROLLER, v_scroll_left, v_scroll_top,
@@ -50,13 +51,14 @@ const Scroller_Kind vertical_kind{"V_Scroll_In_Group", INTERNAL_V_SCROLLER, v_sc
                                   v_scroll_value_2, v_scroll_percent_visible, set_v_scroller_value_from_y_offset,
                                   Y1, V_SMALL_INCREMENT, V_LARGE_INCREMENT, "Scroll Vertical", scroll_group_v_do,
                                   scroll_group_v_undo, scroll_group_v_selective_undo,
-                                  scroll_group_v_selective_repeat};
+                                  scroll_group_v_selective_repeat, scroll_group_v_inter_abort_do};
 const Scroller_Kind horizontal_kind{"H_Scroll_In_Group", INTERNAL_H_SCROLLER, h_scroll_top, h_scroll_left,
                                     h_scroll_width, TOP, LEFT, WIDTH, h_scroll_visible, h_scroll_active,
                                     h_scroll_value_2, h_scroll_percent_visible,
                                     set_h_scroller_value_from_x_offset, X1, H_SMALL_INCREMENT, H_LARGE_INCREMENT,
                                     "Scroll Horizontal", scroll_group_h_do, scroll_group_h_undo,
-                                    scroll_group_h_selective_undo, scroll_group_h_selective_repeat};
+                                    scroll_group_h_selective_undo, scroll_group_h_selective_repeat,
+                                    scroll_group_h_inter_abort_do};
 
 Qv_Object Make_Scroller(const Qv_Object& bar, const Scroller_Kind& kind) {
   Qv_Object scroller = bar.Create(kind.name);
@@ -85,6 +87,9 @@ Qv_Object Make_Scroller(const Qv_Object& bar, const Scroller_Kind& kind) {
       .Set(SELECTIVE_REPEAT_ON_NEW_METHOD, 0, create_or_set)
       .Set(IMPLEMENTATION_PARENT, get_impl_parent_from_group.Make_Constraint(), create_or_set)
       .Set(INTERNAL_IMPLEMENTATION_CHILD, -2, create_or_set);
+  scroller.Get_Slot_Object(INTERNAL_INTERACTOR)
+      .Get_Slot_Object(COMMAND)
+      .Set(ABORT_DO_METHOD, &kind.drag_abort, create_or_set);
   return scroller;
 }
 
