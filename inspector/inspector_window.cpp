@@ -8,7 +8,6 @@
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/slot_reading.h"
-#include "graphics/groups/aggregates.h"
 #include "graphics/shapes/shape_support.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/printed_text.h"
@@ -16,6 +15,8 @@
 #include "values_objects/constraints/formula.h"
 #include "values_objects/lists/value_list.h"
 #include "values_objects/values/shared_string.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/scrolling/scrolling_group_prototype.h"
 #include "windows_layer/styles/style.h"
 
 namespace {
@@ -55,10 +56,11 @@ Qv_Object Window_Object(const Qv_Object& window, Qv_Slot_Key key) { return Qv_Qu
 
 void Fill_Inspector_Window(const Qv_Object& window, const Qv_Object& object) {
   window.Set(INSPECTING_OBJECT, object);
-  Qv_Object group = Qv_Group.Create();
-  group.Set(LEFT, Group_Left).Set(TOP, Group_Top_Below_Bar);
+  Qv_Object group = Qv_Scrolling_Group.Create();
+  group.Set(INNER_FILL_STYLE, Light_Grey()).Set(LEFT, Group_Left).Set(TOP, Group_Top_Below_Bar);
   group.Set(WIDTH, get_window_width_formula.Make_Constraint());
   group.Set(HEIGHT, get_window_height_formula.Make_Constraint());
+  group.Set(V_SCROLL_BAR_ON_LEFT, true);
   window.Add_Part(GROUP_OBJECT, group);
 }
 
@@ -120,7 +122,11 @@ void show_object_in_window(const Qv_Object& window, const Qv_Object& object, Qv_
 }
 
 Qv_View_Size refresh_inspector_window(const Qv_Object& window, const Qv_Object& object, Qv_Slot_Key key) {
-  return build_object_view(Window_Object(window, GROUP_OBJECT), object, key);
+  const Qv_Object group = Window_Object(window, GROUP_OBJECT);
+  const Qv_View_Size size = build_object_view(group, object, key);
+  group.Set(INNER_HEIGHT, size.height + 5).Set(INNER_WIDTH, size.widest + 20);
+  group.Set(X_OFFSET, 0).Set(Y_OFFSET, 0);
+  return size;
 }
 
 void select_view_item(const Qv_Object& window, const Qv_Object& item) {

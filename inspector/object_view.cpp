@@ -17,6 +17,7 @@
 #include "inspector/slot_tracing.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/constraints/constraint.h"
+#include "widgets/foundation/widget_slot_keys.h"
 #include "values_objects/constraints/formula.h"
 #include "windows_layer/styles/font.h"
 #include "windows_layer/styles/style.h"
@@ -332,7 +333,7 @@ void show_old_values(const Qv_Object& value_item, const Qv_Value_List& old_value
   const Qv_Object group = value_item.Get_Owner_Object();
   int x = static_cast<int>(value_item.Get(LEFT)) + static_cast<int>(value_item.Get(WIDTH)) + Old_Value_Gap;
   const int y = static_cast<int>(value_item.Get(TOP));
-  const int right_limit = Qv_Quiet_Int(group, WIDTH);
+  const int right_limit = Qv_Quiet_Int(group, INNER_WIDTH);
   std::deque<Qv_Object> recycle;
   const Qv_Value& earlier = value_item.Get(OLD_VALUE_STRINGS, Quiet_Read);
   if (Qv_Value_List::Is_List(earlier)) {

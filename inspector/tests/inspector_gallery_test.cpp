@@ -47,7 +47,7 @@ TEST(Inspector_Gallery, AWindowInEachLook) {
       }
     }
     // A light background behind the view, and text in its first line.
-    const Qv_Host_Colour background = image.At(image.width - 10, image.height - 10);
+    const Qv_Host_Colour background = image.At(image.width / 2, image.height - 40);
     EXPECT_GE(background & 0xFF, 0xF0u);
     int inked = 0;
     for (int y = 15; y < 30; ++y) {

@@ -16,6 +16,8 @@
 #include "inspector/slot_tracing.h"
 #include "values_objects/constraints/formula.h"
 #include "values_objects/lists/value_list.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/scrolling/scrolling_group_prototype.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
@@ -114,6 +116,21 @@ TEST_F(Object_View, ShowsHeaderSortedSlotsAndParts) {
   EXPECT_EQ(Find_Item(items, "VIEW_B")->object.Get(LINE_STYLE), Qv_Value(Qv_Blue));
   EXPECT_EQ(Find_Item(items, "VIEW_A")->object.Get(LINE_STYLE), Qv_Value(Qv_Black));
   EXPECT_EQ(Find_Item(items, "Inspecting: ")->object.Get(LINE_STYLE), Qv_Value(Qv_Red));
+}
+
+TEST_F(Object_View, TheItemsScrollInAGroupSizedToTheView) {
+  Qv_Object window = Open();
+  const Qv_Object group = window.Get_Slot_Object(GROUP_OBJECT);
+  ASSERT_TRUE(group.Derives_From(Qv_Scrolling_Group));
+  group.Set(Y_OFFSET, 50);
+  const Qv_View_Size size = refresh_inspector_window(window, object, 0);
+  EXPECT_EQ(static_cast<int>(group.Get(INNER_HEIGHT)), size.height + 5);
+  EXPECT_EQ(static_cast<int>(group.Get(INNER_WIDTH)), size.widest + 20);
+  EXPECT_EQ(static_cast<int>(group.Get(Y_OFFSET)), 0);
+  EXPECT_EQ(static_cast<int>(group.Get(WIDTH)), 500 - 8);
+  int bottom = 0;
+  for (const Item& item : Items(window)) bottom = std::max(bottom, item.top + static_cast<int>(item.object.Get(HEIGHT)) + 1);
+  EXPECT_EQ(size.height, bottom);
 }
 
 TEST_F(Object_View, HidingAndUnsortedOrder) {
