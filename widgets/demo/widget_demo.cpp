@@ -6,18 +6,20 @@
 // Below them, a panel of radio buttons sets the VALUE of scroll bars in both
 // orientations and of up-down counters, one of each in every look, beside
 // an option button and a right-button pop-up menu (option_demo.h). A second
-// window shows a menu bar and panels (menu_window.h). Closing both windows
-// ends the program.
+// window shows a menu bar and panels (menu_window.h). F1 over any widget
+// opens an inspector window on it. Closing the windows ends the program.
 //
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
 // chooses 100 in the panel and checks that the bars follow, chooses in the
-// pop-up and the option button, closes its window, runs the menu window's
+// pop-up and the option button, types F1 over a panel item and closes the
+// inspector window it opens, closes its window, runs the menu window's
 // script and exits with 0 when every check
 // held.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
@@ -25,6 +27,8 @@
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
 #include "windows_layer/testing/windows_test.h"
+#include "inspector/inspector_slot_keys.h"
+#include "inspector/inspector_window.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -168,14 +172,20 @@ void Type_Accelerators() {
   std::cout << "typed CONTROL_p and CONTROL_>" << std::endl;
 }
 
+// The middle of the panel's item, in the window.
+Qv_Windows_Test::Point Panel_Item_Center(int item) {
+  const Qv_Object button(Qv_Value_List(value_panel.Get(GRAPHICAL_PARTS)).Get_Nth(item));
+  return {static_cast<int>(value_panel.Get(LEFT)) + static_cast<int>(button.Get(LEFT)) +
+              static_cast<int>(button.Get(WIDTH)) / 2,
+          static_cast<int>(value_panel.Get(TOP)) + static_cast<int>(button.Get(TOP)) +
+              static_cast<int>(button.Get(HEIGHT)) / 2};
+}
+
 // Clicks the middle of the panel's item.
 void Choose_In_Panel(Qv_Host_Window host, int item) {
   const Qv_Object button(Qv_Value_List(value_panel.Get(GRAPHICAL_PARTS)).Get_Nth(item));
-  const int x = static_cast<int>(value_panel.Get(LEFT)) + static_cast<int>(button.Get(LEFT)) +
-                static_cast<int>(button.Get(WIDTH)) / 2;
-  const int y = static_cast<int>(value_panel.Get(TOP)) + static_cast<int>(button.Get(TOP)) +
-                static_cast<int>(button.Get(HEIGHT)) / 2;
-  Qv_Windows_Test::Click(host, x, y);
+  const Qv_Windows_Test::Point center = Panel_Item_Center(item);
+  Qv_Windows_Test::Click(host, center.x, center.y);
   std::cout << "chose " << Qv_String(button.Get(INTERNAL_LABEL_OR_ID)).Text() << " in the panel" << std::endl;
 }
 
@@ -212,6 +222,21 @@ void Script(const Qv_Object& window) {
           "the Windows bar shows its indicator at the second end");
     Check(Qv_Windows_Test::Pixel(host, vertical_lefts[1] + 8, bars_top + 115) != 0x000000,
           "the indicator left the middle of the Windows bar");
+  });
+  Qv_Windows_Test::At(start + 405, [host] {
+    Qv_Windows_Test::Click(host, 5, 5);
+    Qv_Windows_Test::Move_Pointer_In(host, Panel_Item_Center(0).x, Panel_Item_Center(0).y);
+    Qv_Windows_Test::Tap(Qv_Windows_Test::Key_F1);
+    std::cout << "typed F1 over the panel's first item" << std::endl;
+  });
+  Qv_Windows_Test::At(start + 415, [] {
+    const std::vector<Qv_Object>& inspectors = Qv_Inspector_Windows();
+    Check(inspectors.size() == 1, "F1 opened one inspector window");
+    if (inspectors.empty()) return;
+    const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
+    Check(inspected == value_panel || inspected.Contained_In(value_panel),
+          "the inspector window shows the widget under the mouse");
+    Qv_Windows_Test::Request_Close(Qv_Window_Drawonable(inspectors[0])->window);
   });
   Script_Option_Demo(window, start + 420, Check);
   Qv_Windows_Test::At(start + 520, [host] {

@@ -5,6 +5,7 @@
 # was; Control+P and Control+> (a punctuation key with Control) print their
 # accelerators' lines; a right press opens the pop-up menu at the pointer
 # and a release chooses Copy; the option button chooses Blue and shows it;
+# F1 over a radio button brings up a window titled "Inspecting <...>";
 # in the menu window a press on File dragged to Edit
 # and released on Paste prints "chose Paste", and so does Control+V; closing
 # both windows ends the program with exit code 0.
@@ -45,6 +46,13 @@ x11_expect_line "accelerator CONTROL_>: to the top"
 # rows down.
 xdotool mousemove $((X + 43)) $((Y + 190)) click 1
 x11_expect_pixel $((X + 158)) $((Y + 313)) 000000 "the Windows bar's indicator at the second end"
+
+# F1 over that radio button opens an inspector window on it; its close box
+# closes it again.
+xdotool key --clearmodifiers F1
+inspector_window=$(x11_find_window "Inspecting <Radio_Button.*") || exit 1
+x11_close_window "$inspector_window"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
 # A right press at client (60, 230) opens the pop-up menu with its corner
 # there: in the Macintosh look by now, a black outline and a white body. A
@@ -104,4 +112,4 @@ x11_close_window "$menu_window"
 
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, the closes ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, the closes ended it"
