@@ -19,6 +19,8 @@
 #include "widgets/scrolling/scrolling_group_prototype.h"
 #include "windows_layer/styles/style.h"
 
+bool qv_inspector_windows_open = false;
+
 namespace {
 
 constexpr int Window_Width = 500;
@@ -30,6 +32,8 @@ std::vector<Qv_Object>& Windows() {
   static auto* windows = new std::vector<Qv_Object>;
   return *windows;
 }
+
+void Note_Windows_Changed() { qv_inspector_windows_open = !Windows().empty(); }
 
 bool auto_refresh = true;
 bool refresh_busy = false;
@@ -100,6 +104,7 @@ Qv_Object make_inspector_window(const Qv_Object& object, int x, int y, Qv_Slot_K
   window.Add(SHOW_PARTS, true).Add(SHOW_INSTANCES, false);
   window.Add(INSPECTING_OBJECT, 0).Add(VALUE_STRING_OBJECT, 0);
   Windows().push_back(window);
+  Note_Windows_Changed();
   Fill_Inspector_Window(window, object);
   show_object_in_window(window, object, key);
   Qv_Screen.Add_Part(window);
@@ -159,11 +164,12 @@ void kill_window(Qv_Object window) {
     if (detail_window.Valid()) detail_window.Destroy();
   }
   std::erase(Windows(), window);
+  Note_Windows_Changed();
   window.Destroy();
 }
 
 void refresh_on_slot_change(Qv_Slot slot, int reason) {
-  if (Windows().empty() || refresh_busy || !auto_refresh || (reason & Qv_Slot_Record_Freed) != 0) return;
+  if (refresh_busy || !auto_refresh || (reason & Qv_Slot_Record_Freed) != 0) return;
   const Qv_Object changed = slot.Owning_Object();
   if (!changed.Valid()) return;
   refresh_busy = true;
@@ -183,4 +189,7 @@ void refresh_on_slot_change(Qv_Slot slot, int reason) {
   refresh_busy = false;
 }
 
-void Qv_Forget_Inspector_Windows() { Windows().clear(); }
+void Qv_Forget_Inspector_Windows() {
+  Windows().clear();
+  Note_Windows_Changed();
+}

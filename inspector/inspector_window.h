@@ -10,6 +10,10 @@
 
 // The open main inspector windows, in order of opening.
 const std::vector<Qv_Object>& Qv_Inspector_Windows();
+// Whether a main inspector window is open; a plain read, so that the
+// slot-change hook's test costs next to nothing.
+extern bool qv_inspector_windows_open;
+inline bool Qv_Any_Inspector_Window_Open() { return qv_inspector_windows_open; }
 // Whether slot changes refresh the windows (on at load).
 bool Qv_Inspector_Auto_Refresh();
 void Qv_Set_Inspector_Auto_Refresh(bool on);

@@ -20,6 +20,11 @@ std::vector<std::shared_ptr<Slot_Trace_Record>>& Trace_List() {
   return *list;
 }
 
+// Whether the list holds a record: the hook's one test while it is empty.
+bool any_records = false;
+
+void Note_List_Changed() { any_records = !Trace_List().empty(); }
+
 const Qv_Value No_Value;
 
 void Add_Record(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, std::uint16_t flags) {
@@ -34,6 +39,7 @@ void Add_Record(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value,
   record->flags = flags;
   record->last_value = Qv_Value(0);
   Trace_List().push_back(std::move(record));
+  Note_List_Changed();
 }
 
 void Break_Into_Debugger() {
@@ -42,6 +48,21 @@ void Break_Into_Debugger() {
   } else {
     std::cerr << "%% Break on slot set: no debugger is attached, going on." << std::endl;
   }
+}
+
+// The hook's work, kept out of it so that the hook is a few instructions
+// while nothing is traced and no window is open.
+[[gnu::noinline]] void Report_And_Refresh(Qv_Slot slot, int reason) {
+  if (any_records) {
+    const Qv_Object changed = slot.Owning_Object();
+    const Qv_Slot_Key key = slot.Key();
+    const Qv_Value new_value = slot.Get();
+    const auto walk = Trace_List();
+    for (const auto& record : walk) {
+      if (record->Matches(changed, key, new_value)) record->Report(new_value, reason);
+    }
+  }
+  if (Qv_Any_Inspector_Window_Open()) refresh_on_slot_change(slot, reason);
 }
 
 }  // namespace
@@ -106,12 +127,14 @@ void Qv_Remove_Slot_Trace(const Qv_Object& object, Qv_Slot_Key key, const Qv_Val
   std::erase_if(list, [&](const std::shared_ptr<Slot_Trace_Record>& record) {
     return record->Equals(object, key, value, false);
   });
+  Note_List_Changed();
 }
 
 void Qv_Clear_Slot_Traces() {
   // Moved out first: releasing a record may change slots and so call the hook.
   auto records = std::move(Trace_List());
   Trace_List().clear();
+  Note_List_Changed();
 }
 
 void Qv_Start_Slot_Value_Tracing(const Qv_Object& object, Qv_Slot_Key key) {
@@ -133,6 +156,7 @@ void Qv_Start_Slot_Value_Tracing(const Qv_Object& object, Qv_Slot_Key key) {
   record->flags = Qv_Trace_Active | Qv_Trace_Collecting;
   record->last_value = current;
   Trace_List().push_back(std::move(record));
+  Note_List_Changed();
 }
 
 void Qv_Stop_Slot_Value_Tracing(const Qv_Object& object, Qv_Slot_Key key) {
@@ -144,16 +168,7 @@ void Qv_Stop_Slot_Value_Tracing(const Qv_Object& object, Qv_Slot_Key key) {
 void Qv_Install_Slot_Set_Hook() { Qv_Slot_Change_Hook = Qv_Slot_Trace_Hook; }
 
 void Qv_Slot_Trace_Hook(Qv_Slot slot, int reason) {
-  if (!Trace_List().empty()) {
-    const Qv_Object changed = slot.Owning_Object();
-    const Qv_Slot_Key key = slot.Key();
-    const Qv_Value new_value = slot.Get();
-    const auto walk = Trace_List();
-    for (const auto& record : walk) {
-      if (record->Matches(changed, key, new_value)) record->Report(new_value, reason);
-    }
-  }
-  refresh_on_slot_change(slot, reason);
+  if (any_records || Qv_Any_Inspector_Window_Open()) Report_And_Refresh(slot, reason);
 }
 
 Slot_Trace_Record* find_slot_trace_record(const Qv_Object& object, Qv_Slot_Key key, bool collecting) {

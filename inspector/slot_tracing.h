@@ -60,7 +60,8 @@ void Qv_Stop_Slot_Value_Tracing(const Qv_Object& object, Qv_Slot_Key key);
 void Qv_Install_Slot_Set_Hook();
 // Reports the change to every matching record (a record stays alive while
 // the walk holds it, whatever the reports add or remove), then lets the
-// inspector windows refresh. Costs one test while no record exists.
+// inspector windows refresh. Costs a test of each while no record exists
+// and no window is open.
 void Qv_Slot_Trace_Hook(Qv_Slot slot, int reason);
 
 // For the inspector's view.
