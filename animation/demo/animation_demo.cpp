@@ -22,24 +22,20 @@
 
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
-#include "animation/timing_functions.h"
+#include "animation/demo/demo_keys.h"
 #include "animation/demo/demo_options.h"
+#include "animation/timing_functions.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/core/standard_styles.h"
-#include "graphics/window/window_update.h"
-#include "windows_layer/testing/windows_test.h"
 #include "interactors/animation/animation_slot_keys.h"
-#include "interactors/choice/choice_interactors.h"
 #include "interactors/core/inter_trace.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
 #include "values_objects/lists/value_list.h"
 #include "windows_layer/entry/application_main.h"
-#include "windows_layer/drawonable/drawonable.h"
-#include "windows_layer/input/input_char.h"
 #include "windows_layer/time/time_value.h"
 
 namespace {
@@ -113,16 +109,6 @@ Qv_Registered_Method<Qv_Object_Method_Type> run_legs_wrapper(run_legs, "demo_run
 Qv_Registered_Method<Qv_Object_Method_Type> abort_all_wrapper(abort_all, "demo_abort_all");
 Qv_Registered_Method<Qv_Object_Method_Type> quit_wrapper(quit, "demo_quit");
 
-// A one-shot interactor on the window that runs the method when the key is
-// typed anywhere in it.
-void Add_Key(const Qv_Object& window, const char* key, const Qv_Method_Wrapper* method) {
-  const Qv_Object interactor = Qv_One_Shot_Interactor.Create();
-  interactor.Set(START_WHEN, Qv_Input_Char(key).Pack_As_Value());
-  interactor.Set(START_WHERE_TEST, true);
-  interactor.Get_Slot_Object(COMMAND).Set(DO_METHOD, method);
-  window.Add_Part(interactor);
-}
-
 Row Make_Row(const Qv_Object& window, const char* name, int top, const Qv_Style& fill) {
   const Qv_Object box = Qv_Rectangle.Create(name);
   box.Set(LEFT, Near).Set(TOP, top).Set(WIDTH, 20).Set(HEIGHT, 20);
@@ -150,33 +136,13 @@ Qv_Object Make_Window() {
   rows[2].animator.Set(TIMING_FUNCTION, Qv_Slow_In_Slow_Out.Get_Wrapper());
   rows[2].animator.Add(SHARPNESS_1, 3.0f).Add(SHARPNESS_2, 3.0f);
   rows[3].animator.Set(VELOCITY, 400.0f);
-  Add_Key(window, "s", &slide_wrapper);
-  Add_Key(window, "i", &send_back_wrapper);
-  Add_Key(window, "l", &run_legs_wrapper);
-  Add_Key(window, "a", &abort_all_wrapper);
-  Add_Key(window, "x", &quit_wrapper);
+  Demo_Add_Key(window, "s", &slide_wrapper);
+  Demo_Add_Key(window, "i", &send_back_wrapper);
+  Demo_Add_Key(window, "l", &run_legs_wrapper);
+  Demo_Add_Key(window, "a", &abort_all_wrapper);
+  Demo_Add_Key(window, "x", &quit_wrapper);
   for (const Row& row : rows) Qv_Trace_One_Interactor(row.animator);
   return window;
-}
-
-// Types each key of the script ("KEY@MS,...") into the window at its time.
-void Schedule(const std::string& script, const Qv_Object& window) {
-  const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
-  const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
-  std::istringstream entries(script);
-  for (std::string entry; std::getline(entries, entry, ',');) {
-    const std::size_t at = entry.find('@');
-    if (at != 1) {
-      std::cerr << "a script entry is KEY@MS, not " << entry << std::endl;
-      continue;
-    }
-    const std::string key = entry.substr(0, 1);
-    const std::uint32_t time = static_cast<std::uint32_t>(std::stoul(entry.substr(2)));
-    Qv_Windows_Test::At(start + time, [host, key] {
-      Qv_Windows_Test::Move_Pointer_In(host, 5, 5);
-      Qv_Windows_Test::Type(key);
-    });
-  }
 }
 
 }  // namespace
@@ -184,13 +150,7 @@ void Schedule(const std::string& script, const Qv_Object& window) {
 int main(int argument_count, char** arguments) {
   const char* script = Demo_Option(argument_count, arguments, "--script");
   const char* expected = Demo_Option(argument_count, arguments, "--expect");
-  if (script != nullptr) Demo_Use_Virtual_Clock();
-  Qv_Start_Up();
-  Qv_Object window = Make_Window();
-  Qv_Screen.Add_Part(window);
-  Qv_Update_Display();
-  if (script != nullptr) Schedule(script, window);
-  Qv_Run_Main_Loop();
+  Qv_Object window = Demo_Run(script, Make_Window);
 
   std::ostringstream ends;
   for (const Row& row : rows) ends << (&row == &rows.front() ? "" : ",") << row.name << "=" << Left_Of(row);
@@ -198,9 +158,5 @@ int main(int argument_count, char** arguments) {
   rows.clear();
   if (window.Valid()) window.Destroy();
   Qv_Shut_Down();
-  if (expected != nullptr && ends.str() != expected) {
-    std::cout << "expected: " << expected << std::endl;
-    return 1;
-  }
-  return 0;
+  return Demo_Exit_Code(ends.str(), expected);
 }
