@@ -12,6 +12,7 @@
 #include "widgets/looks/look_cycling.h"
 #include "widgets/looks/widget_look.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
+#include "widgets/selection/selection_widget.h"
 #include "widgets/text_input/text_input_prototypes.h"
 
 namespace {
@@ -39,6 +40,7 @@ void Qv_Set_Up_Widgets() {
   Qv_Set_Up_Button_Widgets();
   Qv_Set_Up_Scroll_Widgets();
   Qv_Set_Up_Text_Input_Widgets();
+  Qv_Set_Up_Selection_Widget();
   Qv_Set_Up_Editing_Commands();
   Qv_Set_Up_Dialogs();
   Qv_Create_Rich_Text_Viewer();
@@ -49,6 +51,7 @@ void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Accelerator_Interactor);
   Qv_Clean_Up_Dialogs();
   Qv_Clean_Up_Editing_Commands();
+  Qv_Clean_Up_Selection_Widget();
   Qv_Clean_Up_Text_Input_Widgets();
   Qv_Clean_Up_Scroll_Widgets();
   Qv_Clean_Up_Button_Widgets();

@@ -1,0 +1,207 @@
+#include "widgets/selection/selection_handles.h"
+
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
+#include "graphics/core/standard_styles.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "values_objects/values/enum_type.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/selection/selection_support.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/styles/style.h"
+
+using namespace qv_selection;
+
+namespace {
+
+constexpr int grow = 4;  // how far the handles' box lies outside the object's
+
+// Whether the object and its owners up to the screen are visible. Each
+// VISIBLE and OWNER is read with a dependency, so a formula asking this runs
+// again when any of them changes.
+bool Shown_On_Screen(const Qv_Object& object) {
+  for (Qv_Object current = object; current.Valid(); current = Object_Slot(current, OWNER)) {
+    if (current == Qv_Screen || current.Get_Prototype() == Qv_Screen) return true;
+    if (!current.Get(VISIBLE, missing_as_zero).Is_Nonzero()) return false;
+  }
+  return false;
+}
+
+int handles_left(const Qv_Object& part) {
+  const Qv_Object item = Object_Slot(part, ITEM);
+  if (!item.Valid() || !Shown_On_Screen(item)) {
+    part.Set(TOP, 0);
+    return 0;
+  }
+  // The box follows the item wherever it moves.
+  Int_Slot(item, LEFT);
+  Int_Slot(item, TOP);
+  int x = -grow, y = -grow;
+  const Qv_Object owner = part.Get_Owner_Object();
+  if (owner.Valid()) Qv_Convert_Coordinates(item, -grow, -grow, owner, x, y);
+  part.Set(TOP, y);
+  return x;
+}
+
+int handles_width(const Qv_Object& part) {
+  const Qv_Object item = Object_Slot(part, ITEM);
+  if (!item.Valid() || !Shown_On_Screen(item)) {
+    part.Set(HEIGHT, 0);
+    return 0;
+  }
+  part.Set(HEIGHT, Int_Slot(item, HEIGHT) + 2 * grow);
+  return Int_Slot(item, WIDTH) + 2 * grow;
+}
+
+bool Is_Line(const Qv_Object& item) { return item.Get(AS_LINE, missing_as_zero).Is_Nonzero(); }
+
+void Draw_One_Handle(int x, int y, Qv_Drawonable* drawonable, const Qv_Style& style) {
+  drawonable->Draw_Rect(Qv_No_Style, style, x, y, Qv_HANDLE_SIZE, Qv_HANDLE_SIZE, 0);
+  drawonable->Draw_Rect(Qv_White, Qv_No_Style, x, y, Qv_HANDLE_SIZE, Qv_HANDLE_SIZE, 0);
+}
+
+struct Handle_Styles {
+  Qv_Style normal;
+  Qv_Style highlight;
+  Qv_Move_Grow_Where_Attach highlighted = Qv_ATTACH_WHERE_HIT;
+
+  const Qv_Style& For(Qv_Move_Grow_Where_Attach where) const {
+    return where == highlighted ? highlight : normal;
+  }
+};
+
+void Draw_Rect_Handles(int l, int t, int w, int h, Qv_Drawonable* drawonable, const Handle_Styles& styles) {
+  const int last = Qv_HANDLE_SIZE;
+  const int middle = Qv_HANDLE_SIZE / 2;
+  const struct {
+    Qv_Move_Grow_Where_Attach where;
+    int x, y;
+  } squares[] = {
+      {Qv_ATTACH_NW, l, t},
+      {Qv_ATTACH_W, l, t + h / 2 - middle},
+      {Qv_ATTACH_SW, l, t + h - last},
+      {Qv_ATTACH_N, l + w / 2 - middle, t},
+      {Qv_ATTACH_S, l + w / 2 - middle, t + h - last},
+      {Qv_ATTACH_NE, l + w - last, t},
+      {Qv_ATTACH_E, l + w - last, t + h / 2 - middle},
+      {Qv_ATTACH_SE, l + w - last, t + h - last},
+  };
+  for (const auto& square : squares) Draw_One_Handle(square.x, square.y, drawonable, styles.For(square.where));
+}
+
+void Draw_Line_Handles(int x1, int y1, int x2, int y2, Qv_Drawonable* drawonable, const Handle_Styles& styles) {
+  Draw_One_Handle(x1 - grow, y1 - grow, drawonable, styles.For(Qv_ATTACH_END_1));
+  Draw_One_Handle(x2 - grow, y2 - grow, drawonable, styles.For(Qv_ATTACH_END_2));
+}
+
+void draw_handles(Qv_Object part, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  const Qv_Object item = Object_Slot(part, ITEM);
+  if (!item.Valid()) return;
+  const Qv_Object widget = Object_Slot(part.Get_Owner_Object(), OWNER);
+  Handle_Styles styles;
+  styles.normal = Qv_Style(part.Get(FILL_STYLE, missing_as_zero));
+  if (styles.normal.Get_Data() == nullptr && widget.Valid()) styles.normal = Qv_Style(widget.Get(FILL_STYLE, missing_as_zero));
+  if (widget.Valid()) {
+    const Qv_Value& highlight = widget.Get(SELECT_CLOSEST_POINT_STYLE, missing_as_zero);
+    if (highlight.Is_Nonzero()) {
+      styles.highlight = Qv_Style(highlight);
+      if (Object_Slot(widget, SELECT_CLOSEST_POINT_OBJ) == item) {
+        Qv_Enum_Holder<Qv_Move_Grow_Where_Attach_Type> where(Qv_ATTACH_WHERE_HIT);
+        where = widget.Get(SELECT_CLOSEST_POINT_WHERE, missing_as_zero);
+        styles.highlighted = where;
+      }
+    }
+  }
+  if (Is_Line(item)) {
+    int dx = 0, dy = 0;
+    Qv_Convert_Coordinates(item.Get_Owner_Object(), 0, 0, Object_Slot(part, WINDOW), dx, dy);
+    Draw_Line_Handles(Int_Slot(item, X1) + dx, Int_Slot(item, Y1) + dy, Int_Slot(item, X2) + dx,
+                      Int_Slot(item, Y2) + dy, drawonable, styles);
+    return;
+  }
+  Draw_Rect_Handles(Int_Slot(part, LEFT) + x_offset, Int_Slot(part, TOP) + y_offset, Int_Slot(part, WIDTH),
+                    Int_Slot(part, HEIGHT), drawonable, styles);
+}
+
+bool In_Line_Handle(const Qv_Object& part, const Qv_Object& item, int hx, int hy) {
+  int px = hx, py = hy;
+  Qv_Convert_Coordinates(part, hx, hy, item.Get_Owner_Object(), px, py);
+  const auto near = [&](Qv_Slot_Key kx, Qv_Slot_Key ky) {
+    const int dx = px - Int_Slot(item, kx), dy = py - Int_Slot(item, ky);
+    return dx >= -grow && dx <= grow && dy >= -grow && dy <= grow;
+  };
+  return near(X1, Y1) || near(X2, Y2);
+}
+
+bool In_Rect_Handle(const Qv_Object& part, int hx, int hy) {
+  const int w = Int_Slot(part, WIDTH), h = Int_Slot(part, HEIGHT);
+  const int middle = Qv_HANDLE_SIZE / 2;
+  const bool top = hy <= Qv_HANDLE_SIZE;
+  const bool middle_row = hy >= h / 2 - middle && hy <= h / 2 + middle;
+  const bool bottom = hy > h - Qv_HANDLE_SIZE;
+  const bool any_row = top || middle_row || bottom;
+  if (hx <= Qv_HANDLE_SIZE) return any_row;
+  if (hx >= w / 2 - middle && hx <= w / 2 + middle) return top || bottom;
+  if (hx > w - Qv_HANDLE_SIZE) return any_row;
+  return false;
+}
+
+Qv_Object handle_under_point(Qv_Object, Qv_Object widget, Qv_Object window, int x, int y) {
+  if (!Qv_Point_Inside_Owners(widget, x, y, window)) return Qv_Object();
+  const Qv_Value_List parts = List_Slot(Object_Slot(widget, FEEDBACK_OBJECT), GRAPHICAL_PARTS);
+  for (int i = 0; i < parts.Length(); ++i) {
+    const Qv_Object part = Object_In(parts.Get_Nth(i));
+    int hx = 0, hy = 0;
+    if (!part.Valid() || !Qv_Convert_Coordinates(window, x, y, part, hx, hy)) continue;
+    const Qv_Object item = Object_Slot(part, ITEM);
+    if (!item.Valid() || !Qv_Hit_Test_Object(part, x, y, window).Valid()) continue;
+    if (Is_Line(item) ? In_Line_Handle(part, item, hx, hy) : In_Rect_Handle(part, hx, hy)) return item;
+  }
+  return Qv_Object();
+}
+
+Qv_Object closest_select_point(Qv_Object widget, Qv_Object object, Qv_Object window, int x, int y) {
+  int ox = x, oy = y;
+  Qv_Convert_Coordinates(window, x, y, object.Get_Owner_Object(), ox, oy);
+  const Qv_Move_Grow_Where_Attach where = qv_closest_handle_of(object, ox, oy);
+  const Qv_Object previous_object = Object_Slot(widget, SELECT_CLOSEST_POINT_OBJ);
+  const Qv_Value previous_where = widget.Get(SELECT_CLOSEST_POINT_WHERE, missing_as_zero);
+  const Qv_Value where_value = Qv_Enum_Holder<Qv_Move_Grow_Where_Attach_Type>(where);
+  widget.Set(SELECT_CLOSEST_POINT_OBJ, object, create_or_set);
+  widget.Set(SELECT_CLOSEST_POINT_WHERE, where_value, create_or_set);
+  const bool same = previous_object == object && previous_where.Type() == where_value.Type() &&
+                    previous_where.Payload() == where_value.Payload();
+  return same ? Qv_Object() : object;
+}
+
+}  // namespace
+
+Qv_Formula selections_handles_lt(handles_left, "selections_handles_lt");
+Qv_Formula selections_handles_wh(handles_width, "selections_handles_wh");
+Qv_Registered_Method<Qv_Draw_Method_Type> selection_handles_draw(draw_handles, "selection_handles_draw");
+Qv_Registered_Method<Qv_Where_Method_Type> selection_handles_where_function(handle_under_point,
+                                                                            "selection_handles_where_function");
+Qv_Registered_Method<Qv_Where_Method_Type> Qv_Default_Closest_Select_Point(closest_select_point,
+                                                                           "Qv_Default_Closest_Select_Point");
+
+Qv_Move_Grow_Where_Attach qv_closest_handle_of(const Qv_Object& object, int x, int y) {
+  if (Is_Line(object)) {
+    const auto distance = [&](Qv_Slot_Key kx, Qv_Slot_Key ky) {
+      const long long dx = Int_Slot(object, kx) - x, dy = Int_Slot(object, ky) - y;
+      return dx * dx + dy * dy;
+    };
+    return distance(X1, Y1) < distance(X2, Y2) ? Qv_ATTACH_END_1 : Qv_ATTACH_END_2;
+  }
+  const int l = Int_Slot(object, LEFT), t = Int_Slot(object, TOP);
+  const int w3 = Int_Slot(object, WIDTH) / 3, h3 = Int_Slot(object, HEIGHT) / 3;
+  const int column = x > l + 2 * w3 ? 2 : x >= l + w3 ? 1 : 0;
+  const int row = y > t + 2 * h3 ? 2 : y < t + h3 ? 0 : 1;
+  // The middle cell answers the north-west handle, not the centre.
+  static constexpr Qv_Move_Grow_Where_Attach cells[3][3] = {
+      {Qv_ATTACH_NW, Qv_ATTACH_N, Qv_ATTACH_NE},
+      {Qv_ATTACH_W, Qv_ATTACH_NW, Qv_ATTACH_E},
+      {Qv_ATTACH_SW, Qv_ATTACH_S, Qv_ATTACH_SE},
+  };
+  return cells[row][column];
+}

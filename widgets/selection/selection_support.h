@@ -1,0 +1,36 @@
+// Slot reading shared by the selection widget's files: missing slots read
+// as zero, and values of another type as nothing.
+#pragma once
+
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/value.h"
+
+namespace qv_selection {
+
+inline constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
+inline constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
+
+inline Qv_Object Object_In(const Qv_Value& value) {
+  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+}
+inline Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key) {
+  return object.Valid() ? Object_In(object.Get(key, missing_as_zero)) : Qv_Object();
+}
+inline int Int_Slot(const Qv_Object& object, Qv_Slot_Key key) {
+  return static_cast<int>(object.Get(key, missing_as_zero));
+}
+// The slot's list, or an empty list when it holds anything else.
+inline Qv_Value_List List_Slot(const Qv_Object& object, Qv_Slot_Key key) {
+  if (!object.Valid()) return Qv_Value_List();
+  const Qv_Value& value = object.Get(key, missing_as_zero);
+  return Qv_Value_List::Is_List(value) ? Qv_Value_List(value) : Qv_Value_List();
+}
+inline bool List_Holds(const Qv_Value_List& list, const Qv_Object& object) {
+  for (int i = 0; i < list.Length(); ++i) {
+    if (Object_In(list.Get_Nth(i)) == object) return true;
+  }
+  return false;
+}
+
+}  // namespace qv_selection
