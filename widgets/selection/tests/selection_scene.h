@@ -35,19 +35,37 @@ inline Qv_Value_List List_Of(const std::vector<Qv_Object>& objects) {
   return list;
 }
 
-// A canvas of the window's size at its top-left corner, with a selection
-// widget over it whose selections the undo handler records.
+// A frame group at (left, 0) of the window holding a group of shapes of its
+// size and a selection widget over it, which thereby covers the shapes.
+struct Canvas_Parts {
+  Qv_Object frame;
+  Qv_Object group;
+  Qv_Object widget;
+};
+
+inline Canvas_Parts Add_Canvas(const Qv_Object& window, const std::string& name, int left, int width, int height) {
+  Canvas_Parts parts;
+  parts.frame = Qv_Group.Create((name + "_frame").c_str());
+  parts.frame.Set(LEFT, left).Set(TOP, 0).Set(WIDTH, width).Set(HEIGHT, height);
+  window.Add_Part(parts.frame);
+  parts.group = Qv_Group.Create((name + "_canvas").c_str());
+  parts.group.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, width).Set(HEIGHT, height);
+  parts.frame.Add_Part(parts.group);
+  parts.widget = Qv_Selection_Widget.Create((name + "_selection").c_str());
+  parts.widget.Set(OPERATES_ON, parts.group);
+  parts.widget.Get_Slot_Object(COMMAND).Set(IMPLEMENTATION_PARENT, 0);
+  parts.frame.Add_Part(parts.widget);
+  return parts;
+}
+
+// A window holding one canvas, whose selections the undo handler records.
 class Canvas : public button_scene::Window_Of_Buttons {
  public:
   explicit Canvas(const char* name, int width = 400, int height = 300, int left = 0)
       : Window_Of_Buttons(name, width + left, height) {
-    group = Qv_Group.Create((std::string(name) + "_canvas").c_str());
-    group.Set(LEFT, left).Set(TOP, 0).Set(WIDTH, width).Set(HEIGHT, height);
-    window.Add_Part(group);
-    widget = Qv_Selection_Widget.Create((std::string(name) + "_selection").c_str());
-    widget.Set(OPERATES_ON, group).Set(LEFT, left);
-    widget.Get_Slot_Object(COMMAND).Set(IMPLEMENTATION_PARENT, 0);
-    window.Add_Part(widget);
+    const Canvas_Parts parts = Add_Canvas(window, name, left, width, height);
+    group = parts.group;
+    widget = parts.widget;
     widget_scene::Settle();
   }
 
