@@ -244,6 +244,21 @@ void select_all(Qv_Object command) {
   command.Set(OBJECT_MODIFIED, widget, create_or_set);
 }
 
+// Select All records the widget in OBJECT_MODIFIED; the holder of the
+// command (a menu item or a button) is no selection widget.
+void Select_All_Undo_Or_Repeat(const Qv_Object& command, bool undo, bool selective) {
+  const Qv_Object widget = Object_Slot(command, OBJECT_MODIFIED);
+  const Qv_Value keep = selective ? (widget.Valid() ? widget.Get(VALUE, missing_as_zero) : Qv_Value())
+                                  : command.Get(VALUE, missing_as_zero);
+  const Qv_Value set = command.Get(undo ? OLD_VALUE : VALUE, missing_as_zero);
+  command.Set(OLD_VALUE, keep, create_or_set).Set(VALUE, set, create_or_set);
+  if (widget.Valid()) widget.Set(VALUE, set, create_or_set);
+}
+
+void undo_select_all(Qv_Object command) { Select_All_Undo_Or_Repeat(command, true, false); }
+void selective_undo_select_all(Qv_Object command) { Select_All_Undo_Or_Repeat(command, true, true); }
+void selective_repeat_select_all(Qv_Object command) { Select_All_Undo_Or_Repeat(command, false, true); }
+
 }  // namespace
 
 Qv_Formula width_from_owner_or_zero(width_from_owner, "width_from_owner_or_zero");
@@ -262,6 +277,11 @@ Qv_Registered_Method<Qv_Mouse_Event_Method_Type> sel_object(select_object, "sel_
 Qv_Registered_Method<Qv_Current_Location_Method_Type> background_sel_do(select_in_band, "background_sel_do");
 Qv_Registered_Method<Qv_In_Region_Method_Type> Qv_Group_Parts_Inside(parts_inside, "Qv_Group_Parts_Inside");
 Qv_Registered_Method<Qv_Object_Method_Type> select_all_do(select_all, "select_all_do");
+Qv_Registered_Method<Qv_Object_Method_Type> select_all_undo(undo_select_all, "select_all_undo");
+Qv_Registered_Method<Qv_Object_Method_Type> select_all_selective_undo(selective_undo_select_all,
+                                                                       "select_all_selective_undo");
+Qv_Registered_Method<Qv_Object_Method_Type> select_all_selective_repeat(selective_repeat_select_all,
+                                                                         "select_all_selective_repeat");
 
 Qv_Input_Char qv_widget_start_char(const Qv_Object& widget) {
   const Qv_Value& value = widget.Get(START_WHEN, missing_as_zero);

@@ -47,6 +47,13 @@ extern Qv_Registered_Method<Qv_In_Region_Method_Type> Qv_Group_Parts_Inside;
 // "select_all_do": the widget's VALUE becomes the GRAPHICAL_PARTS list of the
 // group it operates on.
 extern Qv_Registered_Method<Qv_Object_Method_Type> select_all_do;
+// Undo and redo ("select_all_undo": swaps the command's VALUE and OLD_VALUE
+// and gives the widget the swapped value), selective undo (the widget gets
+// OLD_VALUE) and selective repeat (it gets VALUE again) of Select All. The
+// widget is the command's OBJECT_MODIFIED.
+extern Qv_Registered_Method<Qv_Object_Method_Type> select_all_undo;
+extern Qv_Registered_Method<Qv_Object_Method_Type> select_all_selective_undo;
+extern Qv_Registered_Method<Qv_Object_Method_Type> select_all_selective_repeat;
 
 // The widget's START_WHEN as an input character: a name is parsed, an
 // input character is taken; anything else stops the program.

@@ -237,9 +237,13 @@ void Create_Select_All_Command() {
   Qv_Select_All_Command = Qv_Command.Create("Select_All_Command");
   Qv_Select_All_Command.Set(LABEL, "Select All", create_or_set)
       .Set(SELECTION_WIDGET, 0, create_or_set)
-      .Set(DO_METHOD, &select_all_do, create_or_set);
-  Set_Selection_Undo(Qv_Select_All_Command);
-  Qv_Select_All_Command.Set(IMPLEMENTATION_PARENT, get_sel_widgets_impl_parent.Make_Constraint(), create_or_set)
+      .Set(DO_METHOD, &select_all_do, create_or_set)
+      .Set(UNDO_METHOD, &select_all_undo, create_or_set)
+      .Set(REDO_METHOD, &select_all_undo, create_or_set)
+      .Set(SELECTIVE_UNDO_METHOD, &select_all_selective_undo, create_or_set)
+      .Set(SELECTIVE_REPEAT_SAME_METHOD, &select_all_selective_repeat, create_or_set)
+      .Set(SELECTIVE_REPEAT_ON_NEW_METHOD, 0, create_or_set)
+      .Set(IMPLEMENTATION_PARENT, get_sel_widgets_impl_parent.Make_Constraint(), create_or_set)
       .Set(ACCELERATOR, Qv_Input_Char("CONTROL_a").Pack_As_Value(), create_or_set);
 }
 
