@@ -1,0 +1,233 @@
+// The editor demo: two canvases of rectangles and lines, each with a
+// selection widget (listed in each other's MULTI_SELECTIONS, so a selection
+// lives in one canvas at a time and moves between them), and a trash can
+// beside them that takes the objects dropped on it and turns red while it
+// would accept them. A click selects, shift-click toggles, a drag on empty
+// space selects with a rubber band, a drag on the selection moves it, a
+// press on a handle grows the object. The program prints each selection
+// ("left selects 2"), each move ("moved 2 into right") and each drop
+// ("trashed 2"); the window's undo handler records them. Closing the window
+// ends the program.
+//
+// With the argument --scripted (on the headless host) the program drags
+// itself: a rubber band over two shapes of the left canvas, a drag of both
+// into the right canvas, and a drag of them onto the trash; it checks the
+// objects, the selections and the handles' pixels after each, closes its
+// window and exits with 0 when every check held.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/standard_styles.h"
+#include "graphics/groups/aggregates.h"
+#include "graphics/loop/main_loop.h"
+#include "graphics/shapes/standard_shapes.h"
+#include "graphics/window/window_update.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "toolkit/start_up.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/objects/object.h"
+#include "values_objects/values/method_wrapper.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/selection/drop_targets.h"
+#include "widgets/selection/selection_method_types.h"
+#include "widgets/selection/selection_widget.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/entry/application_main.h"
+#include "windows_layer/testing/windows_test.h"
+#include "windows_layer/time/time_value.h"
+
+namespace {
+
+constexpr int canvas_top = 10, canvas_width = 230, canvas_height = 250;
+constexpr int left_canvas_x = 10, right_canvas_x = 250;
+constexpr int trash_x = 500, trash_y = 80, trash_size = 100;
+
+struct Canvas {
+  const char* name;
+  Qv_Object group;
+  Qv_Object widget;
+};
+
+Canvas left_canvas{"left", {}, {}};
+Canvas right_canvas{"right", {}, {}};
+Qv_Object trash_command;
+
+int Count(const Qv_Value& value) { return Qv_Value_List::Is_List(value) ? Qv_Value_List(value).Length() : 0; }
+
+const char* Name_Of(const Qv_Object& widget) {
+  return widget == left_canvas.widget ? left_canvas.name : right_canvas.name;
+}
+
+// The DO_METHOD of each widget's COMMAND, which every selection runs.
+void print_selection(Qv_Object command) {
+  std::cout << Name_Of(command.Get_Owner_Object()) << " selects " << Count(command.Get(VALUE)) << std::endl;
+}
+
+// The DO_METHOD of each widget's ~MOVE_GROW_COMMAND~.
+void print_move(Qv_Object command) {
+  const Qv_Value objects = command.Get(OBJECT_MODIFIED);
+  const Qv_Object first = Qv_Value_List::Is_List(objects) ? Qv_Object(Qv_Value_List(objects).Get_Nth(0))
+                                                          : Qv_Object(objects);
+  const char* into = first.Get_Owner_Object() == left_canvas.group ? left_canvas.name : right_canvas.name;
+  const int count = Qv_Value_List::Is_List(objects) ? Count(objects) : 1;
+  std::cout << (command.Get(GROWING).Is_Nonzero() ? "grew " : "moved ") << count << " into " << into << std::endl;
+}
+
+int trashed = 0;
+
+// The trash can's drop: the objects leave their canvas and go.
+void trash_objects(Qv_Object, Qv_Value selection) {
+  Qv_Value_List objects(selection);
+  const int count = objects.Length();
+  for (const Canvas* canvas : {&left_canvas, &right_canvas}) canvas->widget.Set(VALUE, Qv_Value_List());
+  for (int i = 0; i < count; ++i) {
+    Qv_Object object(objects.Get_Nth(i));
+    object.Destroy();
+  }
+  trashed += count;
+  std::cout << "trashed " << count << std::endl;
+}
+
+// The trash can is red while the dragged objects are over it.
+Qv_Value trash_colour(const Qv_Object& trash) {
+  const Qv_Object command(trash.Get(DROP_TARGET));
+  return command.Get(INTERIM_SELECTED).Is_Nonzero() ? Qv_Value(Qv_Red) : Qv_Value(Qv_Motif_Gray);
+}
+
+Qv_Registered_Method<Qv_Object_Method_Type> print_selection_wrapper(print_selection, "print_selection");
+Qv_Registered_Method<Qv_Object_Method_Type> print_move_wrapper(print_move, "print_move");
+Qv_Registered_Method<Qv_Drop_Target_Do_Method_Type> trash_objects_wrapper(trash_objects, "trash_objects");
+Qv_Formula trash_colour_formula(trash_colour, "trash_colour");
+
+constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
+
+Qv_Object Box(const Qv_Object& owner, int left, int top, int width, int height, const Qv_Style& fill) {
+  Qv_Object box = Qv_Rectangle.Create();
+  box.Set(LEFT, left).Set(TOP, top).Set(WIDTH, width).Set(HEIGHT, height).Set(FILL_STYLE, fill);
+  owner.Add_Part(box);
+  return box;
+}
+
+void Line(const Qv_Object& owner, int x1, int y1, int x2, int y2) {
+  Qv_Object line = Qv_Line.Create();
+  line.Set(X1, x1).Set(Y1, y1).Set(X2, x2).Set(Y2, y2).Set(LINE_STYLE, Qv_Line_2);
+  owner.Add_Part(line);
+}
+
+// A white frame holding the canvas's shapes and its selection widget.
+void Make_Canvas(const Qv_Object& window, Canvas& canvas, int left) {
+  Qv_Object frame = Qv_Group.Create((std::string(canvas.name) + "_frame").c_str());
+  frame.Set(LEFT, left).Set(TOP, canvas_top).Set(WIDTH, canvas_width).Set(HEIGHT, canvas_height);
+  window.Add_Part(frame);
+  Box(frame, 0, 0, canvas_width, canvas_height, Qv_White).Set(LINE_STYLE, Qv_Black);
+  canvas.group = Qv_Group.Create((std::string(canvas.name) + "_canvas").c_str());
+  canvas.group.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, canvas_width).Set(HEIGHT, canvas_height);
+  frame.Add_Part(canvas.group);
+  canvas.widget = Qv_Selection_Widget.Create((std::string(canvas.name) + "_selection").c_str());
+  canvas.widget.Set(OPERATES_ON, canvas.group).Set(DROP_TARGET_TEST, &Qv_In_Target);
+  canvas.widget.Get_Slot_Object(COMMAND).Set(DO_METHOD, &print_selection_wrapper);
+  canvas.widget.Get_Slot_Object(INTERNAL_MOVE_GROW_COMMAND).Set(DO_METHOD, &print_move_wrapper);
+  frame.Add_Part(canvas.widget);
+}
+
+Qv_Object Make_Window() {
+  Qv_Object window = Qv_Window.Create("editor_demo_window");
+  window.Set(TITLE, "Editor demo").Set(LEFT, 40).Set(TOP, 40).Set(WIDTH, 620).Set(HEIGHT, 270);
+  window.Set(FILL_STYLE, Qv_Motif_Light_Gray, create_or_set);
+  window.Set(UNDO_HANDLER, Qv_Multiple_Undo_Object.Create("editor_demo_history"));
+  Make_Canvas(window, left_canvas, left_canvas_x);
+  Make_Canvas(window, right_canvas, right_canvas_x);
+  const Qv_Value_List both = [] {
+    Qv_Value_List list;
+    list.Add(left_canvas.widget, true, false);
+    list.Add(right_canvas.widget, true, false);
+    return list;
+  }();
+  left_canvas.widget.Set(MULTI_SELECTIONS, both);
+  right_canvas.widget.Set(MULTI_SELECTIONS, both);
+
+  Box(left_canvas.group, 20, 20, 50, 40, Qv_Red);
+  Box(left_canvas.group, 100, 30, 50, 40, Qv_Blue);
+  Line(left_canvas.group, 30, 150, 120, 200);
+  Box(right_canvas.group, 40, 20, 60, 40, Qv_Green);
+  Line(right_canvas.group, 20, 200, 150, 230);
+
+  trash_command = Qv_Drop_Target_Command.Create("trash_command");
+  trash_command.Set(LABEL, "Trash").Set(DO_METHOD, &trash_objects_wrapper);
+  Qv_Object trash = Box(window, trash_x, trash_y, trash_size, trash_size, Qv_Motif_Gray);
+  trash.Set(DROP_TARGET, trash_command, create_or_set).Set(FILL_STYLE, trash_colour_formula.Make_Constraint());
+  Qv_Screen.Add_Part(window);
+  return window;
+}
+
+// ---- the scripted run -------------------------------------------------------
+
+int failures = 0;
+
+void Check(bool holds, const char* what) {
+  if (holds) return;
+  ++failures;
+  std::cout << "  FAILED: " << what << std::endl;
+}
+
+void Drag(Qv_Host_Window host, int x1, int y1, int x2, int y2) {
+  Qv_Windows_Test::Move_Pointer_In(host, x1, y1);
+  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
+  for (int step = 1; step <= 8; ++step) {
+    Qv_Windows_Test::Move_Pointer_In(host, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
+  }
+  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
+}
+
+int Parts(const Qv_Object& group) { return Count(group.Get(GRAPHICAL_PARTS)); }
+
+void Script(const Qv_Object& window) {
+  Qv_Update_Display();
+  const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
+  const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
+  // A rubber band over the two boxes of the left canvas.
+  Qv_Windows_Test::At(start + 50, [host] { Drag(host, 25, 25, 180, 100); });
+  Qv_Windows_Test::At(start + 150, [host] {
+    Check(Count(left_canvas.widget.Get(VALUE)) == 2, "the rubber band selected the two boxes");
+    // The north-west handle of the red box: a black square at (26, 26).
+    Check(Qv_Windows_Test::Pixel(host, 30, 30) == Qv_Black.Get_Data()->Colour_Reference(),
+          "the red box shows its handles");
+    Drag(host, 45, 40, 330, 140);
+  });
+  Qv_Windows_Test::At(start + 250, [host] {
+    Check(Parts(left_canvas.group) == 1 && Parts(right_canvas.group) == 4, "both boxes moved into the right canvas");
+    Check(Count(left_canvas.widget.Get(VALUE)) == 0 && Count(right_canvas.widget.Get(VALUE)) == 2,
+          "the right canvas took the selection over");
+    Drag(host, 315, 140, 550, 130);
+  });
+  Qv_Windows_Test::At(start + 350, [host, window] {
+    Check(trashed == 2 && Parts(right_canvas.group) == 2, "the trash took both boxes");
+    const Qv_Object handler = window.Get_Slot_Object(UNDO_HANDLER);
+    Check(Qv_Value_List(handler.Get(COMMAND)).Length() == 2, "the move and the drop were recorded");
+    std::cout << "closing the window" << std::endl;
+    Qv_Windows_Test::Request_Close(host);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool scripted = argc > 1 && std::strcmp(argv[1], "--scripted") == 0;
+  Qv_Start_Up();
+  Qv_Object window = Make_Window();
+  if (scripted) Script(window);
+  Qv_Run_Main_Loop();
+  window = Qv_Object();
+  if (trash_command.Valid()) trash_command.Destroy();
+  left_canvas = Canvas{"left", {}, {}};
+  right_canvas = Canvas{"right", {}, {}};
+  Qv_Shut_Down();
+  if (!scripted) return 0;
+  std::cout << (failures == 0 ? "demo finished: every check held" : "demo finished with failures") << std::endl;
+  return failures == 0 ? 0 : 1;
+}
