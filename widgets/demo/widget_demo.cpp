@@ -6,8 +6,9 @@
 // Below them, a panel of radio buttons sets the VALUE of scroll bars in both
 // orientations and of up-down counters, one of each in every look, beside
 // an option button and a right-button pop-up menu (option_demo.h). A second
-// window shows a menu bar and panels (menu_window.h). F1 over any widget
-// opens an inspector window on it. Closing the windows ends the program.
+// window shows a menu bar and panels (menu_window.h), a third a scrolling
+// group over a large grid (scrolling_window.h). F1 over any widget opens an
+// inspector window on it. Closing the windows ends the program.
 //
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
@@ -41,6 +42,7 @@
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/demo/menu_window.h"
 #include "widgets/demo/option_demo.h"
+#include "widgets/demo/scrolling_window.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/widget_look.h"
@@ -252,9 +254,11 @@ int main(int argc, char** argv) {
   Qv_Start_Up();
   Qv_Object window = Make_Demo_Window();
   const Qv_Object menu_window = Make_Menu_Demo_Window();
+  const Qv_Object scrolling_window = Make_Scrolling_Demo_Window();
   if (scripted) {
     Script(window);
     Script_Menu_Demo(menu_window, Qv_Time::Current().Millisecond_Count() + 500, Check);
+    Script_Scrolling_Demo(scrolling_window, Qv_Time::Current().Millisecond_Count() + 800, Check);
   }
   Qv_Run_Main_Loop();
   window = Qv_Object();

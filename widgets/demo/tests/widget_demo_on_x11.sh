@@ -7,8 +7,9 @@
 # and a release chooses Copy; the option button chooses Blue and shows it;
 # F1 over a radio button brings up a window titled "Inspecting <...>";
 # in the menu window a press on File dragged to Edit
-# and released on Paste prints "chose Paste", and so does Control+V; closing
-# both windows ends the program with exit code 0.
+# and released on Paste prints "chose Paste", and so does Control+V; in the
+# scrolling window a held arrow and a dragged indicator scroll the grid;
+# closing the windows ends the program with exit code 0.
 # Usage: widget_demo_on_x11.sh WIDGET_DEMO X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -110,6 +111,35 @@ done
 [ "$(grep -cxF "chose Paste" "$x11_out")" -ge 2 ] || x11_fail "Control+V did not choose Paste"
 x11_close_window "$menu_window"
 
+# The scrolling window: holding the mouse on the vertical scroller's down
+# arrow (client 282, 204) for a second scrolls the grid by several steps,
+# and a drag of the indicator (then about 45 to 70 rows down) scrolls it
+# further: the shown row of boxes changes each time.
+scroll_window=$(x11_find_window "Scrolling demo") || exit 1
+eval "$(xdotool getwindowgeometry --shell "$scroll_window")"
+shown_row() {
+  xwd -root -silent >"$x11_work/shown.xwd" || x11_fail "xwd failed"
+  local x
+  for x in $(seq 20 3 260); do "$X11_TEST_TOOL" pixel "$x11_work/shown.xwd" $((X + x)) $((Y + 100)); done | tr -d '\n'
+}
+unscrolled=$(shown_row)
+xdotool mousemove $((X + 282)) $((Y + 204)) mousedown 1
+sleep 1
+xdotool mouseup 1
+sleep 0.3
+held=$(shown_row)
+[ "$held" != "$unscrolled" ] || x11_fail "holding the arrow did not scroll the grid"
+xdotool mousemove $((X + 282)) $((Y + 58)) mousedown 1
+sleep 0.2
+xdotool mousemove $((X + 282)) $((Y + 78))
+sleep 0.2
+xdotool mousemove $((X + 282)) $((Y + 98))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+[ "$(shown_row)" != "$held" ] || x11_fail "dragging the indicator did not scroll the grid further"
+x11_close_window "$scroll_window"
+
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, the closes ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, holding a scroll arrow and dragging the indicator scrolled the grid, the closes ended it"
