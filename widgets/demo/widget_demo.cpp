@@ -238,7 +238,11 @@ void Script(const Qv_Object& window) {
     const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
     Check(inspected == value_panel || inspected.Contained_In(value_panel),
           "the inspector window shows the widget under the mouse");
-    Qv_Windows_Test::Request_Close(Qv_Window_Drawonable(inspectors[0])->window);
+    // The inspector window gets its drawonable at the next display update.
+    Qv_Update_Display();
+    if (Qv_Drawonable* drawonable = Qv_Window_Drawonable(inspectors[0])) {
+      Qv_Windows_Test::Request_Close(drawonable->window);
+    }
   });
   Script_Option_Demo(window, start + 420, Check);
   Qv_Windows_Test::At(start + 520, [host] {
