@@ -10,9 +10,10 @@
 // One step from the current value by the increment toward the target:
 // below the target the sum, above it the difference, each held at the
 // target; on the target the value itself. Without a target (the no value)
-// the sum, with no end. Moving is set when the step did not end at the
-// target, so it stays false for a step onto the target from next to it or
-// from the target itself. The result is an int (truncated toward zero)
+// the sum, with no end. Moving is set (never cleared) for a step of the
+// whole increment, one landing exactly on the target included, and for a
+// step without a target; a step held at the target, or one from the target
+// itself, leaves it as it was. The result is an int (truncated toward zero)
 // when the current value is an int or a long, else a float.
 Qv_Value Qv_Stepping_Step_Value(const Qv_Value& current, const Qv_Value& increment,
                                 const Qv_Value& target, bool& moving);
