@@ -65,10 +65,13 @@ Qv_Value Qv_Stepping_Step_Value(const Qv_Value& current, const Qv_Value& increme
     moving = true;
   } else {
     const float t = static_cast<float>(target);
-    const float toward = c < t ? c + i : c - i;
-    const bool short_of_target = c < t ? toward <= t : toward >= t;
-    if (c != t) result = short_of_target ? toward : t;
-    if (c != t && short_of_target) moving = true;
+    const bool below = c < t;
+    if (below || c > t) {
+      const float toward = below ? c + i : c - i;
+      const bool within = below ? toward <= t : toward >= t;
+      result = within ? toward : t;
+      if (within) moving = true;
+    }
   }
   if (current.Type() == Qv_INT_ID || current.Type() == Qv_LONG_ID) {
     return Qv_Value(Qv_Truncated_Int(result));
