@@ -173,6 +173,11 @@ long Qv_Host_Default_Handling(Qv_Host_Window window, Qv_Host_Message& message);
 // answers false) the program stops with "host: waiting for a message that can
 // never arrive". With the real clock it blocks.
 void Qv_Host_Wait_Message();
+// Takes in, without waiting, what the window system has queued for the
+// program: for a program that is behind its next deadline and so skips the
+// wait, which is where window-system input is otherwise read. Nothing with
+// the virtual clock, whose input is queued as it is injected.
+void Qv_Host_Take_Pending_Input();
 
 // Posts the wake-up (a Wake message without a window) to the message thread.
 // Safe from any thread. Answers false, posting nothing, when `thread` is not

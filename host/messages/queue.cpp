@@ -151,6 +151,11 @@ void Qv_Host_Wait_Message() {
   }
 }
 
+void Qv_Host_Take_Pending_Input() {
+  Qv_Host_State& host = Qv_Host();
+  if (!host.config.virtual_clock) host.presenter->Wait_For_Events(0);
+}
+
 bool Qv_Host_Post_Wake(std::uint64_t thread) {
   Qv_Host_State& host = Qv_Host();
   if (thread != host.message_thread) return false;

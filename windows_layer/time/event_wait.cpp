@@ -66,7 +66,11 @@ void Qv_Wait_And_Process_Events(const Qv_Time& deadline) {
   if (!delivered && !Next_Message(message)) {
     if (has_deadline) {
       const Qv_Time now = Qv_Time::Current();
-      if (deadline > now) Qv_Timed_Wait((deadline - now).Millisecond_Count());
+      if (deadline > now) {
+        Qv_Timed_Wait((deadline - now).Millisecond_Count());
+      } else {
+        Qv_Host_Take_Pending_Input();
+      }
     } else {
       Qv_Host_Wait_Message();
     }
@@ -77,6 +81,7 @@ void Qv_Wait_And_Process_Events(const Qv_Time& deadline) {
 
 void Qv_Process_Pending_Events() {
   Qv_Flush_Notifications();
+  Qv_Host_Take_Pending_Input();
   if (Dispatch_Messages(nullptr) == Phase_End::Return_Now) return;
   Qv_Flush_Notifications();
 }

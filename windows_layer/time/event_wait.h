@@ -19,14 +19,17 @@ bool Qv_Is_Input_Message(const Qv_Host_Message& message);
 
 // Delivers the queued notifications; when none were delivered and no
 // message is waiting, sleeps until a message arrives or the deadline (a
-// time holding 0: none) is reached; then dispatches waiting messages up to
+// time holding 0: none) is reached, or, with the deadline already passed,
+// takes in what the window system has queued without sleeping (so that a
+// program always behind its timers still reads its input); then dispatches waiting messages up to
 // and including the first input message, and those after it up to the next
 // input message, which stays queued; then delivers the notifications again.
 // Returns at once, without that last delivery, when the deadline passes
 // during dispatching or the quit message is next (the quit message stays
 // queued and the main loop's running flag is cleared).
 void Qv_Wait_And_Process_Events(const Qv_Time& deadline);
-// The same without sleeping and without a deadline.
+// The same without sleeping (what the window system has queued is taken
+// in) and without a deadline.
 void Qv_Process_Pending_Events();
 // Sleeps until a message arrives or the milliseconds have passed; returns
 // at once when the wake-up timer cannot be started.
