@@ -16,9 +16,9 @@ Qv_Host_Rect client_bounds(const Qv_Host_Window_Record& record) {
 
 // A context on the record's store, clipped to `area` (client coordinates);
 // nothing is drawn when the window is not on screen or has no store.
-Qv_Host_Context context_on(Qv_Host_Window_Record& record, const std::vector<Qv_Host_Rect>& area) {
+Qv_Host_Context context_on(Qv_Host_Window_Record& record, const Qv_Host_Clip_List& area) {
   if (!record.store) return Qv_Host_Context::For_Display();
-  std::vector<Qv_Host_Rect> clip;
+  Qv_Host_Clip_List clip;
   if (Qv_Host_Record_On_Screen(record)) {
     const Qv_Host_Rect bounds = client_bounds(record);
     for (const Qv_Host_Rect& rect : area)

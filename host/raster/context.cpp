@@ -8,7 +8,7 @@ Qv_Host_Context Qv_Host_Context::For_Bitmap(Qv_Host_Bitmap& target) {
 }
 
 Qv_Host_Context Qv_Host_Context::For_Target(Qv_Host_Bitmap& target, Qv_Host_Point origin,
-                                            const std::vector<Qv_Host_Rect>& device_clip) {
+                                            const Qv_Host_Clip_List& device_clip) {
   Qv_Host_Context context;
   context.target_ = &target;
   context.origin_ = {Qv_Host_Clamp_Coordinate(origin.x), Qv_Host_Clamp_Coordinate(origin.y)};

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "host/raster/bitmap.h"
+#include "host/raster/clip_list.h"
 #include "host/raster/tools.h"
 #include "host/types.h"
 
@@ -46,7 +47,7 @@ class Qv_Host_Context {
   // do). An empty list draws nothing. This is how a window's context is
   // made from its pixel store, client origin and visible or update area.
   static Qv_Host_Context For_Target(Qv_Host_Bitmap& target, Qv_Host_Point origin,
-                                    const std::vector<Qv_Host_Rect>& device_clip);
+                                    const Qv_Host_Clip_List& device_clip);
   // A context without a target, for measuring text: drawing does nothing,
   // fonts, metrics and extents work, Is_One_Bit() is false.
   static Qv_Host_Context For_Display();
@@ -93,7 +94,7 @@ class Qv_Host_Context {
   std::optional<Qv_Host_Rect> Clip_Rectangle() const { return clip_rect_; }
   // The device rectangles drawing reaches now (the made clip cut to the
   // clip rectangle).
-  const std::vector<Qv_Host_Rect>& Device_Clip() const { return clip_; }
+  const Qv_Host_Clip_List& Device_Clip() const { return clip_; }
 
   // The drawing state a Qv_Host_State_Guard saves and brings back: the
   // selections, mix, colours, modes, clip rectangle and current position.
@@ -209,9 +210,9 @@ class Qv_Host_Context {
 
   Qv_Host_Bitmap* target_ = nullptr;
   Qv_Host_Point origin_;
-  std::vector<Qv_Host_Rect> base_clip_;        // device, cut to the target
+  Qv_Host_Clip_List base_clip_;                // device, cut to the target
   std::optional<Qv_Host_Rect> clip_rect_;      // logical, from Set_Clip
-  std::vector<Qv_Host_Rect> clip_;             // device: base_clip_ cut to clip_rect_
+  Qv_Host_Clip_List clip_;                     // device: base_clip_ cut to clip_rect_
   Qv_Host_Pen pen_ = Qv_Host_Pen::None();
   Qv_Host_Brush brush_ = Qv_Host_Brush::None();
   const Qv_Host_Font* font_ = nullptr;

@@ -22,6 +22,14 @@ void Draw_Thin_Line(Qv_Host_Span_Painter& painter, Qv_Host_Point from, Qv_Host_P
       if (a < b) painter.Run(from.y, static_cast<int>(a), static_cast<int>(b));
       continue;
     }
+    if (from.x == to.x) {  // vertical: one column
+      if (from.x < rect.left || from.x >= rect.right) continue;
+      const std::int64_t y0 = from.y <= to.y ? from.y : std::int64_t{to.y} + 1;
+      const std::int64_t y1 = from.y <= to.y ? to.y : std::int64_t{from.y} + 1;
+      const std::int64_t a = std::max<std::int64_t>(y0, rect.top), b = std::min<std::int64_t>(y1, rect.bottom);
+      if (a < b) painter.Column(from.x, static_cast<int>(a), static_cast<int>(b));
+      continue;
+    }
     Step_Thin_Line(from.x, from.y, to.x, to.y, rect, [&](int x, int y, std::int64_t) { painter.Put(x, y); });
   }
 }

@@ -28,7 +28,7 @@ class Qv_Host_Span_Painter {
   bool Is_Active() const { return active_; }
   // The smallest device rectangle holding the clip.
   const Qv_Host_Rect& Clip_Bounds() const { return bounds_; }
-  const std::vector<Qv_Host_Rect>& Clip() const { return *clip_; }
+  const Qv_Host_Clip_List& Clip() const { return *clip_; }
 
   // Paints device pixels [x0, x1) of row y, cut to the clip.
   void Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
@@ -64,6 +64,10 @@ class Qv_Host_Span_Painter {
   }
   // Paints a column of pixels x, rows [y0, y1), already inside the clip.
   void Column(int x, int y0, int y1) {
+    if (plain_copy_) {
+      for (int y = y0; y < y1; ++y) target_->Row(y)[x] = colour_;
+      return;
+    }
     for (int y = y0; y < y1; ++y) Put(x, y);
   }
 
@@ -78,7 +82,7 @@ class Qv_Host_Span_Painter {
 
   bool active_ = false;
   Qv_Host_Bitmap* target_ = nullptr;
-  const std::vector<Qv_Host_Rect>* clip_ = nullptr;
+  const Qv_Host_Clip_List* clip_ = nullptr;
   Qv_Host_Rect bounds_;
   Qv_Host_Point origin_;  // where pattern pixel (0, 0) lies
   int mix_ = Qv_Host_Mix::Copy;

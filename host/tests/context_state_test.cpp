@@ -45,6 +45,24 @@ TEST(ContextState, ClipRectangleIsLogicalAndCutsTheMadeClip) {
   EXPECT_EQ(context.Device_Clip().size(), 2u);
 }
 
+// Clips of more rectangles than a context keeps in place work the same,
+// copied, cut by a clip rectangle and cleared again.
+TEST(ContextState, ClipOfManyRectanglesIsKeptWholeAndCopied) {
+  auto bitmap = Qv_Host_Bitmap::Make({100, 20}, Qv_Host_Bitmap_Kind::Colour);
+  std::vector<Qv_Host_Rect> strips;
+  for (int i = 0; i < 7; ++i) strips.push_back({10 * i, 0, 10 * i + 5, 20});
+  const Qv_Host_Context made = Qv_Host_Context::For_Target(*bitmap, {0, 0}, strips);
+  Qv_Host_Context context = made;
+  EXPECT_EQ(context.Device_Clip(), strips);
+  const Qv_Host_Rect logical{12, 5, 48, 10};
+  context.Set_Clip(&logical);
+  EXPECT_EQ(context.Device_Clip(),
+            (std::vector<Qv_Host_Rect>{{12, 5, 15, 10}, {20, 5, 25, 10}, {30, 5, 35, 10}, {40, 5, 45, 10}}));
+  context.Set_Clip(nullptr);
+  EXPECT_EQ(context.Device_Clip(), strips);
+  EXPECT_EQ(made.Device_Clip(), strips);
+}
+
 TEST(ContextState, HugeClipAndOriginDoNotOverflow) {
   auto bitmap = Qv_Host_Bitmap::Make({8, 8}, Qv_Host_Bitmap_Kind::Colour);
   Qv_Host_Context context = Qv_Host_Context::For_Target(*bitmap, {2000000000, 0}, {bitmap->Bounds()});

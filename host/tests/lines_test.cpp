@@ -48,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThinLine,
                                                    "..P...\n"
                                                    "..P...\n"
                                                    "......\n"},
+                                         Line_Case{"up", {4, 3}, {4, 0},
+                                                   "......\n"
+                                                   "....P.\n"
+                                                   "....P.\n"
+                                                   "....P.\n"},
+                                         Line_Case{"down_from_far_outside", {1, -1000000000}, {1, 1000000000},
+                                                   ".P....\n"
+                                                   ".P....\n"
+                                                   ".P....\n"
+                                                   ".P....\n"},
                                          Line_Case{"diagonal_up", {0, 3}, {3, 0},
                                                    "......\n"
                                                    "..P...\n"

@@ -38,12 +38,16 @@ void Draw_Polygon(Qv_Drawonable& drawonable, const Qv_Style& line_style, const Q
   if (!Qv_Handle_Is_Set(line_style)) return;
   context.Set_Line_And_Fill(line_style, Qv_No_Style, draw_function);
   const Qv_Style_Properties& line = line_style.All_Properties();
-  const Qv_Dash_Pattern pattern_template(line);
-  if (line.line_style == Qv_Solid_Line || pattern_template.Is_Solid()) {
+  // Solid lines never build the dash pattern (their styles keep a dash list).
+  if (line.line_style == Qv_Solid_Line) {
     context.Host().Polyline(points, count);
     return;
   }
-  Qv_Dash_Pattern pattern = pattern_template;
+  Qv_Dash_Pattern pattern(line);
+  if (pattern.Is_Solid()) {
+    context.Host().Polyline(points, count);
+    return;
+  }
   const Qv_Host_Rect area = Trace_Area(drawonable, line.thickness);
   for (int i = 0; i + 1 < count; ++i) {
     pattern.Trace(context.Host(), points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, area);
@@ -70,8 +74,13 @@ void Qv_Drawonable::Draw_Segment(const Qv_Style& line_style, int x1, int y1, int
   }
   Qv_Device_Context context(*this);
   context.Set_Line_And_Fill(line_style, Qv_No_Style, draw_function);
+  if (line.line_style == Qv_Solid_Line) {
+    context.Host().Move_To(x1, y1);
+    context.Host().Line_To(x2, y2);
+    return;
+  }
   Qv_Dash_Pattern pattern(line);
-  if (line.line_style == Qv_Solid_Line || pattern.Is_Solid()) {
+  if (pattern.Is_Solid()) {
     context.Host().Move_To(x1, y1);
     context.Host().Line_To(x2, y2);
     return;

@@ -271,13 +271,21 @@ Qv_Host_Bitmap* Qv_Drawonable::Ensure_Buffer() {
   return buffer.get();
 }
 
+namespace {
+
+// The context of the buffer, the window or (without either) the display,
+// made once.
+Qv_Host_Context Target_Context(Qv_Host_Bitmap* buffer, Qv_Host_Window window) {
+  if (buffer != nullptr) return Qv_Host_Context::For_Bitmap(*buffer);
+  if (window != 0) return Qv_Host_Context_For_Window(window);
+  return Qv_Host_Context::For_Display();
+}
+
+}  // namespace
+
 Qv_Host_Context Qv_Drawonable::Surface_Context() {
-  Qv_Host_Context context = Qv_Host_Context::For_Display();
-  if (buffered) {
-    if (Qv_Host_Bitmap* bitmap = Ensure_Buffer()) context = Qv_Host_Context::For_Bitmap(*bitmap);
-  } else if (window != 0) {
-    context = Qv_Host_Context_For_Window(window);
-  }
+  Qv_Host_Bitmap* buffer = buffered ? Ensure_Buffer() : nullptr;
+  Qv_Host_Context context = Target_Context(buffer, buffered ? Qv_Host_Window{0} : window);
   if (clip_region != nullptr) {
     const Qv_Host_Rect clip = clip_region->Region_Handle();
     context.Set_Clip(&clip);
