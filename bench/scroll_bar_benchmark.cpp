@@ -61,6 +61,24 @@ BENCHMARK(BM_Scroll_Bar_Update_After_Value_Change)
     ->ArgsProduct({{0, 1, 2}, {1, 10, 40}})
     ->Unit(benchmark::kMicrosecond);
 
+// The same without pausing the timer: the VALUE change is timed with the
+// update (pausing and resuming the timer cost about a microsecond each on a
+// virtual machine, a share these small updates cannot hide).
+void BM_Scroll_Bar_Value_Change_With_Update(benchmark::State& state) {
+  Bar_Window scene(static_cast<int>(state.range(0)));
+  if (Qv_Window_Drawonable(scene.window) == nullptr) state.SkipWithError("the window has no surface");
+  const int step = static_cast<int>(state.range(1));
+  int value = 50;
+  for (auto _ : state) {
+    value = value == 50 ? 50 + step : 50;
+    scene.bar.Set(VALUE, value);
+    Qv_Update_Display();
+  }
+}
+BENCHMARK(BM_Scroll_Bar_Value_Change_With_Update)
+    ->ArgsProduct({{0, 1, 2}, {1, 10, 40}})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_Scroll_Bar_Whole_Redraw(benchmark::State& state) {
   Bar_Window scene(static_cast<int>(state.range(0)));
   if (Qv_Window_Drawonable(scene.window) == nullptr) state.SkipWithError("the window has no surface");
@@ -74,5 +92,18 @@ void BM_Scroll_Bar_Whole_Redraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Scroll_Bar_Whole_Redraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The same with the invalidation timed, as the change is above.
+void BM_Scroll_Bar_Invalidation_With_Whole_Redraw(benchmark::State& state) {
+  Bar_Window scene(static_cast<int>(state.range(0)));
+  if (Qv_Window_Drawonable(scene.window) == nullptr) state.SkipWithError("the window has no surface");
+  const Qv_Object& bar = scene.bar;
+  for (auto _ : state) {
+    Qv_Invalidate_Area(scene.window, bar, static_cast<int>(bar.Get(LEFT)), static_cast<int>(bar.Get(TOP)),
+                       static_cast<int>(bar.Get(WIDTH)), static_cast<int>(bar.Get(HEIGHT)));
+    Qv_Update_Display();
+  }
+}
+BENCHMARK(BM_Scroll_Bar_Invalidation_With_Whole_Redraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
