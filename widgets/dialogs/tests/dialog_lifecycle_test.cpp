@@ -126,20 +126,26 @@ TEST(Dialog_Size, Is_At_Least_120_By_75_And_Otherwise_Its_Parts_Plus_Offsets) {
   tall.Destroy();
 }
 
-TEST(Modal_Dialog, Keeps_Presses_From_Other_Windows) {
+TEST(Modal_Dialog, Keeps_Presses_From_Other_Windows_And_Beeps) {
   text_input_scene::Window_Of_Text_Widgets scene("behind_the_alert");
   const Qv_Object button = scene.Add(Qv_Button, "Behind", 20, 20);
+  int beeps_before = 0, beeps_after = 0;
   User()
       .Then([&] {
         Qv_Windows_Test::Move_Pointer_In(scene.Host(), button_scene::Window_Of_Buttons::Centre_X(button),
                                          button_scene::Window_Of_Buttons::Centre_Y(button));
+        beeps_before = Qv_Windows_Test::Beeps();
         Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
       })
       .Then([&] {
         Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
+      })
+      .Then([&] {
+        beeps_after = Qv_Windows_Test::Beeps();
         Dismiss();
       });
   Qv_Display_Alert_Text(Qv_String("Wait."), 300, 300, true);
+  EXPECT_EQ(beeps_after, beeps_before + 1);  // the press; the release is kept back silently
   EXPECT_EQ(Qv_Value_List(scene.handler.Get(COMMAND)).Length(), 0);  // the button did nothing
 }
 

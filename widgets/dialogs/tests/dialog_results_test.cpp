@@ -14,6 +14,7 @@
 #include "interactors/commands/command.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/dialogs/dialog_calls.h"
+#include "widgets/dialogs/dialog_methods.h"
 #include "widgets/dialogs/dialog_prototypes.h"
 #include "widgets/dialogs/tests/dialog_scene.h"
 #include "widgets/foundation/explicit_widget_run.h"
@@ -210,5 +211,47 @@ TEST(Standard_Commands, End_The_Wait_Of_The_Window_Whose_Widget_Did_Them) {
     window.Destroy();
   }
 }
+
+}  // namespace
+
+namespace {
+
+struct Stop_Row {
+  const char* name;
+  std::function<void()> run;
+  const char* message;
+};
+
+class Dialog_Misuse : public ::testing::TestWithParam<Stop_Row> {};
+
+TEST_P(Dialog_Misuse, Stops_The_Program_With_Its_Message) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(GetParam().run(), GetParam().message);
+}
+
+void Standard_Ok_Done_By(const Qv_Object& widget) {
+  Qv_Object command = Qv_Standard_OK_Command.Create();
+  if (widget.Valid()) command.Set(SAVED_OLD_OWNER, widget, Qv_Set_May_Create | Qv_Set_May_Exist);
+  const Qv_Object_Method ok(command.Get(DO_METHOD));
+  ok(command);
+}
+
+// Cancel of a text dialog whose command holds an abort method of another type.
+void Cancel_With_A_Foreign_Abort_Method() {
+  Qv_Object dialog = Qv_Text_Input_Dialog.Create();
+  dialog.Get_Slot_Object(COMMAND).Set(ABORT_DO_METHOD, &Qv_Finish_Dialog_Method);
+  const Qv_Object cancel = Item_Labelled(Button_Row_Of(dialog), "Cancel").Get_Slot_Object(COMMAND);
+  const Qv_Object_Method abort(cancel.Get(DO_METHOD));
+  abort(cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Dialog_Misuse,
+    ::testing::Values(Stop_Row{"ok_without_a_widget", [] { Standard_Ok_Done_By(Qv_Object()); }, "Lost widget"},
+                      Stop_Row{"ok_from_a_widget_outside_any_window",
+                               [] { Standard_Ok_Done_By(Qv_Button.Create()); }, "Lost window"},
+                      Stop_Row{"cancel_with_an_abort_method_of_another_type", Cancel_With_A_Foreign_Abort_Method,
+                               "Tried to assign a Qv_Object_Method method with a non Qv_Object_Method wrapper"}),
+    [](const ::testing::TestParamInfo<Stop_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,21 +49,34 @@ inline void Run_Scheduled_Action(Qv_Object driver, Qv_Time) {
 }
 inline Qv_Registered_Method<Qv_Timer_Method_Type> run_scheduled_action(Run_Scheduled_Action, "dialog_test_action");
 
-// Runs the actions one after another, 20 ms apart, the first 20 ms from now.
+// Runs the action 20 ms from now on a one-shot timer.
+inline void Run_Later(std::function<void()> action) {
+  Qv_Object driver = Qv_Root_Object.Create();
+  driver.Add(action_tick, &run_scheduled_action);
+  driver.Add(action_number, static_cast<int>(Scheduled_Actions().size()));
+  Scheduled_Actions().push_back(std::move(action));
+  Qv_Add_Timer(Qv_Time(20), driver, action_tick, true);
+}
+
+// Runs the actions one after another, each 20 ms after the one before has
+// run, so that the input an action queued is handled before the next one.
 class User {
  public:
   User& Then(std::function<void()> action) {
-    delay_ += 20;
-    Qv_Object driver = Qv_Root_Object.Create();
-    driver.Add(action_tick, &run_scheduled_action);
-    driver.Add(action_number, static_cast<int>(Scheduled_Actions().size()));
-    Scheduled_Actions().push_back(std::move(action));
-    Qv_Add_Timer(Qv_Time(delay_), driver, action_tick, true);
+    chain_->push_back(std::move(action));
+    if (chain_->size() == 1) Run_From(chain_, 0);
     return *this;
   }
 
  private:
-  std::uint32_t delay_ = 0;
+  using Chain = std::shared_ptr<std::vector<std::function<void()>>>;
+  static void Run_From(const Chain& chain, std::size_t index) {
+    Run_Later([chain, index] {
+      (*chain)[index]();
+      if (index + 1 < chain->size()) Run_From(chain, index + 1);
+    });
+  }
+  Chain chain_ = std::make_shared<std::vector<std::function<void()>>>();
 };
 
 inline Qv_Object Group_Of(const Qv_Object& dialog) { return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP); }
