@@ -46,7 +46,9 @@ Qv_Object Make_Dismiss_Interactor() {
   starts.Add(Qv_Input_Char("ANY_MOUSE_DOWN").Pack_As_Value());
   starts.Add(Qv_Input_Char("RETURN").Pack_As_Value());
   Qv_Object interactor = Qv_One_Shot_Interactor.Create();
-  interactor.Set(START_WHEN, static_cast<Qv_Value>(starts), create_or_set);
+  // Anywhere in the window: presses come only from inside it, and RETURN
+  // counts wherever the pointer is.
+  interactor.Set(START_WHEN, static_cast<Qv_Value>(starts), create_or_set).Set(START_WHERE_TEST, true, create_or_set);
   interactor.Set_Part(COMMAND, Qv_Standard_OK_Command.Create(), create_or_set);
   return interactor;
 }

@@ -153,8 +153,11 @@ void Create_Text_Input_Dialog() {
       .Set(TEXT, value_from_dialog.Make_Constraint(), create_or_set);
   inner.text_field.Get_Slot_Object(COMMAND).Set(LABEL, "", create_or_set);
 
+  // RETURN finishes the dialog wherever the pointer is: keys reach the
+  // window that has the keyboard, not the one under the pointer.
   inner.text_return = Qv_One_Shot_Interactor.Create("text_catch_return");
   inner.text_return.Set(START_WHEN, Return_Key(), create_or_set)
+      .Set(START_WHERE_TEST, true, create_or_set)
       .Set(PRIORITY, 105.0f, create_or_set)
       .Set(ACTIVE, valid_input.Make_Constraint(), create_or_set);
   inner.text_return.Get_Slot_Object(COMMAND)

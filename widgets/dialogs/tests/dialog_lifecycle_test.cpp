@@ -230,7 +230,8 @@ TEST(About_Box, Keeps_The_Pictures_Size_And_Is_Dismissed_By_A_Press_Or_Return) {
           if (by_press) {
             Qv_Windows_Test::Click(widget_scene::Host_Window(window), 50, 50);
           } else {
-            dialog_scene::Type_In_Dialog("\n");
+            Qv_Windows_Test::Move_Pointer({1000, 760});  // outside the window
+            Qv_Windows_Test::Type("\n");
           }
         });
     const Qv_Object_Method show(about.Get(DO_METHOD));

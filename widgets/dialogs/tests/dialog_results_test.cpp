@@ -80,7 +80,12 @@ TEST_P(Dialog_Results, End_The_Wait_With_The_Result_Of_How_The_Dialog_Ended) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Dialog_Results,
     ::testing::Values(
-        Result_Row{"text_typed_then_return", Ask_Text, [] { dialog_scene::Type_In_Dialog("Grace\n"); }, "\"Grace\""},
+        Result_Row{"text_typed_then_return", Ask_Text,
+                   [] {
+                     Qv_Windows_Test::Move_Pointer({1000, 760});  // RETURN counts wherever the pointer is
+                     Qv_Windows_Test::Type("Grace\n");
+                   },
+                   "\"Grace\""},
         Result_Row{"text_kept_then_ok", Ask_Text, [] { Click_Button("OK"); }, "\"Ada\""},
         Result_Row{"text_cancel", Ask_Text, [] { Click_Button("Cancel"); }, "int 0"},
         Result_Row{"text_close", Ask_Text, [] { dialog_scene::Close(Front_Modal_Window()); }, "no value"},
