@@ -7,16 +7,17 @@
 // orientations and of up-down counters, one of each in every look, beside
 // an option button and a right-button pop-up menu (option_demo.h). A second
 // window shows a menu bar and panels (menu_window.h), a third a scrolling
-// group over a large grid (scrolling_window.h). F1 over any widget opens an
-// inspector window on it. Closing the windows ends the program.
+// group over a large grid (scrolling_window.h), a fourth a form with Tab
+// between its fields, a dialog and the about box (form_window.h). F1 over
+// any widget opens an inspector window on it. Closing the windows ends the
+// program.
 //
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
 // chooses 100 in the panel and checks that the bars follow, chooses in the
 // pop-up and the option button, types F1 over a panel item and closes the
-// inspector window it opens, closes its window, runs the menu window's
-// script and exits with 0 when every check
-// held.
+// inspector window it opens, closes its window, runs the menu, scrolling
+// and form windows' scripts and exits with 0 when every check held.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -40,6 +41,7 @@
 #include "values_objects/values/method_wrapper.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
+#include "widgets/demo/form_window.h"
 #include "widgets/demo/menu_window.h"
 #include "widgets/demo/option_demo.h"
 #include "widgets/demo/scrolling_window.h"
@@ -259,10 +261,12 @@ int main(int argc, char** argv) {
   Qv_Object window = Make_Demo_Window();
   const Qv_Object menu_window = Make_Menu_Demo_Window();
   const Qv_Object scrolling_window = Make_Scrolling_Demo_Window();
+  const Qv_Object form_window = Make_Form_Demo_Window();
   if (scripted) {
     Script(window);
     Script_Menu_Demo(menu_window, Qv_Time::Current().Millisecond_Count() + 500, Check);
     Script_Scrolling_Demo(scrolling_window, Qv_Time::Current().Millisecond_Count() + 800, Check);
+    Script_Form_Demo(form_window, Qv_Time::Current().Millisecond_Count() + 2100, Check);
   }
   Qv_Run_Main_Loop();
   window = Qv_Object();

@@ -9,7 +9,9 @@
 # in the menu window a press on File dragged to Edit
 # and released on Paste prints "chose Paste", and so does Control+V; in the
 # scrolling window a held arrow and a dragged indicator scroll the grid;
-# closing the windows ends the program with exit code 0.
+# in the form window typing and Tab fill the fields and a bad age brings up
+# an alert that RETURN dismisses; closing the windows ends the program with
+# exit code 0.
 # Usage: widget_demo_on_x11.sh WIDGET_DEMO X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -140,6 +142,51 @@ sleep 0.3
 [ "$(shown_row)" != "$held" ] || x11_fail "dragging the indicator did not scroll the grid further"
 x11_close_window "$scroll_window"
 
+# The form window: a name, Tab, a password, Tab, and the age 500, which is
+# beyond its range of 1 to 130: leaving the field brings up an alert, a
+# window titled "Alert" whose gray face xwd shows; RETURN dismisses it and
+# the age is not taken. Then the age 42 is.
+form_window=$(x11_find_window "Form demo") || exit 1
+eval "$(xdotool getwindowgeometry --shell "$form_window")"
+form_x=$X form_y=$Y
+xdotool windowactivate --sync "$form_window" 2>/dev/null || xdotool windowfocus --sync "$form_window"
+xdotool mousemove $((form_x + 170)) $((form_y + 28)) click 1
+sleep 0.3
+xdotool type --delay 50 "Ada"
+xdotool key --clearmodifiers Tab
+x11_expect_line "Name = Ada"
+xdotool type --delay 50 "secret"
+xdotool key --clearmodifiers Tab
+x11_expect_line "Password = secret"
+xdotool type --delay 50 "500"
+xdotool key --clearmodifiers Tab
+alert=$(x11_find_window "Alert") || exit 1
+eval "$(xdotool getwindowgeometry --shell "$alert")"
+for _ in $(seq 100); do
+  face=$(x11_pixel_at $((X + 3)) $((Y + 3)))
+  [ "${face:0:2}" = "${face:2:2}" ] && [ "${face:2:2}" = "${face:4:2}" ] &&
+    [ "$face" != FFFFFF ] && [ "$face" != 000000 ] && break
+  sleep 0.1
+done
+[ "${face:0:2}" = "${face:2:2}" ] && [ "$face" != FFFFFF ] && [ "$face" != 000000 ] ||
+  x11_fail "the alert's face is $face, not gray"
+xdotool windowactivate --sync "$alert" 2>/dev/null || xdotool windowfocus --sync "$alert"
+xdotool key --clearmodifiers Return
+for _ in $(seq 100); do
+  [ -z "$(xdotool search --onlyvisible --name '^Alert$' 2>/dev/null)" ] && break
+  sleep 0.1
+done
+[ -z "$(xdotool search --onlyvisible --name '^Alert$' 2>/dev/null)" ] || x11_fail "RETURN did not dismiss the alert"
+grep -q '^Age = ' "$x11_out" && x11_fail "the bad age was taken"
+xdotool windowactivate --sync "$form_window" 2>/dev/null || xdotool windowfocus --sync "$form_window"
+xdotool mousemove $((form_x + 170)) $((form_y + 98)) click 1
+sleep 0.3
+xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
+xdotool type --delay 50 "42"
+xdotool key --clearmodifiers Return
+x11_expect_line "Age = 42"
+x11_close_window "$form_window"
+
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, holding a scroll arrow and dragging the indicator scrolled the grid, the closes ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, holding a scroll arrow and dragging the indicator scrolled the grid, the form took typing and Tab and its bad age's alert went with RETURN, the closes ended it"

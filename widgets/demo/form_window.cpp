@@ -1,0 +1,198 @@
+#include "widgets/demo/form_window.h"
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/core/core_prototypes.h"
+#include "graphics/core/graphics_slot_keys.h"
+#include "graphics/window/window_update.h"
+#include "interactors/commands/command.h"
+#include "interactors/commands/undo_handlers.h"
+#include "interactors/core/interactor_slot_keys.h"
+#include "interactors/dispatch/modal_wait.h"
+#include "values_objects/lists/value_list.h"
+#include "values_objects/values/method_wrapper.h"
+#include "values_objects/values/shared_string.h"
+#include "widgets/buttons/button_prototypes.h"
+#include "widgets/dialogs/about_box.h"
+#include "widgets/dialogs/dialog_calls.h"
+#include "widgets/dialogs/dialog_prototypes.h"
+#include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/text_input/tab_traversal.h"
+#include "widgets/text_input/text_input_prototypes.h"
+#include "windows_layer/drawonable/drawonable.h"
+#include "windows_layer/testing/windows_test.h"
+#include "windows_layer/time/time_value.h"
+
+namespace {
+
+constexpr int field_left = 20;
+constexpr int field_tops[] = {20, 55, 90};
+constexpr int field_width = 240;
+constexpr int buttons_top = 130;
+
+Qv_Object fields[3];  // name, password, age
+Qv_Object ask_button, about_button;
+std::string last_answer;
+
+std::string Text_Of(const Qv_Value& value) {
+  if (value.Type() == Qv_STRING_ID) return Qv_String(value).Text();
+  if (value.Type() == Qv_LONG_ID || value.Type() == Qv_INT_ID) return std::to_string(static_cast<long>(value));
+  if (value.Type() == Qv_FLOAT_ID || value.Type() == Qv_DOUBLE_ID) return std::to_string(static_cast<double>(value));
+  return "";
+}
+
+// A committed field gives its command the value.
+void print_field(Qv_Object command) {
+  std::cout << Text_Of(command.Get(LABEL)) << " = " << Text_Of(command.Get(VALUE)) << std::endl;
+}
+Qv_Registered_Method<Qv_Object_Method_Type> print_field_wrapper(print_field, "demo_print_field");
+
+void ask(Qv_Object) {
+  Qv_Value_List prompt;
+  prompt.Add("What shall the demo say?");
+  const Qv_Value answer = Qv_Ask_Text_In_Dialog(prompt, Qv_String(Text_Of(fields[0].Get(VALUE)).c_str()),
+                                                Qv_CENTER_DIALOG, Qv_CENTER_DIALOG, true);
+  if (answer.Type() != Qv_STRING_ID) {
+    last_answer.clear();
+    std::cout << "asked: nothing" << std::endl;
+    return;
+  }
+  last_answer = Text_Of(answer);
+  std::cout << "asked: " << last_answer << std::endl;
+  Qv_Display_Alert_Text(Qv_String(("You said: " + last_answer).c_str()), Qv_CENTER_DIALOG, Qv_CENTER_DIALOG, true);
+}
+Qv_Registered_Method<Qv_Object_Method_Type> ask_wrapper(ask, "demo_ask");
+
+Qv_Object Add_Field(const Qv_Object& window, const Qv_Object& prototype, const char* label, int top) {
+  Qv_Object field = prototype.Create();
+  field.Set(LEFT, field_left).Set(TOP, top).Set(WIDTH, field_width);
+  field.Get_Slot_Object(COMMAND).Set(LABEL, label).Set(DO_METHOD, &print_field_wrapper);
+  window.Add_Part(field);
+  return field;
+}
+
+Qv_Object Add_Button(const Qv_Object& window, const Qv_Object& command, int left) {
+  Qv_Object button = Qv_Button.Create();
+  button.Set(LEFT, left).Set(TOP, buttons_top);
+  button.Set_Part(COMMAND, command);
+  window.Add_Part(button);
+  return button;
+}
+
+Qv_Host_Window Host(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
+
+int Int(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(object.Get(key)); }
+
+// A click in the entry box of the field, right of its label.
+void Click_In_Field(Qv_Host_Window host, const Qv_Object& field) {
+  Qv_Windows_Test::Click(host, Int(field, LEFT) + Int(field, INTERNAL_TEXT_WIDGET_BOX_LEFT) + 8,
+                         Int(field, TOP) + Int(field, HEIGHT) / 2);
+}
+void Click_On(Qv_Host_Window host, const Qv_Object& button) {
+  Qv_Windows_Test::Click(host, Int(button, LEFT) + Int(button, WIDTH) / 2, Int(button, TOP) + Int(button, HEIGHT) / 2);
+}
+
+// The prompt lines of the dialog waited for in front, joined by "|".
+std::string Front_Dialog_Prompt() {
+  if (Qv_Modal_Window_List.Length() == 0) return "";
+  const Qv_Object dialog(Qv_Modal_Window_List.Get_Nth(0));
+  const Qv_Value& items = dialog.Get(ITEMS, Qv_Get_Errors_As_Values);
+  if (!Qv_Value_List::Is_List(items)) return "";
+  const Qv_Value_List lines(items);
+  std::string joined;
+  for (int i = 0; i < lines.Length(); ++i) joined += (i > 0 ? "|" : "") + Text_Of(lines.Get_Nth(i));
+  return joined;
+}
+
+Qv_Object Front_Dialog() {
+  return Qv_Modal_Window_List.Length() > 0 ? Qv_Object(Qv_Modal_Window_List.Get_Nth(0)) : Qv_Object();
+}
+
+// Runs each step 20 ms after the one before has run (the first at the
+// time given), so that the input a step queued is handled before the next.
+void Run_Steps(const std::shared_ptr<std::vector<std::function<void()>>>& steps, std::size_t index,
+               std::uint32_t when) {
+  Qv_Windows_Test::At(when, [steps, index] {
+    (*steps)[index]();
+    if (index + 1 < steps->size()) {
+      Run_Steps(steps, index + 1, Qv_Time::Current().Millisecond_Count() + 20);
+    }
+  });
+}
+
+}  // namespace
+
+Qv_Object Make_Form_Demo_Window() {
+  Qv_Object window = Qv_Window.Create("form_demo_window");
+  window.Set(TITLE, "Form demo").Set(LEFT, 60).Set(TOP, 480).Set(WIDTH, 300).Set(HEIGHT, 180);
+  window.Set(UNDO_HANDLER, Qv_Multiple_Undo_Object.Create("form_demo_history"));
+  fields[0] = Add_Field(window, Qv_Text_Input_Widget, "Name", field_tops[0]);
+  fields[1] = Add_Field(window, Qv_Password_Input_Widget, "Password", field_tops[1]);
+  fields[2] = Add_Field(window, Qv_Number_Input_Widget, "Age", field_tops[2]);
+  fields[2].Set(VALUE_1, 1).Set(VALUE_2, 130);
+  window.Add_Part(Qv_Tab_To_Next_Widget_Interactor.Create());
+  Qv_Object ask_command = Qv_Command.Create();
+  ask_command.Set(LABEL, "Ask").Set(DO_METHOD, &ask_wrapper);
+  ask_button = Add_Button(window, ask_command, field_left);
+  about_button = Add_Button(window, Qv_About_Quarvel_Command.Create(), field_left + 80);
+  Qv_Screen.Add_Part(window);
+  return window;
+}
+
+void Script_Form_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what)) {
+  const Qv_Host_Window host = Host(window);
+  // Keys go to the window that has the keyboard when they are typed, so each
+  // click that gives it comes one step before the typing.
+  std::vector<std::function<void()>> steps;
+  steps.push_back([host] { Click_In_Field(host, fields[0]); });
+  steps.push_back([] {
+    Qv_Windows_Test::Type("Ada\tsecret\t500\t");
+    std::cout << "typed Ada, secret and 500 with Tab between" << std::endl;
+  });
+  steps.push_back([check] {
+    check(Text_Of(fields[0].Get(VALUE)) == "Ada", "the name field holds Ada");
+    check(Text_Of(fields[1].Get(VALUE)) == "secret", "the password field holds secret");
+    check(Front_Dialog_Prompt() == "Value must be between 1 and 130", "the bad age brought up its alert");
+    Qv_Windows_Test::Type("\n");
+  });
+  steps.push_back([host, check] {
+    check(!Front_Dialog().Valid(), "RETURN dismissed the alert");
+    check(static_cast<int>(fields[2].Get(VALUE)) == 0, "the bad age did not reach the field's value");
+    Click_In_Field(host, fields[2]);
+  });
+  steps.push_back([] { Qv_Windows_Test::Type("\b\b\b42\n"); });
+  steps.push_back([host, check] {
+    check(Text_Of(fields[2].Get(VALUE)) == "42", "the age field holds 42");
+    Click_On(host, ask_button);
+  });
+  steps.push_back([check] {
+    check(Front_Dialog_Prompt() == "What shall the demo say?", "Ask brought up the text dialog");
+    Qv_Windows_Test::Type("Hello\n");
+  });
+  steps.push_back([check] {
+    check(last_answer == "Hello", "the dialog gave the typed text");
+    check(Front_Dialog_Prompt() == "You said: Hello", "the answer is shown in an alert");
+    Qv_Windows_Test::Type("\n");
+  });
+  steps.push_back([host, check] {
+    check(!Front_Dialog().Valid(), "RETURN dismissed the answer");
+    Click_On(host, about_button);
+  });
+  steps.push_back([check] {
+    const Qv_Object about = qv_about_quarvel_window();
+    check(about.Valid() && Front_Dialog() == about, "About showed the about box");
+    if (about.Valid() && Qv_Window_Drawonable(about) != nullptr) Qv_Windows_Test::Click(Host(about), 30, 30);
+  });
+  steps.push_back([host, check] {
+    check(!Front_Dialog().Valid(), "a press dismissed the about box");
+    for (Qv_Object& field : fields) field = Qv_Object();
+    ask_button = about_button = Qv_Object();
+    std::cout << "closing the form window" << std::endl;
+    Qv_Windows_Test::Request_Close(host);
+  });
+  Run_Steps(std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0, start);
+}
