@@ -30,9 +30,11 @@ void Qv_Clip_Part_Rectangle(int& left, int& top, int& width, int& height, int gr
 
 void Qv_Draw_Visible_Parts(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset,
                            bool mask) {
-  const Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
-  for (int index = 0; index < parts.Length(); ++index) {
-    const Qv_Object part(parts.Get_Nth(index));
+  // Walked with the handle's own current item: finding the nth item walks
+  // the list from its head each time.
+  Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part(parts.Get());
     const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
     if (state == nullptr || !state->Visible_In_Clip(drawonable, x_offset, y_offset)) continue;
     if (mask) {

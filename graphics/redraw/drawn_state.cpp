@@ -73,7 +73,11 @@ void Qv_Drawn_State::Flush() {
   if (change_bits != 0 && object.Valid() && !Qv_Shutting_Down) {
     change_bits = 0;
     Read_Into(*this, object);
-    if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) record->part_states.Extent_Read(this);
+    if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) {
+      record->part_states.Extent_Read(this);
+    } else if (Qv_Part_States* states = Qv_Find_Group_Part_States(owner)) {
+      states->Extent_Read(this);
+    }
     if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
   }
   queued = false;
@@ -114,6 +118,7 @@ void Qv_Graphical_Create_Demon(Qv_Object object) {
 }
 
 void Qv_Graphical_Destroy_Demon(Qv_Object object) {
+  Qv_Forget_Group_Part_States(object);
   Qv_Drawn_State* state = Qv_Drawn_State_Of(object);
   object.Set(INTERNAL_PREV_STATE, 0, Qv_Set_May_Create);
   if (state == nullptr) return;

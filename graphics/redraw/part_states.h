@@ -30,10 +30,12 @@ class Qv_Part_States {
   // The drawn state of each entry of the list, null for entries without one.
   const std::vector<Qv_Drawn_State*>& Of(const Qv_Value_List& parts);
   // Draws into the target, bottom first, the parts of the array last given
-  // by Of whose drawn extent meets the clip. Returns the position after the
-  // last part looked at: the array's size, or sooner when a draw method
-  // changed a parts list or freed a drawn state.
-  std::size_t Draw_Meeting(const Qv_Clip_Region& clip, Qv_Drawonable* target);
+  // by Of whose drawn extent, moved by the offsets, meets the clip; each is
+  // drawn with the offsets. Returns the position after the last part looked
+  // at: the array's size, or sooner when a draw method changed a parts list
+  // or freed a drawn state.
+  std::size_t Draw_Meeting(const Qv_Clip_Region& clip, Qv_Drawonable* target, int x_offset = 0,
+                           int y_offset = 0);
   // The state's extent was read again; a state of the array is filed anew.
   void Extent_Read(const Qv_Drawn_State* state);
 
@@ -47,3 +49,11 @@ class Qv_Part_States {
   Qv_Part_Grid grid_;
   bool grid_built_ = false;  // the grid files every state of the array
 };
+
+// The part states a group keeps for its own parts, for a group that shows
+// few of many parts: made at the first call, kept in step with its parts'
+// re-read extents, and let go with the group's drawn state.
+Qv_Part_States& Qv_Group_Part_States(const Qv_Object& group);
+// The group's part states, or null when it keeps none.
+Qv_Part_States* Qv_Find_Group_Part_States(const Qv_Object& group);
+void Qv_Forget_Group_Part_States(const Qv_Object& group);

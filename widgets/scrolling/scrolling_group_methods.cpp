@@ -7,11 +7,13 @@
 #include "graphics/core/slot_reading.h"
 #include "graphics/groups/aggregates.h"
 #include "graphics/redraw/drawn_state.h"
+#include "graphics/redraw/part_states.h"
 #include "graphics/window/window_update.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/scrolling/scrolling_group_formulas.h"
 #include "windows_layer/drawing/saturating_int.h"
+#include "windows_layer/drawing/clip_region.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/style.h"
 
@@ -70,8 +72,15 @@ void draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset
                         inner.height + 2 * border, copy_function);
   drawonable->Clip_Pop();
 
+  // The content through the states the group keeps of its parts, so that a
+  // group showing few of many parts looks only at those near the clip.
   drawonable->Clip_Push_Rect(x + inner.left, y + inner.top, inner.width, inner.height);
-  Qv_Draw_Visible_Parts(group, drawonable, x + inner.left - inner.x_offset, y + inner.top - inner.y_offset, false);
+  Qv_Part_States& states = Qv_Group_Part_States(group);
+  states.Of(Qv_Value_List(group.Get(GRAPHICAL_PARTS)));
+  if (drawonable->clip_region != nullptr) {
+    states.Draw_Meeting(*drawonable->clip_region, drawonable, x + inner.left - inner.x_offset,
+                        y + inner.top - inner.y_offset);
+  }
   drawonable->Clip_Pop();
 }
 

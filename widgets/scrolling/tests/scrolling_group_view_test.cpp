@@ -55,6 +55,28 @@ TEST(Scrolling_Group_Drawing, Shows_The_Content_Shifted_By_The_Offset_Through_Th
   EXPECT_EQ(Pixel(scene.window, 12, 20), Colour_Of(Qv_Black));
 }
 
+// With many parts the group finds the ones to draw through a grid of their
+// extents; a part that moves or arrives is drawn where it is now.
+TEST(Scrolling_Group_Drawing, Draws_Moved_And_Added_Parts_Among_Many) {
+  scrolling_scene::Window_With_Group scene("many_parts");
+  scene.group.Set(INNER_FILL_STYLE, Qv_White).Set(INNER_HEIGHT, 4000);
+  for (int i = 0; i < 400; ++i) Add_Box(scene.group, 200 + (i % 20) * 30, (i / 20) * 30, Qv_Blue);
+  const Qv_Object mover = Add_Box(scene.group, 0, 1000, Qv_Red);
+  scene.group.Set(Y_OFFSET, 300);
+  widget_scene::Settle();
+  EXPECT_EQ(Pixel(scene.window, 15, 25), Colour_Of(Qv_White));
+  mover.Set(TOP, 300);
+  widget_scene::Settle();
+  EXPECT_EQ(Pixel(scene.window, 15, 25), Colour_Of(Qv_Red));
+  mover.Set(LEFT, 60);
+  widget_scene::Settle();
+  EXPECT_EQ(Pixel(scene.window, 15, 25), Colour_Of(Qv_White));
+  EXPECT_EQ(Pixel(scene.window, 75, 25), Colour_Of(Qv_Red));
+  Add_Box(scene.group, 0, 340, Qv_Green);
+  widget_scene::Settle();
+  EXPECT_EQ(Pixel(scene.window, 15, 65), Colour_Of(Qv_Green));
+}
+
 TEST(Scrolling_Group_Drawing, Frames_The_Inner_Area_Only_With_A_Line_Style) {
   scrolling_scene::Window_With_Group scene("frame");
   scene.group.Set(INNER_FILL_STYLE, Qv_White);
