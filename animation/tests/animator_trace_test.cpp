@@ -11,6 +11,7 @@
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
 #include "animation/tests/animator_stage.h"
+#include "animation/tests/traced_output.h"
 #include "interactors/core/inter_trace.h"
 #include "values_objects/tests/object_test_support.h"
 #include "values_objects/lists/value_list.h"
@@ -19,24 +20,6 @@ namespace animator_tests {
 namespace {
 
 using ::testing::Contains;
-
-// What the traced animator writes to the standard output while it lives.
-class Traced_Output {
- public:
-  explicit Traced_Output(const Qv_Object& animator) {
-    Qv_Trace_One_Interactor(animator);
-    saved_ = std::cout.rdbuf(text_.rdbuf());
-  }
-  ~Traced_Output() {
-    std::cout.rdbuf(saved_);
-    Qv_Stop_Tracing_Interactors();
-  }
-  std::string Text() const { return text_.str(); }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* saved_ = nullptr;
-};
 
 using Animator_Trace = Animator_Stage;
 

@@ -14,6 +14,7 @@
 #include "animation/animator_slot_keys.h"
 #include "animation/effects/exaggerated_animator.h"
 #include "animation/effects/tests/effects_stage.h"
+#include "animation/tests/traced_output.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/timers.h"
 #include "interactors/animation/animation_slot_keys.h"
@@ -173,6 +174,22 @@ TEST_F(Exaggerated_Run, FurtherLegsStartWithTheMainMoveAndWiggleOnlyAtTheEnd) {
                         Kind::Int, {{{0}, {-5}, 200}, {{-5}, {100}, 500}, {{100}, {40}, 300}, {{40}, {38}, 100},
                                     {{38}, {41}, 100}, {{41}, {39}, 100}, {{39}, {40}, 100}})));
   EXPECT_EQ(static_cast<int>(target.Get(LEFT)), 40);
+}
+
+TEST_F(Exaggerated_Run, TracesItsStartTheEndOfEachLegItsStopAndAnAbort) {
+  animator.Set(WIGGLES, 0);
+  animator_tests::Traced_Output output(animator);
+  Qv_Start_Animator(animator, 0, 10);
+  Run_Until_Stopped(animator);
+  Qv_Start_Animator(animator, 10, 0);
+  Run_For(50);
+  Qv_Abort_Animator(animator);
+  EXPECT_EQ(output.Text(),
+            "Exaggerated Start of <exaggerated>\n"
+            "Exaggerated Interim Do of <exaggerated>\n"
+            "Exaggerated Do of <exaggerated>\n"
+            "Exaggerated Start of <exaggerated>\n"
+            "Exaggerated Abort of <exaggerated>\n");
 }
 
 struct Abort_Row {

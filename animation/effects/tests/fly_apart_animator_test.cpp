@@ -16,6 +16,7 @@
 #include "animation/effects/fly_apart_animator.h"
 #include "animation/effects/fly_apart_pieces.h"
 #include "animation/effects/tests/effects_stage.h"
+#include "animation/tests/traced_output.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/point_in.h"
@@ -333,6 +334,21 @@ TEST_F(Fly_Apart_Run, RunsLeaveOnlyTheLastRunsPiecesAndTheAnimatorTakesThoseWith
   EXPECT_EQ(Instances_Of(Qv_Animator), animators);
   EXPECT_EQ(Instances_Of(Qv_Rectangle), rectangles);
   EXPECT_THAT(Qv_Value_List(window.Get(GRAPHICAL_PARTS)).Length(), 2);
+}
+
+TEST_F(Fly_Apart_Run, TracesItsStartTheNewPiecesItsStopAndAnAbort) {
+  const Qv_Object animator = Fly_Apart(box);
+  std::string pieces;
+  animator_tests::Traced_Output output(animator);
+  Set_Visible(box, false);
+  pieces = Printed(animator.Get(GRAPHICAL_PARTS));
+  Run_Until_Stopped(animator);
+  Set_Visible(box, true);
+  Qv_Abort_Animator(animator);
+  EXPECT_EQ(output.Text(), "Animator Start of <flying>\n  New parts = " + pieces +
+                               "\nFly Apart Stop of <flying>\n"
+                               "Animator Start of <flying>\n  New parts = " +
+                               Printed(animator.Get(GRAPHICAL_PARTS)) + "\nFly Apart Abort of <flying>\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "animation/animator_slot_keys.h"
 #include "animation/effects/tests/effects_stage.h"
 #include "animation/effects/visible_animator.h"
+#include "animation/tests/traced_output.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/groups/fade_group.h"
@@ -203,6 +204,22 @@ TEST_F(Visible_Run, AnUninterruptibleAnimatorQueuesNewTargetsAndGoesOn) {
   Run_For(151);
   EXPECT_EQ(static_cast<int>(group.Get(LEFT)), 20 - 60 / 2);
   EXPECT_THAT(legs, ElementsAre(Leg{"LIST(1) [20]", "LIST(1) [-40]", 500}));
+}
+
+TEST_F(Visible_Run, TracesItsStartTheMovementATurnAndItsStop) {
+  animator.Set(LEFT, -500);
+  animator_tests::Traced_Output output(animator);
+  Set_Visible(false);
+  Run_For(100);
+  Set_Visible(true);
+  Run_Until_Stopped(animator);
+  EXPECT_EQ(output.Text(), "Visible Start of <appearing>\n"
+                           "  Animating invisible from LIST(1) [20] to LIST(1) [-40]\n"
+                           "Visible Interrupt of <appearing>\n"
+                           "Visible Interrupt changing direction, now animating to " +
+                               Printed(true) +
+                               "\n"
+                               "Visible Stop of <appearing>\n");
 }
 
 }  // namespace
