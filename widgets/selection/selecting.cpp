@@ -11,6 +11,7 @@
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_slot_keys.h"
+#include "widgets/scrolling/scrolling_group_prototype.h"
 #include "widgets/selection/selection_support.h"
 
 using namespace qv_selection;
@@ -27,17 +28,17 @@ void Trace(const Qv_Object& widget, const char* first, const Qv_Object* object =
   std::cout << std::endl;
 }
 
-int width_from_owner(const Qv_Object& widget) {
+// The owner's inner size in a scrolling group (what it scrolls), else its
+// size.
+int Size_From_Owner(const Qv_Object& widget, Qv_Slot_Key inner, Qv_Slot_Key outer) {
   const Qv_Object owner = Object_Slot(widget, OWNER);
   if (!owner.Valid()) return 0;
-  return Int_Slot(owner, WIDTH);
+  const bool scrolling = Qv_Scrolling_Group.Valid() && owner.Derives_From(Qv_Scrolling_Group);
+  return Int_Slot(owner, scrolling ? inner : outer);
 }
 
-int height_from_owner(const Qv_Object& widget) {
-  const Qv_Object owner = Object_Slot(widget, OWNER);
-  if (!owner.Valid()) return 0;
-  return Int_Slot(owner, HEIGHT);
-}
+int width_from_owner(const Qv_Object& widget) { return Size_From_Owner(widget, INNER_WIDTH, WIDTH); }
+int height_from_owner(const Qv_Object& widget) { return Size_From_Owner(widget, INNER_HEIGHT, HEIGHT); }
 
 int set_old_owners(const Qv_Object& widget) {
   for (Qv_Slot_Key key : {COMMAND, INTERNAL_MOVE_GROW_COMMAND}) {

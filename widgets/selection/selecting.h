@@ -12,7 +12,8 @@
 #include "windows_layer/input/input_char.h"
 
 // "width_from_owner_or_zero", "height_from_owner_or_zero": the owner's
-// WIDTH and HEIGHT; 0 without an owner.
+// INNER_WIDTH and INNER_HEIGHT when it is a scrolling group, else its WIDTH
+// and HEIGHT; 0 without an owner.
 extern Qv_Formula width_from_owner_or_zero;
 extern Qv_Formula height_from_owner_or_zero;
 // "set_command_and_move_old_owner": the widget becomes the SAVED_OLD_OWNER of

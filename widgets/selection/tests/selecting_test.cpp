@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interactors/core/interactor_slot_keys.h"
+#include "widgets/scrolling/scrolling_group_prototype.h"
 #include "widgets/selection/tests/selection_scene.h"
 
 namespace {
@@ -72,6 +73,34 @@ TEST_F(Selecting, A_Rubber_Band_Selects_The_Parts_Wholly_Inside_It_In_Part_Order
   EXPECT_EQ(canvas.Selection(), Objects{a});
   const Qv_Object command = canvas.widget.Get_Slot_Object(COMMAND);
   EXPECT_EQ(selection_scene::Objects_Of(command.Get(OBJECT_MODIFIED)), Objects{a});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Selecting_In_A_Scrolling_Group, The_Widget_Covers_The_Inner_Size_And_Selects_In_Scrolled_Coordinates) {
+  button_scene::Window_Of_Buttons scene("scrolled_selection", 300, 250);
+  Qv_Object scrolling = Qv_Scrolling_Group.Create();
+  scrolling.Set(LEFT, 10).Set(TOP, 20).Set(INNER_WIDTH, 400).Set(INNER_HEIGHT, 300);
+  scene.window.Add_Part(scrolling);
+  Qv_Object group = Qv_Group.Create();
+  group.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, 400).Set(HEIGHT, 300);
+  scrolling.Add_Part(group);
+  Qv_Object widget = Qv_Selection_Widget.Create();
+  widget.Set(OPERATES_ON, group);
+  scrolling.Add_Part(widget);
+  const Qv_Object box = selection_scene::Canvas::Box_In(group, 20, 120, 40, 30);
+  scrolling.Set(Y_OFFSET, 100);
+  widget_scene::Settle();
+  EXPECT_EQ(static_cast<int>(widget.Get(WIDTH)), 400);
+  EXPECT_EQ(static_cast<int>(widget.Get(HEIGHT)), 300);
+  // Content (30, 130) lies at 10 + 1 + 30, 20 + 1 + 130 - 100 in the window.
+  scene.Press_At(41, 51);
+  scene.Release_At(41, 51);
+  EXPECT_EQ(selection_scene::Objects_Of(widget.Get(VALUE)), std::vector<Qv_Object>{box});
+  // The north-west handle's square lies at content (16, 116).
+  EXPECT_EQ(widget_scene::Pixel(scene.window, 10 + 1 + 20, 20 + 1 + 20), widget_scene::Colour_Of(Qv_Black));
 }
 
 }  // namespace
