@@ -20,10 +20,10 @@ int Int_Of(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(o
 Qv_Object Owner_Of(const Qv_Object& self) { return self.Get_Slot_Object(OWNER); }
 
 std::vector<Qv_Object> Parts_Of(const Qv_Object& group) {
-  const Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
+  Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
   std::vector<Qv_Object> parts;
   parts.reserve(static_cast<std::size_t>(list.Length()));
-  for (int index = 0; index < list.Length(); ++index) parts.emplace_back(list.Get_Nth(index));
+  for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) parts.emplace_back(list.Get());
   return parts;
 }
 

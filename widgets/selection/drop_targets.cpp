@@ -27,13 +27,13 @@ Qv_Object Find_Drop_Target(const Qv_Object& top, const Qv_Object& current, const
   Qv_Object child = current;
   for (Qv_Object parent = child.Get_Owner_Object(); parent.Valid(); parent = parent.Get_Owner_Object()) {
     if (!parent.Contained_In(top)) return Qv_Object();
-    const Qv_Value_List parts = List_Slot(parent, GRAPHICAL_PARTS);
+    const std::vector<Qv_Object> parts = Objects_Of(List_Slot(parent, GRAPHICAL_PARTS));
     int below = -1;
-    for (int i = 0; i < parts.Length(); ++i) {
-      if (Object_In(parts.Get_Nth(i)) == child) below = i;
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      if (parts[i] == child) below = i;
     }
     for (int i = below - 1; i >= 0; --i) {
-      const Qv_Object under = Object_In(parts.Get_Nth(i));
+      const Qv_Object& under = parts[i];
       if (!under.Valid() || !Qv_Hit_Test_Object(under, x, y, window).Valid()) continue;
       const Qv_Object leaf = Qv_Hit_Test_Leaf(under, x, y, window, true, true);
       const Qv_Object found = Find_Drop_Target(parent, leaf, window, x, y);

@@ -22,7 +22,7 @@ Qv_Value Current_Locations(const Qv_Value& objects) {
   if (Qv_Value_List::Is_List(objects)) {
     const Qv_Value_List list(objects);
     Qv_Value_List places;
-    for (int i = 0; i < list.Length(); ++i) places.Add(qv_box_location_of(Object_In(list.Get_Nth(i))), true, false);
+    for (const Qv_Object& object : Objects_Of(list)) places.Add(qv_box_location_of(object), true, false);
     return places;
   }
   if (Qv_Object::Value_Is_Object(objects)) return qv_box_location_of(Qv_Object(objects));
@@ -34,9 +34,9 @@ void Drop_From_Old_Selection(const Qv_Object& object, const Qv_Object& command) 
   if (!widget.Valid()) return;
   const Qv_Value_List selection = List_Slot(widget, VALUE);
   Qv_Value_List kept;
-  for (int i = 0; i < selection.Length(); ++i) {
-    if (Object_In(selection.Get_Nth(i)) != object) kept.Add(selection.Get_Nth(i), true, false);
-  }
+  For_Each_Item(selection, [&](const Qv_Value& item) {
+    if (Object_In(item) != object) kept.Add(item, true, false);
+  });
   widget.Set(VALUE, kept, create_or_set);
 }
 
@@ -52,9 +52,11 @@ void Apply_Locations(const Qv_Value& objects, const Qv_Value& locations, bool gr
     const Qv_Value_List list(objects), places(locations);
     if (list.Length() != places.Length()) Qv_Fatal_Error("Lists have different lengths");
     int left = 29999, top = 29999;
-    for (int i = 0; i < list.Length(); ++i) {
-      const Qv_Object object = Object_In(list.Get_Nth(i));
-      Place(object, places.Get_Nth(i), growing, command);
+    const std::vector<Qv_Object> each_object = Objects_Of(list);
+    const std::vector<Qv_Value> each_place = Items_Of(places);
+    for (std::size_t i = 0; i < each_object.size(); ++i) {
+      const Qv_Object& object = each_object[i];
+      Place(object, each_place[i], growing, command);
       left = std::min(left, Int_Slot(object, LEFT));
       top = std::min(top, Int_Slot(object, TOP));
     }
@@ -69,8 +71,7 @@ void Apply_Locations(const Qv_Value& objects, const Qv_Value& locations, bool gr
 
 Qv_Value_List Offset_Objects(const Qv_Value_List& objects, int dx, int dy) {
   Qv_Value_List places;
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Object object = Object_In(objects.Get_Nth(i));
+  for (const Qv_Object& object : Objects_Of(objects)) {
     const int left = Int_Slot(object, LEFT) + dx, top = Int_Slot(object, TOP) + dy;
     if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
       std::cout << "++Setting " << object << " left " << left << " top " << top << std::endl;

@@ -150,8 +150,7 @@ void Move_Several_Objects(const Qv_Object& widget, const Qv_Object& interactor, 
                           int dx, int dy, int new_left, int new_top, const Qv_Object& new_owner,
                           const Qv_Object& new_selection_widget) {
   Qv_Value_List old_places, new_places;
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Object object = Object_In(objects.Get_Nth(i));
+  for (const Qv_Object& object : Objects_Of(objects)) {
     const int l = Int_Slot(object, LEFT), t = Int_Slot(object, TOP);
     const int w = Int_Slot(object, WIDTH), h = Int_Slot(object, HEIGHT);
     const Qv_Object owner = object.Get_Owner_Object();
@@ -170,8 +169,7 @@ void Move_Several_Objects(const Qv_Object& widget, const Qv_Object& interactor, 
 
 // Whether one of the objects is the group or one of its owners.
 bool Moves_Into_Itself(const Qv_Value_List& objects, const Qv_Object& group) {
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Object object = Object_In(objects.Get_Nth(i));
+  for (const Qv_Object& object : Objects_Of(objects)) {
     if (object.Valid() && group.Valid() && group.Contained_In(object)) return true;
   }
   return false;
@@ -180,8 +178,7 @@ bool Moves_Into_Itself(const Qv_Value_List& objects, const Qv_Object& group) {
 // The first widget of MULTI_SELECTIONS operating on the group.
 Qv_Object Widget_Showing(const Qv_Object& widget, const Qv_Object& group) {
   const Qv_Value_List others = List_Slot(widget, MULTI_SELECTIONS);
-  for (int i = 0; i < others.Length(); ++i) {
-    const Qv_Object other = Object_In(others.Get_Nth(i));
+  for (const Qv_Object& other : Objects_Of(others)) {
     if (other.Valid() && Object_Slot(other, OPERATES_ON) == group) return other;
   }
   return Qv_Object();
@@ -261,9 +258,7 @@ Qv_Value operated_groups(const Qv_Object& interactor) {
   if (!Qv_Value_List::Is_List(others) || Qv_Value_List(others).Length() == 0) return Qv_Value(false);
   const Qv_Value_List widgets(others);
   Qv_Value_List groups;
-  for (int i = 0; i < widgets.Length(); ++i) {
-    groups.Add(Object_Slot(Object_In(widgets.Get_Nth(i)), OPERATES_ON), true, false);
-  }
+  for (const Qv_Object& widget : Objects_Of(widgets)) groups.Add(Object_Slot(widget, OPERATES_ON), true, false);
   return groups;
 }
 

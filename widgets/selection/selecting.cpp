@@ -51,8 +51,7 @@ int set_old_owners(const Qv_Object& widget) {
 int remove_invalid(const Qv_Object& widget) {
   const Qv_Value_List list = List_Slot(widget, VALUE);
   bool any_gone = false;
-  for (int i = 0; i < list.Length(); ++i) {
-    const Qv_Object object = Object_In(list.Get_Nth(i));
+  for (const Qv_Object& object : Objects_Of(list)) {
     if (!Qv_Visible_On_Screen(object)) {
       any_gone = true;
       continue;
@@ -64,10 +63,14 @@ int remove_invalid(const Qv_Object& widget) {
   if (!any_gone) return 0;
   widget.Unshare_Slot_Value(VALUE);
   Qv_Value_List own(widget.Get(VALUE));
-  for (int i = own.Length() - 1; i >= 0; --i) {
-    if (Qv_Visible_On_Screen(Object_In(own.Get_Nth(i)))) continue;
-    own.Move_Nth(i);
+  own.Move_First();
+  while (!own.No_Current_Item()) {
+    if (Qv_Visible_On_Screen(Object_In(own.Get()))) {
+      own.Move_Next();
+      continue;
+    }
     own.Delete(false);
+    if (own.No_Current_Item()) own.Move_First(); else own.Move_Next();
   }
   widget.Note_Changed(VALUE);
   return 0;
@@ -114,9 +117,9 @@ Qv_Object under_press(Qv_Object interactor, Qv_Object widget, Qv_Object window, 
 template <typename Test>
 Qv_Value_List Without(const Qv_Value_List& list, Test picks) {
   Qv_Value_List kept;
-  for (int i = 0; i < list.Length(); ++i) {
-    if (!picks(Object_In(list.Get_Nth(i)))) kept.Add(list.Get_Nth(i), true, false);
-  }
+  For_Each_Item(list, [&](const Qv_Value& item) {
+    if (!picks(Object_In(item))) kept.Add(item, true, false);
+  });
   return kept;
 }
 
@@ -136,8 +139,7 @@ void Toggle_Selection(const Qv_Object& widget, const Qv_Object& object, Qv_Value
 
 void Clear_Multi_Selections(const Qv_Object& widget) {
   const Qv_Value_List others = List_Slot(widget, MULTI_SELECTIONS);
-  for (int i = 0; i < others.Length(); ++i) {
-    const Qv_Object other = Object_In(others.Get_Nth(i));
+  for (const Qv_Object& other : Objects_Of(others)) {
     if (other.Valid() && other != widget) other.Set(VALUE, Qv_Value_List(), create_or_set);
   }
 }
@@ -208,8 +210,7 @@ void select_in_band(Qv_Object interactor, Qv_Object, const Qv_Inter_Location& ba
   Qv_Value_List chosen = extend ? List_Slot(widget, VALUE) : Qv_Value_List();
   const Qv_In_Region_Method region_test(widget.Get(REGION_WHERE_TEST, missing_as_zero));
   const Qv_Value_List inside = region_test.Is_Valid() ? region_test(widget, group, band) : Qv_Value_List();
-  for (int i = 0; i < inside.Length(); ++i) {
-    const Qv_Object object = Object_In(inside.Get_Nth(i));
+  for (const Qv_Object& object : Objects_Of(inside)) {
     if (extend) {
       Toggle_Selection(widget, object, chosen);
     } else {
@@ -224,8 +225,7 @@ void select_in_band(Qv_Object interactor, Qv_Object, const Qv_Inter_Location& ba
 Qv_Value_List parts_inside(Qv_Object, Qv_Object group, const Qv_Inter_Location& region) {
   Qv_Value_List inside;
   const Qv_Value_List parts = List_Slot(group, GRAPHICAL_PARTS);
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object part = Object_In(parts.Get_Nth(i));
+  for (const Qv_Object& part : Objects_Of(parts)) {
     if (part.Valid() && region.Contains(Qv_Inter_Location::From_Object(part))) inside.Add(part, true, false);
   }
   return inside;

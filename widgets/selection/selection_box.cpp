@@ -11,8 +11,7 @@ using namespace qv_selection;
 
 Qv_Selection_Box qv_selection_bounding_box(const Qv_Value_List& objects) {
   Qv_Selection_Box box;
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Object object = Object_In(objects.Get_Nth(i));
+  for (const Qv_Object& object : Objects_Of(objects)) {
     if (!object.Valid()) continue;
     const Qv_Object owner = object.Get_Owner_Object();
     if (owner.Valid()) {

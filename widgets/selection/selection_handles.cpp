@@ -150,8 +150,7 @@ bool In_Rect_Handle(const Qv_Object& part, int hx, int hy) {
 Qv_Object handle_under_point(Qv_Object, Qv_Object widget, Qv_Object window, int x, int y) {
   if (!Qv_Point_Inside_Owners(widget, x, y, window)) return Qv_Object();
   const Qv_Value_List parts = List_Slot(Object_Slot(widget, FEEDBACK_OBJECT), GRAPHICAL_PARTS);
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object part = Object_In(parts.Get_Nth(i));
+  for (const Qv_Object& part : Objects_Of(parts)) {
     int hx = 0, hy = 0;
     if (!part.Valid() || !Qv_Convert_Coordinates(window, x, y, part, hx, hy)) continue;
     const Qv_Object item = Object_Slot(part, ITEM);

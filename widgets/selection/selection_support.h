@@ -2,6 +2,8 @@
 // as zero, and values of another type as nothing.
 #pragma once
 
+#include <vector>
+
 #include "values_objects/lists/value_list.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/values/value.h"
@@ -26,11 +28,27 @@ inline Qv_Value_List List_Slot(const Qv_Object& object, Qv_Slot_Key key) {
   const Qv_Value& value = object.Get(key, missing_as_zero);
   return Qv_Value_List::Is_List(value) ? Qv_Value_List(value) : Qv_Value_List();
 }
+// Calls the visitor with each item of the list in order, in one walk of a
+// handle of its own (Get_Nth walks from the head for every item).
+template <typename Visitor>
+void For_Each_Item(Qv_Value_List list, Visitor visit) {
+  for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) visit(list.Get());
+}
+// The list's items, or the objects among them (others as null objects).
+inline std::vector<Qv_Value> Items_Of(const Qv_Value_List& list) {
+  std::vector<Qv_Value> items;
+  For_Each_Item(list, [&](const Qv_Value& item) { items.push_back(item); });
+  return items;
+}
+inline std::vector<Qv_Object> Objects_Of(const Qv_Value_List& list) {
+  std::vector<Qv_Object> objects;
+  For_Each_Item(list, [&](const Qv_Value& item) { objects.push_back(Object_In(item)); });
+  return objects;
+}
 inline bool List_Holds(const Qv_Value_List& list, const Qv_Object& object) {
-  for (int i = 0; i < list.Length(); ++i) {
-    if (Object_In(list.Get_Nth(i)) == object) return true;
-  }
-  return false;
+  bool held = false;
+  For_Each_Item(list, [&](const Qv_Value& item) { held = held || Object_In(item) == object; });
+  return held;
 }
 
 }  // namespace qv_selection

@@ -78,6 +78,9 @@ Qv_Object Create_Handles_Map() {
   Qv_Object map = Qv_Map.Create("Selection_Handles");
   map.Set_Part(ITEM_PROTOTYPE, handle_prototype, create_or_set);
   map.Set(ITEMS, Qv_From_Owner(VALUE).Make_Constraint(), create_or_set).Set(LAYOUT, 0, create_or_set);
+  // The map covers the widget, whose bounds clip the handles anyway; sizing
+  // it from its parts would walk every handle at each change.
+  map.Set(WIDTH, Qv_From_Owner(WIDTH).Make_Constraint()).Set(HEIGHT, Qv_From_Owner(HEIGHT).Make_Constraint());
   return map;
 }
 
