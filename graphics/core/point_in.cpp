@@ -71,29 +71,16 @@ Qv_Object generic_point_in_leaf(Qv_Object object, int x, int y, Qv_Object refere
   return Qv_Hit_Test_Object(object, x, y, reference);
 }
 
-// What a group answers when none of its parts is hit.
-Qv_Object Group_Itself_Unless_Excluded(const Qv_Object& group, bool want_self, bool want_groups) {
-  if (!want_self || (!want_groups && Qv_Is_Searchable_Group(group))) return Qv_Object();
-  return group;
-}
-
-std::vector<Qv_Object> Graphical_Parts_Top_First(const Qv_Object& group) {
-  Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
-  std::vector<Qv_Object> parts;
-  for (list.Move_Last(); !list.No_Current_Item(); list.Move_Prev()) parts.emplace_back(list.Get());
-  return parts;
-}
-
 Qv_Object qv_group_point_in_part(Qv_Object group, int x, int y, Qv_Object reference, bool want_self,
                                  bool want_groups) {
   Qv_Convert_To_Own_Coordinates(group, reference, x, y);
   if (!Qv_Hit_Test_Object(group, x, y, group).Valid()) return Qv_Object();
-  for (const Qv_Object& part : Graphical_Parts_Top_First(group)) {
+  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
     if (!want_groups && Qv_Is_Searchable_Group(part)) continue;
     Qv_Object hit = Qv_Hit_Test_Object(part, x, y, group);
     if (hit.Valid()) return hit;
   }
-  return Group_Itself_Unless_Excluded(group, want_self, want_groups);
+  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 Qv_Object qv_group_point_in_leaf(Qv_Object group, int x, int y, Qv_Object reference, bool want_self,
@@ -101,11 +88,11 @@ Qv_Object qv_group_point_in_leaf(Qv_Object group, int x, int y, Qv_Object refere
   Qv_Convert_To_Own_Coordinates(group, reference, x, y);
   if (!Qv_Hit_Test_Object(group, x, y, group).Valid()) return Qv_Object();
   if (Qv_Quiet_Slot(group, PRETEND_TO_BE_LEAF).Is_Nonzero()) return group;
-  for (const Qv_Object& part : Graphical_Parts_Top_First(group)) {
+  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
     Qv_Object hit = Qv_Hit_Test_Leaf(part, x, y, group, want_self, want_groups);
     if (hit.Valid()) return hit;
   }
-  return Group_Itself_Unless_Excluded(group, want_self, want_groups);
+  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 // The parts of the screen that can be under a point: its windows and
@@ -243,4 +230,16 @@ bool Qv_Point_Inside_Owners(const Qv_Object& object, int x, int y, const Qv_Obje
     if (owner == reference) return true;
   }
   return false;
+}
+
+Qv_Object Qv_Group_Itself_Unless_Excluded(const Qv_Object& group, bool want_self, bool want_groups) {
+  if (!want_self || (!want_groups && Qv_Is_Searchable_Group(group))) return Qv_Object();
+  return group;
+}
+
+std::vector<Qv_Object> Qv_Graphical_Parts_Top_First(const Qv_Object& group) {
+  Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
+  std::vector<Qv_Object> parts;
+  for (list.Move_Last(); !list.No_Current_Item(); list.Move_Prev()) parts.emplace_back(list.Get());
+  return parts;
 }

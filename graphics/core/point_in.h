@@ -6,6 +6,8 @@
 // their own way.
 #pragma once
 
+#include <vector>
+
 #include "graphics/core/method_types.h"
 #include "values_objects/objects/object.h"
 
@@ -22,6 +24,13 @@ void Qv_Convert_To_Own_Coordinates(const Qv_Object& object, const Qv_Object& ref
 // leaf (PRETEND_TO_BE_LEAF, read without error, is not nonzero). The point-in
 // tests look inside searchable groups; every other object counts as a leaf.
 bool Qv_Is_Searchable_Group(const Qv_Object& object);
+
+// What a group answers when none of its parts is hit: the group itself when
+// want_self is set and either want_groups is set or the group is not a
+// searchable group, else the null object.
+Qv_Object Qv_Group_Itself_Unless_Excluded(const Qv_Object& group, bool want_self, bool want_groups);
+// The objects of the group's GRAPHICAL_PARTS, topmost (last) first.
+std::vector<Qv_Object> Qv_Graphical_Parts_Top_First(const Qv_Object& group);
 
 // Call the object's point-in methods; x and y are in the reference's coordinates.
 Qv_Object Qv_Hit_Test_Object(const Qv_Object& object, int x, int y, const Qv_Object& reference);

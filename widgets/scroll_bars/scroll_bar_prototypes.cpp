@@ -35,13 +35,6 @@ constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 // can destroy it.
 Qv_Object scroll_bar_base;
 
-void Set_Demon_Bits(const Qv_Object& object, std::initializer_list<Qv_Slot_Key> keys) {
-  for (Qv_Slot_Key key : keys) {
-    const Qv_Slot slot = object.Get_Slot(key);
-    if (!slot.Is_Null()) slot.Set_Demon_Bits(Qv_Appearance_Demon_Bits);
-  }
-}
-
 void Create_Arrow_Prototype() {
   Qv_Scroll_Arrow = Qv_Graphical_Object.Create("Qv_Scroll_Arrow");
   Qv_Scroll_Arrow.Set(SELECTED, false, create_or_set)
@@ -52,7 +45,7 @@ void Create_Arrow_Prototype() {
       .Set(FILL_STYLE, Qv_Quarvel_Purple, create_or_set)
       .Set(INTERNAL_STYLE_RECORD, Qv_Get_Computed_Colors_Record_Form.Make_Constraint(), create_or_set)
       .Set(INTERNAL_DRAW_METHOD, &scroll_arrow_draw, create_or_set);
-  Set_Demon_Bits(Qv_Scroll_Arrow, {SELECTED, INTERIM_SELECTED, FILL_STYLE, ARROW_DIRECTION});
+  qv_set_redraw_demon_bits(Qv_Scroll_Arrow, {SELECTED, INTERIM_SELECTED, FILL_STYLE, ARROW_DIRECTION});
 }
 
 void Create_Indicator_Prototype() {
@@ -110,8 +103,8 @@ void Create_Scroll_Bar_Base() {
   bar.Add_Part(INTERNAL_SCROLL_ARROW2, second);
   bar.Add_Part(INTERNAL_SCROLL_INDICATOR, indicator);
   qv_add_scroll_bar_interaction(bar);
-  Set_Demon_Bits(bar, {KEY_SELECTED, ACTIVE, WIDGET_LOOK, FINAL_FEEDBACK_WANTED, FONT, FILL_STYLE, VALUE_1, VALUE_2,
-                       PERCENT_VISIBLE});
+  qv_set_redraw_demon_bits(bar, {KEY_SELECTED, ACTIVE, WIDGET_LOOK, FINAL_FEEDBACK_WANTED, FONT, FILL_STYLE, VALUE_1,
+                                 VALUE_2, PERCENT_VISIBLE});
 }
 
 void Create_Vertical_Scroll_Bar() {
@@ -160,6 +153,13 @@ void Destroy(Qv_Object& object) {
 }
 
 }  // namespace
+
+void qv_set_redraw_demon_bits(const Qv_Object& object, std::initializer_list<Qv_Slot_Key> keys) {
+  for (Qv_Slot_Key key : keys) {
+    const Qv_Slot slot = object.Get_Slot(key);
+    if (!slot.Is_Null()) slot.Set_Demon_Bits(Qv_Appearance_Demon_Bits);
+  }
+}
 
 void Qv_Set_Up_Scroll_Widgets() {
   qv_make_scroll_trough_stipple();

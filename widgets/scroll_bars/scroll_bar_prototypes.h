@@ -23,7 +23,10 @@
 // from the vertical bar, keeps only the two arrows, stacked.
 #pragma once
 
+#include <initializer_list>
+
 #include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_key.h"
 
 // Null before the start-up.
 extern Qv_Object Qv_Scroll_Arrow;
@@ -38,3 +41,6 @@ void Qv_Set_Up_Scroll_Widgets();
 // Destroys the prototypes (unless already gone), lets go of their handles
 // and of the stipple.
 void Qv_Clean_Up_Scroll_Widgets();
+// Gives the object's slots of the keys the demon bits of the redraw demons,
+// so that a change repaints the object.
+void qv_set_redraw_demon_bits(const Qv_Object& object, std::initializer_list<Qv_Slot_Key> keys);

@@ -1,7 +1,5 @@
 #include "widgets/scrolling/scrolling_group_methods.h"
 
-#include <vector>
-
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/point_in.h"
 #include "graphics/core/slot_reading.h"
@@ -146,36 +144,24 @@ bool To_Content_Point(const Qv_Object& group, const Qv_Object& reference, int& x
   return true;
 }
 
-std::vector<Qv_Object> Content_Top_First(const Qv_Object& group) {
-  Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
-  std::vector<Qv_Object> parts;
-  for (list.Move_Last(); !list.No_Current_Item(); list.Move_Prev()) parts.emplace_back(list.Get());
-  return parts;
-}
-
-Qv_Object Group_Unless_Excluded(const Qv_Object& group, bool want_self, bool want_groups) {
-  if (!want_self || (!want_groups && Qv_Is_Searchable_Group(group))) return Qv_Object();
-  return group;
-}
-
 Qv_Object point_in_part(Qv_Object group, int x, int y, Qv_Object reference, bool want_self, bool want_groups) {
   if (!To_Content_Point(group, reference, x, y)) return Qv_Object();
-  for (const Qv_Object& part : Content_Top_First(group)) {
+  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
     if (!want_groups && Qv_Is_Searchable_Group(part)) continue;
     Qv_Object hit = Qv_Hit_Test_Object(part, x, y, group);
     if (hit.Valid()) return hit;
   }
-  return Group_Unless_Excluded(group, want_self, want_groups);
+  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 Qv_Object point_in_leaf(Qv_Object group, int x, int y, Qv_Object reference, bool want_self, bool want_groups) {
   if (!To_Content_Point(group, reference, x, y)) return Qv_Object();
   if (Qv_Quiet_Slot(group, PRETEND_TO_BE_LEAF).Is_Nonzero()) return group;
-  for (const Qv_Object& part : Content_Top_First(group)) {
+  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
     Qv_Object hit = Qv_Hit_Test_Leaf(part, x, y, group, want_self, want_groups);
     if (hit.Valid()) return hit;
   }
-  return Group_Unless_Excluded(group, want_self, want_groups);
+  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "widgets/scrolling/scrolling_group_prototype.h"
 
-#include <initializer_list>
-
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/standard_styles.h"
-#include "graphics/shapes/shape_support.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/state_methods.h"
 #include "values_objects/constraints/parameterised_formulas.h"
@@ -103,10 +100,6 @@ void Take_Out_Of_Graphical_Parts(const Qv_Object& group, const Qv_Object& scroll
   group.Note_Changed(GRAPHICAL_PARTS);
 }
 
-void Set_Demon_Bits(const Qv_Object& object, std::initializer_list<Qv_Slot_Key> keys) {
-  for (Qv_Slot_Key key : keys) object.Get_Slot(key).Set_Demon_Bits(Qv_Appearance_Demon_Bits);
-}
-
 }  // namespace
 
 void Qv_Create_Scrolling_Group() {
@@ -143,7 +136,7 @@ void Qv_Create_Scrolling_Group() {
       .Set(INTERNAL_POINT_IN_OBJ_METHOD, &scroll_group_point_in_obj, create_or_set)
       .Set(INTERNAL_POINT_IN_PART_METHOD, &scroll_group_point_in_part, create_or_set)
       .Set(INTERNAL_POINT_IN_LEAF_METHOD, &scroll_group_point_in_leaf, create_or_set);
-  Set_Demon_Bits(group, {LINE_STYLE, X_OFFSET, Y_OFFSET, H_SCROLL_BAR, V_SCROLL_BAR, H_SCROLL_BAR_ON_TOP,
+  qv_set_redraw_demon_bits(group, {LINE_STYLE, X_OFFSET, Y_OFFSET, H_SCROLL_BAR, V_SCROLL_BAR, H_SCROLL_BAR_ON_TOP,
                          V_SCROLL_BAR_ON_LEFT, INNER_FILL_STYLE});
   const Qv_Object vertical = Make_Scroller(Qv_Vertical_Scroll_Bar, vertical_kind);
   const Qv_Object horizontal = Make_Scroller(Qv_Horizontal_Scroll_Bar, horizontal_kind);

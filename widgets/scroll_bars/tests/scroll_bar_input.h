@@ -14,6 +14,30 @@ namespace scroll_bar_input {
 
 using Qv_Windows_Test::Button;
 
+// The left button pressed at, the pointer moved to, a point of the window,
+// and the button let go; each delivered.
+inline void Press_In(const Qv_Object& window, int x, int y) {
+  Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(window), x, y);
+  Qv_Windows_Test::Press(Button::Left);
+  widget_scene::Deliver_Queued_Input();
+}
+inline void Move_In(const Qv_Object& window, int x, int y) {
+  Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(window), x, y);
+  widget_scene::Deliver_Queued_Input();
+}
+inline void Let_Go() {
+  Qv_Windows_Test::Release(Button::Left);
+  widget_scene::Deliver_Queued_Input();
+}
+// The clock moves on a millisecond at a time, with a timer pass after each.
+inline void Run_Clock_For(std::uint32_t milliseconds) {
+  for (std::uint32_t step = 0; step < milliseconds; ++step) {
+    Qv_Windows_Test::Advance_Clock(1);
+    Qv_Fire_Due_Timers();
+  }
+  widget_scene::Settle();
+}
+
 class Bar_Under_The_Mouse {
  public:
   Bar_Under_The_Mouse(const char* name, const Qv_Object& prototype, Qv_Widget_Look look = Qv_MOTIF_LOOK)
@@ -23,28 +47,11 @@ class Bar_Under_The_Mouse {
     bar = scene.Add(prototype, look, bar_left, bar_top);
   }
 
-  // Window points of a point of the bar.
-  void Press_At(int x, int y) const {
-    Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(scene.window), bar_left + x, bar_top + y);
-    Qv_Windows_Test::Press(Button::Left);
-    widget_scene::Deliver_Queued_Input();
-  }
-  void Move_To(int x, int y) const {
-    Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(scene.window), bar_left + x, bar_top + y);
-    widget_scene::Deliver_Queued_Input();
-  }
-  void Release() const {
-    Qv_Windows_Test::Release(Button::Left);
-    widget_scene::Deliver_Queued_Input();
-  }
-  // The clock moves on a millisecond at a time, with a timer pass after each.
-  void Run_For(std::uint32_t milliseconds) const {
-    for (std::uint32_t step = 0; step < milliseconds; ++step) {
-      Qv_Windows_Test::Advance_Clock(1);
-      Qv_Fire_Due_Timers();
-    }
-    widget_scene::Settle();
-  }
+  // At points of the bar.
+  void Press_At(int x, int y) const { Press_In(scene.window, bar_left + x, bar_top + y); }
+  void Move_To(int x, int y) const { Move_In(scene.window, bar_left + x, bar_top + y); }
+  void Release() const { Let_Go(); }
+  void Run_For(std::uint32_t milliseconds) const { Run_Clock_For(milliseconds); }
   int History_Length() const { return Qv_Value_List(history.Get(COMMAND)).Length(); }
   Qv_Object Command() const { return bar.Get_Slot_Object(COMMAND); }
 

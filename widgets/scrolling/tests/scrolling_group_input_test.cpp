@@ -5,18 +5,17 @@
 // scrolls back.
 #include <gtest/gtest.h>
 
-#include "graphics/loop/timers.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/explicit_operations.h"
 #include "tests/support/row_names.h"
+#include "widgets/scroll_bars/tests/scroll_bar_input.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/scrolling/tests/scrolling_scene.h"
 
 namespace {
 
 using quarvel_tests::PrintTo;
-using Qv_Windows_Test::Button;
 using scrolling_scene::Horizontal_Scroller;
 using scrolling_scene::Vertical_Scroller;
 
@@ -30,26 +29,10 @@ class Group_Under_The_Mouse : public scrolling_scene::Window_With_Group {
     window.Set(UNDO_HANDLER, history);
     widget_scene::Settle();
   }
-  void Press_At(int x, int y) const {
-    Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(window), x, y);
-    Qv_Windows_Test::Press(Button::Left);
-    widget_scene::Deliver_Queued_Input();
-  }
-  void Move_To(int x, int y) const {
-    Qv_Windows_Test::Move_Pointer_In(widget_scene::Host_Window(window), x, y);
-    widget_scene::Deliver_Queued_Input();
-  }
-  void Release() const {
-    Qv_Windows_Test::Release(Button::Left);
-    widget_scene::Deliver_Queued_Input();
-  }
-  void Run_For(std::uint32_t milliseconds) const {
-    for (std::uint32_t step = 0; step < milliseconds; ++step) {
-      Qv_Windows_Test::Advance_Clock(1);
-      Qv_Fire_Due_Timers();
-    }
-    widget_scene::Settle();
-  }
+  void Press_At(int x, int y) const { scroll_bar_input::Press_In(window, x, y); }
+  void Move_To(int x, int y) const { scroll_bar_input::Move_In(window, x, y); }
+  void Release() const { scroll_bar_input::Let_Go(); }
+  void Run_For(std::uint32_t milliseconds) const { scroll_bar_input::Run_Clock_For(milliseconds); }
   Qv_Value_List History() const { return Qv_Value_List(history.Get(COMMAND)); }
   int Offset(Qv_Slot_Key key) const { return static_cast<int>(group.Get(key)); }
 
