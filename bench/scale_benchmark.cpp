@@ -2,7 +2,11 @@
 // creating and destroying N instances; building a chain of N formulas, one
 // propagation through it and its destruction; the same for a fan-out of N
 // formulas that read one input; and one display update after one dot moved
-// among N dots. The per_element counter is the time of a round divided by N.
+// among N dots. Then three shapes that used to grow faster than N: a chain
+// validated lazily from a read of its end, instances each with a formula of
+// its own made from the prototype's, and objects destroyed while their
+// demons wait in a blocked queue. The per_element counter is the time of a
+// round divided by N.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,6 +14,7 @@
 #include "bench/dot_window.h"
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/constraints/formula.h"
+#include "values_objects/objects/demons.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/slot_key.h"
 
@@ -107,6 +112,74 @@ void BM_Fan_Out(benchmark::State& state) {
   Count_Elements(state);
 }
 
+// A chain whose formulas are validated only when read: the read of the last
+// node after the input changed computes the whole chain from that read.
+void BM_Lazy_Chain_Read(benchmark::State& state) {
+  const auto count = state.range(0);
+  Qv_Object input = Node_Prototype().Create();
+  int value = 0;
+  for (auto _ : state) {
+    Qv_Object last = input;
+    for (std::int64_t i = 0; i < count; ++i) {
+      last = Follower_Of(last);
+      last.Get_Slot(Value_Key()).Set_Demon_Bits(0);
+    }
+    input.Set(Value_Key(), ++value);
+    benchmark::DoNotOptimize(int(last.Get(Value_Key())));
+    last = Qv_Object();
+  }
+  Count_Elements(state);
+}
+
+// OTHER of the object, plus 1.
+int other_plus_one(const Qv_Object& self) { return int(self.Get(Other_Key())) + 1; }
+const Qv_Formula Other_Plus_One(other_plus_one, "other_plus_one");
+
+// N instances of a prototype whose VALUE is a formula, each with a formula
+// of its own (made by its first read), destroyed oldest first, so that each
+// formula leaves its prototype's list of instance formulas from the far end.
+void BM_Instance_Formulas(benchmark::State& state) {
+  static const Qv_Object prototype = [] {
+    Qv_Object made = Qv_Root_Object.Create("Scale_Formula_Node");
+    made.Add(Other_Key(), 1).Add(Value_Key(), Other_Plus_One.Make_Constraint());
+    return made;
+  }();
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<Qv_Object> nodes;
+  nodes.reserve(count);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) {
+      nodes.push_back(prototype.Create());
+      benchmark::DoNotOptimize(int(nodes.back().Get(Value_Key())));
+    }
+    for (Qv_Object& node : nodes) node = Qv_Object();
+    nodes.clear();
+  }
+  Count_Elements(state);
+}
+
+// A fan-out of N whose validations wait in the blocked demon queue when the
+// followers are destroyed (oldest first), as when objects go while demons
+// run: each destroyed object takes its own entries out of the queue.
+void BM_Destroy_With_Waiting_Demons(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  Qv_Object input = Node_Prototype().Create();
+  std::vector<Qv_Object> nodes;
+  nodes.reserve(count);
+  int value = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) nodes.push_back(Follower_Of(input));
+    Qv_Demon_Queue queue = input.Get_Queue();
+    queue.Block_Invoke();
+    input.Set(Value_Key(), ++value);
+    for (Qv_Object& node : nodes) node = Qv_Object();
+    nodes.clear();
+    queue.Unblock_Invoke();
+    queue.Invoke();
+  }
+  Count_Elements(state);
+}
+
 // Only the update is timed; the move happens with the timer paused.
 void BM_Update_After_One_Change(benchmark::State& state) {
   bench_scenes::Dot_Window scene(static_cast<int>(state.range(0)));
@@ -128,3 +201,6 @@ BENCHMARK(BM_Create_And_Destroy)->Apply(Sizes);
 BENCHMARK(BM_Chain)->Apply(Sizes);
 BENCHMARK(BM_Fan_Out)->Apply(Sizes);
 BENCHMARK(BM_Update_After_One_Change)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lazy_Chain_Read)->Apply(Sizes);
+BENCHMARK(BM_Instance_Formulas)->Apply(Sizes);
+BENCHMARK(BM_Destroy_With_Waiting_Demons)->Apply(Sizes);

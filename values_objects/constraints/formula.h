@@ -20,6 +20,7 @@
 #include "values_objects/objects/object.h"
 #include "values_objects/values/id_tag.h"
 #include "values_objects/values/value.h"
+#include "values_objects/support/pool.h"
 #include "values_objects/values/wrapper.h"
 
 struct Qv_Dependant_Node;
@@ -125,7 +126,7 @@ class Formula_Constraint final : public Qv_Constraint {
   void Changed(Qv_Slot slot, Qv_Constraint* cause, const Qv_Value& old_value,
                const Qv_Value& new_value) override;
   void Slot_Event(const bool& inherited, Qv_Slot slot) override;
-  Qv_Constraint* Get_Prototype() override { return prototype_; }
+  Qv_Constraint* Get_Prototype() override { return Prototype(); }
   bool Is_Instance_Of(Qv_Constraint* other) override;
   Qv_Constraint* Constraint_Added(Qv_Slot slot) override;
   Qv_Constraint* Dependency_Added(Qv_Slot) override { return this; }
@@ -151,7 +152,22 @@ class Formula_Constraint final : public Qv_Constraint {
   // A formula made from this one: the same procedure, result, flags, name
   // and attached data, with the given prototype (front of its instance list).
   Formula_Constraint* Make_Related(Formula_Constraint* prototype) const;
+  // Where a formula stands among the formulas made from one another. Most
+  // formulas stand nowhere, so the links live apart, from a pool of their
+  // own, made when needed and returned once unused.
+  struct Instance_Links {
+    Formula_Constraint* prototype = nullptr;          // the formula this one was made from
+    Formula_Constraint* first_instance = nullptr;     // formulas made from this one, newest first
+    Formula_Constraint* next_instance = nullptr;      // next in the prototype's instance list
+    Formula_Constraint* previous_instance = nullptr;  // the newer one, so that leaving takes no walk
+  };
+  static Qv_Pool& Links_Pool();
+  Instance_Links& Links();
+  void Drop_Links_If_Unused();
+  Formula_Constraint* Prototype() const { return links_ != nullptr ? links_->prototype : nullptr; }
+  // Front of the prototype's instance list.
   void Join_Instances_Of(Formula_Constraint* prototype);
+  // Out of the prototype's instance list, without a walk.
   void Leave_Prototype();
   // A record for a new dependency: the built-in one when it is free.
   Qv_Formula_Dependency* New_Record();
@@ -175,9 +191,7 @@ class Formula_Constraint final : public Qv_Constraint {
   // A formula usually reads few slots: the first record it makes lives here
   // rather than in the record pool.
   Qv_Formula_Dependency first_record_{};
-  Formula_Constraint* prototype_ = nullptr;       // the formula this one was made from
-  Formula_Constraint* first_instance_ = nullptr;  // formulas made from this one, newest first
-  Formula_Constraint* next_instance_ = nullptr;   // next in the prototype's instance list
+  Instance_Links* links_ = nullptr;  // made when the formula is made from another or another from it
   const char* name_;
 };
 

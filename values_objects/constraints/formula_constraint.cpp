@@ -45,23 +45,49 @@ Formula_Constraint* Formula_Constraint::Make_Related(Formula_Constraint* prototy
   return made;
 }
 
+Qv_Pool& Formula_Constraint::Links_Pool() {
+  // Lives for the whole run, like the formula pool.
+  static Qv_Pool* pool = new Qv_Pool(sizeof(Instance_Links));
+  return *pool;
+}
+
+Formula_Constraint::Instance_Links& Formula_Constraint::Links() {
+  if (links_ == nullptr) links_ = new (Links_Pool().Allocate()) Instance_Links;
+  return *links_;
+}
+
+void Formula_Constraint::Drop_Links_If_Unused() {
+  if (links_ == nullptr || links_->prototype != nullptr || links_->first_instance != nullptr) return;
+  Links_Pool().Free(links_);
+  links_ = nullptr;
+}
+
 void Formula_Constraint::Join_Instances_Of(Formula_Constraint* prototype) {
-  prototype_ = prototype;
-  next_instance_ = prototype->first_instance_;
-  prototype->first_instance_ = this;
+  Instance_Links& links = Links();
+  Instance_Links& above = prototype->Links();
+  links.prototype = prototype;
+  links.previous_instance = nullptr;
+  links.next_instance = above.first_instance;
+  if (links.next_instance != nullptr) links.next_instance->links_->previous_instance = this;
+  above.first_instance = this;
 }
 
 void Formula_Constraint::Leave_Prototype() {
-  if (prototype_ == nullptr) return;
-  for (Formula_Constraint** link = &prototype_->first_instance_; *link != nullptr;
-       link = &(*link)->next_instance_) {
-    if (*link == this) {
-      *link = next_instance_;
-      break;
+  if (links_ != nullptr && links_->prototype != nullptr) {
+    Instance_Links& links = *links_;
+    Formula_Constraint* prototype = links.prototype;
+    if (links.previous_instance != nullptr) {
+      links.previous_instance->links_->next_instance = links.next_instance;
+    } else {
+      prototype->links_->first_instance = links.next_instance;
     }
+    if (links.next_instance != nullptr) links.next_instance->links_->previous_instance = links.previous_instance;
+    links.prototype = nullptr;
+    links.next_instance = nullptr;
+    links.previous_instance = nullptr;
+    prototype->Drop_Links_If_Unused();
   }
-  prototype_ = nullptr;
-  next_instance_ = nullptr;
+  Drop_Links_If_Unused();
 }
 
 Qv_Formula_Dependency* Formula_Constraint::New_Record() {
@@ -92,11 +118,18 @@ void Formula_Constraint::Destroy() {
   dependencies_ = nullptr;
   own_slot_ = nullptr;
   Leave_Prototype();
-  for (Formula_Constraint* instance = first_instance_; instance != nullptr;) {
-    Formula_Constraint* next = instance->next_instance_;
-    instance->prototype_ = nullptr;
-    instance->next_instance_ = nullptr;
-    instance = next;
+  if (links_ != nullptr) {
+    // The instances stay, made from nothing.
+    for (Formula_Constraint* instance = links_->first_instance; instance != nullptr;) {
+      Formula_Constraint* next = instance->links_->next_instance;
+      instance->links_->prototype = nullptr;
+      instance->links_->next_instance = nullptr;
+      instance->links_->previous_instance = nullptr;
+      instance->Drop_Links_If_Unused();
+      instance = next;
+    }
+    links_->first_instance = nullptr;
+    Drop_Links_If_Unused();
   }
   if (attached_ != nullptr) attached_->Release_Reference();
   this->~Formula_Constraint();
@@ -141,7 +174,7 @@ void Formula_Constraint::Slot_Event(const bool& inherited, Qv_Slot) {
 // --- Lists ----------------------------------------------------------------------
 
 bool Formula_Constraint::Is_Instance_Of(Qv_Constraint* other) {
-  for (Formula_Constraint* formula = this; formula != nullptr; formula = formula->prototype_) {
+  for (Formula_Constraint* formula = this; formula != nullptr; formula = formula->Prototype()) {
     if (formula == other) return true;
   }
   return false;
@@ -176,22 +209,24 @@ bool Formula_Constraint::Is_Overridden_By(Qv_Slot, Qv_Constraint* other) {
   if (!Test(other)) return false;  // webs and animations leave formulas alone
   if (!lasting) return true;
   auto* successor = static_cast<Formula_Constraint*>(other);
-  if (successor->prototype_ != prototype_ || (flags_ & Keeps_Same_Origin) != 0) return false;
+  if (successor->Prototype() != Prototype() || (flags_ & Keeps_Same_Origin) != 0) return false;
   // A lasting formula gives way to a formula of the same origin, which
   // takes over its instance formulas.
-  for (Formula_Constraint* instance = first_instance_; instance != nullptr;) {
-    Formula_Constraint* next = instance->next_instance_;
-    instance->Join_Instances_Of(successor);
-    instance = next;
+  if (links_ != nullptr) {
+    for (Formula_Constraint* instance = links_->first_instance; instance != nullptr;) {
+      Formula_Constraint* next = instance->links_->next_instance;
+      instance->Join_Instances_Of(successor);
+      instance = next;
+    }
+    links_->first_instance = nullptr;
   }
-  first_instance_ = nullptr;
   Leave_Prototype();
   return true;
 }
 
 Qv_Constraint* Formula_Constraint::Create_Instance(Qv_Slot, Qv_Slot) { return Make_Related(this); }
 
-Qv_Constraint* Formula_Constraint::Copy(Qv_Slot, Qv_Slot) { return Make_Related(prototype_); }
+Qv_Constraint* Formula_Constraint::Copy(Qv_Slot, Qv_Slot) { return Make_Related(Prototype()); }
 
 // --- Dependency iterator ----------------------------------------------------------
 

@@ -1,3 +1,6 @@
+#include <unordered_map>
+#include <vector>
+
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/objects/demons.h"
 #include "values_objects/objects/object_data.h"
@@ -33,7 +36,87 @@ void Clear_Queued_Bit(const Qv_Slot_Record* slot, std::uint16_t bit) {
   if (record->object != nullptr) record->object->queued_demon_bits &= static_cast<std::uint16_t>(~bit);
 }
 
+// Whether a demon of the object waits in a queue. A waiting entry always
+// has its bit in its slot record's queued bits, and the records an entry
+// of the object can name are the object's OWNER record, its own slot
+// records and the part records of its parts (which name the owner as their
+// object, also once a part's key left the owner's slot array).
+bool Has_Waiting_Demons(const Qv_Object_Data* object) {
+  if (object->owner_record.queued_demon_bits != 0) return true;
+  for (const Qv_Slot_Record* record : object->slots) {
+    if (record->queued_demon_bits != 0) return true;
+  }
+  for (const Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) {
+    if (part->part_slot_record.queued_demon_bits != 0 && part->part_slot_record.object == object) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+struct Qv_Demon_Queue::Slot_Index {
+  std::unordered_multimap<const Qv_Slot_Record*, Entry*> entries;
+};
+
+namespace {
+
+// Up to this many entries a slot or an object leaving the queue walks it;
+// beyond, the entries are found through the index by slot record.
+constexpr std::size_t Walked_Queue_Length = 64;
+
+}  // namespace
+
+void Qv_Demon_Queue::Index_Entry(Data* data, Entry* entry) { data->by_slot->entries.emplace(entry->slot, entry); }
+
+bool Qv_Demon_Queue::Walked(const Data* data) {
+  if (data->by_slot != nullptr) return false;
+  std::size_t length = 0;
+  for (const Entry* entry = data->first; entry != nullptr; entry = entry->next) {
+    if (++length > Walked_Queue_Length) return false;
+  }
+  return true;
+}
+
+void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
+  if (entry->previous != nullptr) {
+    entry->previous->next = entry->next;
+  } else {
+    data->first = entry->next;
+  }
+  if (entry->next != nullptr) {
+    entry->next->previous = entry->previous;
+  } else {
+    data->last = entry->previous;
+  }
+  if (data->running == entry) data->running = nullptr;
+  if (data->by_slot != nullptr) {
+    if (data->first == nullptr) {
+      delete data->by_slot;
+      data->by_slot = nullptr;
+    } else {
+      auto [from, to] = data->by_slot->entries.equal_range(entry->slot);
+      for (; from != to; ++from) {
+        if (from->second == entry) {
+          data->by_slot->entries.erase(from);
+          break;
+        }
+      }
+    }
+  }
+  Clear_Queued_Bit(entry->slot, entry->bit);
+  Free_Entry(entry);
+}
+
+void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot) {
+  if (data->by_slot == nullptr) {
+    data->by_slot = new Slot_Index;
+    for (Entry* entry = data->first; entry != nullptr; entry = entry->next) Index_Entry(data, entry);
+  }
+  std::vector<Entry*> found;
+  auto [from, to] = data->by_slot->entries.equal_range(slot);
+  for (; from != to; ++from) found.push_back(from->second);
+  for (Entry* entry : found) Remove(data, entry);
+}
 
 void Qv_Demon_Queue::Invoke() {
   if (data_->block_count > 0 || !data_->active) return;
@@ -49,8 +132,17 @@ void Qv_Demon_Queue::Invoke() {
       entry->procedure(Qv_Slot(entry->slot));
       if (data->running == nullptr) continue;  // the entry was removed while it ran
       data->running = nullptr;
+      if (data->by_slot != nullptr) {
+        Remove(data, entry);
+        continue;
+      }
+      // The usual way out: the entry that ran is still the first.
       data->first = entry->next;
-      if (data->first == nullptr) data->last = nullptr;
+      if (data->first != nullptr) {
+        data->first->previous = nullptr;
+      } else {
+        data->last = nullptr;
+      }
       Clear_Queued_Bit(entry->slot, entry->bit);
       Free_Entry(entry);
     }
@@ -69,22 +161,9 @@ bool Qv_Demon_Queue::Is_Active() const { return data_->active; }
 bool Qv_Demon_Queue::Is_Blocked() const { return data_->block_count > 0; }
 
 void Qv_Demon_Queue::Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what) {
-  Entry* previous = nullptr;
   for (Entry* entry = data->first; entry != nullptr;) {
     Entry* next = entry->next;
-    if (matches(entry, what)) {
-      if (previous != nullptr) {
-        previous->next = next;
-      } else {
-        data->first = next;
-      }
-      if (data->last == entry) data->last = previous;
-      if (data->running == entry) data->running = nullptr;
-      Clear_Queued_Bit(entry->slot, entry->bit);
-      Free_Entry(entry);
-    } else {
-      previous = entry;
-    }
+    if (matches(entry, what)) Remove(data, entry);
     entry = next;
   }
 }
@@ -101,11 +180,28 @@ void Qv_Demon_Queue::Deactivate() {
 }
 
 void Qv_Demon_Queue::Delete_Object_Entries(const Qv_Object_Data* object) {
-  if (!data_->active) return;
-  Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot->object == what; }, object);
+  // The test looks at the object's own records, so that destroying many
+  // objects while a long queue waits costs no walk of it per object.
+  if (!data_->active || data_->first == nullptr || !Has_Waiting_Demons(object)) return;
+  if (Walked(data_)) {
+    Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot->object == what; }, object);
+    return;
+  }
+  auto remove = [this](const Qv_Slot_Record* record) {
+    if (record->queued_demon_bits != 0) Remove_Slot_Entries_Indexed(data_, record);
+  };
+  remove(&object->owner_record);
+  for (const Qv_Slot_Record* record : object->slots) remove(record);
+  for (const Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) {
+    if (part->part_slot_record.object == object) remove(&part->part_slot_record);
+  }
 }
 
 void Qv_Demon_Queue::Delete_Slot_Entries(const Qv_Slot_Record* slot) {
-  if (!data_->active) return;
-  Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot == what; }, slot);
+  if (!data_->active || data_->first == nullptr) return;
+  if (Walked(data_)) {
+    Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot == what; }, slot);
+    return;
+  }
+  Remove_Slot_Entries_Indexed(data_, slot);
 }

@@ -111,13 +111,14 @@ class Qv_Demon_Queue {
   bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
     if (procedure == nullptr || !data_->active) return false;
     Entry* entry = New_Entry();
-    *entry = Entry{procedure, slot.Record(), bit, nullptr};
+    *entry = Entry{procedure, slot.Record(), bit, nullptr, data_->last};
     if (data_->last != nullptr) {
       data_->last->next = entry;
     } else {
       data_->first = entry;
     }
     data_->last = entry;
+    if (data_->by_slot != nullptr) Index_Entry(data_, entry);
     return true;
   }
   // Runs the entries in order, including those added meanwhile, with the
@@ -151,7 +152,12 @@ class Qv_Demon_Queue {
     Qv_Slot_Record* slot;
     std::uint16_t bit;
     Entry* next;
+    Entry* previous;
   };
+  // The entries by their slot record; made when slots or objects leave a
+  // long queue, so that each finds its own entries without a walk, and kept
+  // until the queue is empty.
+  struct Slot_Index;
   struct Data {
     int reference_count = 1;
     Entry* first = nullptr;
@@ -159,9 +165,20 @@ class Qv_Demon_Queue {
     std::uint16_t block_count = 0;
     bool active = true;
     Entry* running = nullptr;  // the entry whose procedure runs; null once it is removed
+    Slot_Index* by_slot = nullptr;
   };
   static void Release(Data* data);
   static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
+  // Takes the entry out of the queue (and the index), clears its bit from
+  // its slot and returns it to the pool.
+  static void Remove(Data* data, Entry* entry);
+  static void Index_Entry(Data* data, Entry* entry);
+  // Whether the queue has few enough entries to be walked, which it is
+  // while it has no index.
+  static bool Walked(const Data* data);
+  // Removes the slot's entries through the index, which is made when
+  // missing.
+  static void Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot);
   static Entry* New_Entry() { return static_cast<Entry*>(entry_pool_->Allocate()); }
   static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }
 

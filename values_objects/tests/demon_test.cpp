@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::vector<std::string> runs;
 
@@ -182,6 +185,51 @@ TEST_F(Demons, NoDemonOfADestroyedObjectRuns) {
   queue.Invoke();
   EXPECT_TRUE(runs.empty());
 }
+
+// Objects o0..oN-1 each with a change demon waiting in the blocked queue;
+// every third is destroyed and the slot A of o1 removed before the queue
+// runs: the others run in the order they were queued. Short queues are
+// walked, long ones searched through their index by slot.
+struct Waiting_Case {
+  const char* name;
+  int objects;
+};
+
+class Waiting_Demons : public Demons, public testing::WithParamInterface<Waiting_Case> {};
+
+TEST_P(Waiting_Demons, DestroyedObjectsAndRemovedSlotsTakeOnlyTheirOwnEntries) {
+  demons.Install_Slot_Demon(2, [](Qv_Slot slot) { runs.push_back(slot.Owning_Object().Get_Name()); },
+                            Qv_Demon_On_Change);
+  std::vector<Qv_Object> objects;
+  for (int i = 0; i < GetParam().objects; ++i) {
+    objects.push_back(prototype.Create(("o" + std::to_string(i)).c_str()));
+    objects.back().Add(A, 0).Add(B, 0);
+    objects.back().Get_Slot(A).Set_Demon_Bits(2);
+    objects.back().Get_Slot(B).Set_Demon_Bits(2);
+  }
+  queue.Invoke();
+  queue.Block_Invoke();
+  for (const Qv_Object& object : objects) object.Set(A, 1);
+  objects[1].Set(B, 1);
+  std::vector<std::string> expected;
+  for (int i = 0; i < GetParam().objects; ++i) {
+    if (i % 3 == 0) {
+      objects[i].Destroy();
+    } else if (i != 1) {
+      expected.push_back("o" + std::to_string(i));
+    }
+  }
+  objects[1].Remove_Slot(A);
+  expected.push_back("o1");  // its B, queued after every A
+  queue.Unblock_Invoke();
+  queue.Invoke();
+  EXPECT_EQ(runs, expected);
+  EXPECT_TRUE(queue.Is_Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Waiting_Demons,
+                         testing::Values(Waiting_Case{"Walked", 10}, Waiting_Case{"Indexed", 300}),
+                         quarvel_tests::Row_Name());
 
 TEST_F(Demons, DeactivateDropsEntriesWithoutRunningThem) {
   Qv_Demon_Queue own;

@@ -284,6 +284,45 @@ TEST_F(Formulas, LastingFormulaGivesWayToOneOfTheSameOriginAndHandsOverItsInstan
   }
 }
 
+// Instances 0 (oldest) to 4 (newest) each with a formula made from the
+// prototype's; those listed leave (their objects are destroyed) before the
+// prototype's lasting formula gives way to one of the same origin.
+struct Leaving_Case {
+  const char* name;
+  std::vector<int> leaving;
+};
+
+class Instance_Formulas_Leaving : public Formulas, public testing::WithParamInterface<Leaving_Case> {};
+
+TEST_P(Instance_Formulas_Leaving, TheOthersStayInTheListThatIsHandedOver) {
+  Formula_Constraint* lasting = Sum_Formula.Make_Lasting_Constraint();
+  object.Add(K().SUM, lasting);
+  std::vector<Qv_Object> instances;
+  std::vector<Qv_Constraint*> formulas;
+  for (int i = 0; i < 5; ++i) {
+    instances.push_back(object.Create());
+    EXPECT_EQ(int(instances.back().Get(K().SUM)), 3);
+    Qv_Constraint_Iterator constraints(instances.back().Get_Slot(K().SUM));
+    constraints.Move_Next();
+    formulas.push_back(constraints.Get());
+  }
+  for (int i : GetParam().leaving) instances[i].Destroy();
+  Formula_Constraint* successor = Twice_Formula.Make_Constraint();
+  object.Set(K().SUM, successor);
+  for (int i = 0; i < 5; ++i) {
+    if (!instances[i].Valid()) continue;
+    EXPECT_EQ(formulas[i]->Get_Prototype(), successor) << i;
+    EXPECT_EQ(int(instances[i].Get(K().SUM)), 1) << i;  // the successor's X times X
+  }
+}
+
+const Leaving_Case leaving_cases[] = {
+    {"None", {}},          {"Oldest", {0}},          {"Newest", {4}},        {"Middle", {2}},
+    {"EveryOther", {0, 2, 4}}, {"AllButTheEnds", {1, 2, 3}}, {"NewestFirst", {4, 3, 2, 1}},
+};
+INSTANTIATE_TEST_SUITE_P(Orders, Instance_Formulas_Leaving, testing::ValuesIn(leaving_cases),
+                         quarvel_tests::Row_Name());
+
 TEST_F(Formulas, NarrowChecksTheKind) {
   Formula_Constraint* formula = Sum_Formula.Make_Constraint();
   EXPECT_EQ(Formula_Constraint::Narrow(formula), formula);

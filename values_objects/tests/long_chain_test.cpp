@@ -124,6 +124,61 @@ INSTANTIATE_TEST_SUITE_P(Lengths, Demon_Order,
                          testing::Values(Chain_Case{"Short", 4}, Chain_Case{"BeyondTheDepthOfRecursion", 2500}),
                          quarvel_tests::Row_Name());
 
+// A chain whose slots have no validation demon: after the input changes,
+// the read of its end computes it, finishing the deepest node first.
+class Lazy_Read_Order : public Long_Chains, public testing::WithParamInterface<Chain_Case> {};
+
+TEST_P(Lazy_Read_Order, ChangeDemonsRunFromTheDeepestNodeUp) {
+  const int length = GetParam().length;
+  demons.Install_Slot_Demon(2, [](Qv_Slot slot) { events.push_back(slot.Owning_Object().Get_Name()); },
+                            Qv_Demon_On_Change);
+  Qv_Object input = prototype.Create("input");
+  input.Add(Value_Key(), 0);
+  std::vector<std::string> chain_names;
+  std::vector<Qv_Object> chain;
+  Qv_Object last = input;
+  for (int i = 1; i <= length; ++i) {
+    chain.push_back(prototype.Create(("n" + std::to_string(i)).c_str()));
+    Follow_Object(chain.back(), last);
+    chain.back().Get_Slot(Value_Key()).Set_Demon_Bits(2);
+    chain_names.push_back("n" + std::to_string(i));
+    last = chain.back();
+  }
+  prototype.Get_Queue().Invoke();
+  events.clear();
+
+  input.Set(Value_Key(), 1);
+  prototype.Get_Queue().Invoke();
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(int(last.Get(Value_Key())), length + 1);
+  prototype.Get_Queue().Invoke();
+  EXPECT_EQ(events, chain_names);
+  EXPECT_EQ(int(chain[length / 2].Get(Value_Key())), length / 2 + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Lazy_Read_Order,
+                         testing::Values(Chain_Case{"Short", 4}, Chain_Case{"BeyondTheDepthOfRecursion", 2500}),
+                         quarvel_tests::Row_Name());
+
+TEST_F(Long_Chains, MillionFormulasReadLazilyFromTheEndAreComputed) {
+  constexpr int Length = 1000000;
+  Qv_Object input = prototype.Create();
+  input.Add(Value_Key(), 0);
+  Qv_Object last = input;
+  for (int i = 0; i < Length; ++i) {
+    Qv_Object next = prototype.Create();
+    Follow_Object(next, last);
+    next.Get_Slot(Value_Key()).Set_Demon_Bits(0);
+    last = next;
+  }
+  input.Set(Value_Key(), 1);
+  EXPECT_EQ(int(last.Get(Value_Key())), Length + 1);
+  input.Set(Value_Key(), 5);
+  EXPECT_EQ(int(last.Get(Value_Key())), Length + 5);
+  last = Qv_Object();
+  EXPECT_EQ(input.Get_Slot(Value_Key()).Record()->dependants, nullptr);
+}
+
 TEST_F(Long_Chains, MillionFormulasPropagateAndAreDestroyedWhenTheLastHandleGoes) {
   constexpr int Length = 1000000;
   static int destroyed = 0;
