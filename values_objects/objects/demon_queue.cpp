@@ -36,22 +36,6 @@ void Clear_Queued_Bit(const Qv_Slot_Record* slot, std::uint16_t bit) {
   if (record->object != nullptr) record->object->queued_demon_bits &= static_cast<std::uint16_t>(~bit);
 }
 
-// Whether a demon of the object waits in a queue. A waiting entry always
-// has its bit in its slot record's queued bits, and the records an entry
-// of the object can name are the object's OWNER record, its own slot
-// records and the part records of its parts (which name the owner as their
-// object, also once a part's key left the owner's slot array).
-bool Has_Waiting_Demons(const Qv_Object_Data* object) {
-  if (object->owner_record.queued_demon_bits != 0) return true;
-  for (const Qv_Slot_Record* record : object->slots) {
-    if (record->queued_demon_bits != 0) return true;
-  }
-  for (const Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) {
-    if (part->part_slot_record.queued_demon_bits != 0 && part->part_slot_record.object == object) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 struct Qv_Demon_Queue::Slot_Index {
@@ -108,6 +92,7 @@ void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
 }
 
 void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot) {
+  if (data->first == nullptr) return;
   if (data->by_slot == nullptr) {
     data->by_slot = new Slot_Index;
     for (Entry* entry = data->first; entry != nullptr; entry = entry->next) Index_Entry(data, entry);
@@ -180,20 +165,21 @@ void Qv_Demon_Queue::Deactivate() {
 }
 
 void Qv_Demon_Queue::Delete_Object_Entries(const Qv_Object_Data* object) {
-  // The test looks at the object's own records, so that destroying many
-  // objects while a long queue waits costs no walk of it per object.
-  if (!data_->active || data_->first == nullptr || !Has_Waiting_Demons(object)) return;
+  if (!data_->active || data_->first == nullptr) return;
   if (Walked(data_)) {
     Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot->object == what; }, object);
     return;
   }
-  auto remove = [this](const Qv_Slot_Record* record) {
-    if (record->queued_demon_bits != 0) Remove_Slot_Entries_Indexed(data_, record);
-  };
-  remove(&object->owner_record);
-  for (const Qv_Slot_Record* record : object->slots) remove(record);
+  // A long queue is searched by record, so that destroying many objects
+  // while it waits costs no walk of it per object. The records an entry of
+  // the object can name are its OWNER record, its own slot records and the
+  // part records of its parts (which name the owner as their object, also
+  // once a part's key left the owner's slot array). Entries queued without
+  // a bit leave no mark in a record, so each record is looked up.
+  Remove_Slot_Entries_Indexed(data_, &object->owner_record);
+  for (const Qv_Slot_Record* record : object->slots) Remove_Slot_Entries_Indexed(data_, record);
   for (const Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) {
-    if (part->part_slot_record.object == object) remove(&part->part_slot_record);
+    if (part->part_slot_record.object == object) Remove_Slot_Entries_Indexed(data_, &part->part_slot_record);
   }
 }
 

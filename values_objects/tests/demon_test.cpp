@@ -186,22 +186,26 @@ TEST_F(Demons, NoDemonOfADestroyedObjectRuns) {
   EXPECT_TRUE(runs.empty());
 }
 
-// Objects o0..oN-1 each with a change demon waiting in the blocked queue;
-// every third is destroyed and the slot A of o1 removed before the queue
-// runs: the others run in the order they were queued. Short queues are
-// walked, long ones searched through their index by slot.
+// Objects o0..oN-1 each with a demon waiting in the blocked queue, queued
+// by a change (its bit marked in the slot) or directly without a bit, as
+// the graphics queue does; every third object is destroyed and the slot A
+// of o1 removed before the queue runs: the others run in the order they
+// were queued. Short queues are walked, long ones searched by record.
 struct Waiting_Case {
   const char* name;
   int objects;
+  bool by_change;
 };
+
+void Name_Demon(Qv_Slot slot) { runs.push_back(slot.Owning_Object().Get_Name()); }
 
 class Waiting_Demons : public Demons, public testing::WithParamInterface<Waiting_Case> {};
 
 TEST_P(Waiting_Demons, DestroyedObjectsAndRemovedSlotsTakeOnlyTheirOwnEntries) {
-  demons.Install_Slot_Demon(2, [](Qv_Slot slot) { runs.push_back(slot.Owning_Object().Get_Name()); },
-                            Qv_Demon_On_Change);
+  const Waiting_Case& row = GetParam();
+  demons.Install_Slot_Demon(2, Name_Demon, Qv_Demon_On_Change);
   std::vector<Qv_Object> objects;
-  for (int i = 0; i < GetParam().objects; ++i) {
+  for (int i = 0; i < row.objects; ++i) {
     objects.push_back(prototype.Create(("o" + std::to_string(i)).c_str()));
     objects.back().Add(A, 0).Add(B, 0);
     objects.back().Get_Slot(A).Set_Demon_Bits(2);
@@ -209,17 +213,28 @@ TEST_P(Waiting_Demons, DestroyedObjectsAndRemovedSlotsTakeOnlyTheirOwnEntries) {
   }
   queue.Invoke();
   queue.Block_Invoke();
-  for (const Qv_Object& object : objects) object.Set(A, 1);
-  objects[1].Set(B, 1);
+  auto wait = [&](const Qv_Object& object, Qv_Slot_Key key) {
+    if (row.by_change) {
+      object.Set(key, 1);
+    } else {
+      queue.Enqueue(Name_Demon, 0, object.Get_Slot(key));
+    }
+  };
+  for (const Qv_Object& object : objects) wait(object, A);
+  wait(objects[1], B);
   std::vector<std::string> expected;
-  for (int i = 0; i < GetParam().objects; ++i) {
+  for (int i = 0; i < row.objects; ++i) {
     if (i % 3 == 0) {
       objects[i].Destroy();
     } else if (i != 1) {
       expected.push_back("o" + std::to_string(i));
     }
   }
-  objects[1].Remove_Slot(A);
+  if (row.by_change) {
+    objects[1].Remove_Slot(A);
+  } else {
+    expected.insert(expected.begin(), "o1");  // a slot without marks keeps its entry
+  }
   expected.push_back("o1");  // its B, queued after every A
   queue.Unblock_Invoke();
   queue.Invoke();
@@ -228,7 +243,10 @@ TEST_P(Waiting_Demons, DestroyedObjectsAndRemovedSlotsTakeOnlyTheirOwnEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Waiting_Demons,
-                         testing::Values(Waiting_Case{"Walked", 10}, Waiting_Case{"Indexed", 300}),
+                         testing::Values(Waiting_Case{"WalkedByChange", 10, true},
+                                         Waiting_Case{"IndexedByChange", 300, true},
+                                         Waiting_Case{"WalkedWithoutBits", 10, false},
+                                         Waiting_Case{"IndexedWithoutBits", 300, false}),
                          quarvel_tests::Row_Name());
 
 TEST_F(Demons, DeactivateDropsEntriesWithoutRunningThem) {
