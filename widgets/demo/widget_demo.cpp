@@ -15,9 +15,10 @@
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
 // chooses 100 in the panel and checks that the bars follow, chooses in the
-// pop-up and the option button, types F1 over a panel item and closes the
-// inspector window it opens, closes its window, runs the menu, scrolling
-// and form windows' scripts and exits with 0 when every check held.
+// pop-up and the option button, runs the scripts of the menu and scrolling
+// windows, then types F1 over a panel item, closes the inspector window it
+// opens and its own window, runs the form window's script and exits with 0
+// when every check held.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/loop/main_loop.h"
+#include "graphics/redraw/stacking.h"
 #include "graphics/window/window_update.h"
 #include "windows_layer/testing/windows_test.h"
 #include "inspector/inspector_slot_keys.h"
@@ -193,6 +195,27 @@ void Choose_In_Panel(Qv_Host_Window host, int item) {
   std::cout << "chose " << Qv_String(button.Get(INTERNAL_LABEL_OR_ID)).Text() << " in the panel" << std::endl;
 }
 
+// Waits (on the clock, so the loop handles the key) until F1 has opened an
+// inspector window or the deadline passed, checks what it shows, closes it
+// and then the demo window.
+void Check_Inspector_Then_Close(Qv_Host_Window host, std::uint32_t deadline) {
+  const std::uint32_t now = Qv_Time::Current().Millisecond_Count();
+  const std::vector<Qv_Object>& inspectors = Qv_Inspector_Windows();
+  if (inspectors.empty() && now < deadline) {
+    Qv_Windows_Test::At(now + 10, [host, deadline] { Check_Inspector_Then_Close(host, deadline); });
+    return;
+  }
+  Check(inspectors.size() == 1, "F1 opened one inspector window");
+  if (!inspectors.empty()) {
+    const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
+    Check(inspected == value_panel || inspected.Contained_In(value_panel),
+          "the inspector window shows the widget under the mouse");
+    kill_window(inspectors[0]);
+  }
+  std::cout << "closing the window" << std::endl;
+  Qv_Windows_Test::Request_Close(host);
+}
+
 void Script(const Qv_Object& window) {
   Qv_Update_Display();
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
@@ -227,29 +250,16 @@ void Script(const Qv_Object& window) {
     Check(Qv_Windows_Test::Pixel(host, vertical_lefts[1] + 8, bars_top + 115) != 0x000000,
           "the indicator left the middle of the Windows bar");
   });
-  Qv_Windows_Test::At(start + 405, [host] {
-    Qv_Windows_Test::Click(host, 5, 5);
+  Script_Option_Demo(window, start + 420, Check);
+  // Last, after the scripts of the menu and scrolling windows: opening the
+  // inspector window may take long in a slow build, and no later step must
+  // wait for it.
+  Qv_Windows_Test::At(start + 1960, [host, window] {
+    Qv_To_Top(window);  // the window on top takes the keys
     Qv_Windows_Test::Move_Pointer_In(host, Panel_Item_Center(0).x, Panel_Item_Center(0).y);
     Qv_Windows_Test::Tap(Qv_Windows_Test::Key_F1);
     std::cout << "typed F1 over the panel's first item" << std::endl;
-  });
-  Qv_Windows_Test::At(start + 415, [] {
-    const std::vector<Qv_Object>& inspectors = Qv_Inspector_Windows();
-    Check(inspectors.size() == 1, "F1 opened one inspector window");
-    if (inspectors.empty()) return;
-    const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
-    Check(inspected == value_panel || inspected.Contained_In(value_panel),
-          "the inspector window shows the widget under the mouse");
-    // The inspector window gets its drawonable at the next display update.
-    Qv_Update_Display();
-    if (Qv_Drawonable* drawonable = Qv_Window_Drawonable(inspectors[0])) {
-      Qv_Windows_Test::Request_Close(drawonable->window);
-    }
-  });
-  Script_Option_Demo(window, start + 420, Check);
-  Qv_Windows_Test::At(start + 520, [host] {
-    std::cout << "closing the window" << std::endl;
-    Qv_Windows_Test::Request_Close(host);
+    Check_Inspector_Then_Close(host, Qv_Time::Current().Millisecond_Count() + 5000);
   });
 }
 
