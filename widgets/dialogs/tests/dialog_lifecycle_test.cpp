@@ -23,20 +23,11 @@ namespace {
 
 using dialog_scene::Front_Modal_Window;
 using dialog_scene::Prompt_Of;
+using dialog_scene::Lines;
 using dialog_scene::User;
 using quarvel_tests::PrintTo;
 
-Qv_Value_List Lines(std::initializer_list<const char*> texts) {
-  Qv_Value_List lines;
-  for (const char* text : texts) lines.Add(text, true, false);
-  return lines;
-}
-
-// A click on the OK button of the alert in front.
-void Dismiss() {
-  const Qv_Value_List parts(dialog_scene::Group_Of(Front_Modal_Window()).Get(GRAPHICAL_PARTS));
-  dialog_scene::Click_On(Qv_Object(parts.Get_Nth(parts.Length() - 1)));
-}
+void Dismiss() { dialog_scene::Click_On(dialog_scene::Alert_Ok_Button(Front_Modal_Window())); }
 
 TEST(Alert_Free_List, Two_Alerts_In_A_Row_Share_One_Dialog_Showing_Only_Its_Own_Lines) {
   qv_release_dialog_free_lists();

@@ -27,14 +27,9 @@ using dialog_scene::Describe;
 using dialog_scene::Front_Modal_Window;
 using dialog_scene::Item_Labelled;
 using dialog_scene::Text_Field_Of;
+using dialog_scene::Lines;
 using dialog_scene::User;
 using quarvel_tests::PrintTo;
-
-Qv_Value_List Lines(std::initializer_list<const char*> texts) {
-  Qv_Value_List lines;
-  for (const char* text : texts) lines.Add(text, true, false);
-  return lines;
-}
 
 Qv_Value Ask_Text() {
   return Qv_Ask_Text_In_Dialog(Lines({"Your name?"}), Qv_String("Ada"), Qv_CENTER_DIALOG, Qv_CENTER_DIALOG, true);
@@ -119,8 +114,7 @@ TEST(Alert, Its_Ok_Button_And_Return_Both_Dismiss_It) {
       if (by_return) {
         dialog_scene::Type_In_Dialog("\n");
       } else {
-        const Qv_Value_List parts(dialog_scene::Group_Of(shown).Get(GRAPHICAL_PARTS));
-        Click_On(Qv_Object(parts.Get_Nth(parts.Length() - 1)));
+        Click_On(dialog_scene::Alert_Ok_Button(shown));
       }
     });
     Qv_Display_Alert_Text(Qv_String("Done."), 30, 40, true);

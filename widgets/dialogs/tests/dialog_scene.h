@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,18 @@ inline Qv_Object Button_Row_Of(const Qv_Object& dialog) {
 }
 inline Qv_Object Text_Field_Of(const Qv_Object& dialog) {
   return Group_Of(dialog).Get_Slot_Object(INTERNAL_TEXT_WIDGET);
+}
+
+inline Qv_Value_List Lines(std::initializer_list<const char*> texts) {
+  Qv_Value_List lines;
+  for (const char* text : texts) lines.Add(text, true, false);
+  return lines;
+}
+
+// The alert's OK button: the last part of its group, below the prompt lines.
+inline Qv_Object Alert_Ok_Button(const Qv_Object& alert) {
+  const Qv_Value_List parts(Group_Of(alert).Get(GRAPHICAL_PARTS));
+  return Qv_Object(parts.Get_Nth(parts.Length() - 1));
 }
 
 // The centre of a part in the coordinates of its window.
