@@ -15,9 +15,10 @@
 // Makes the window and puts it on the screen.
 Qv_Object Make_Form_Demo_Window();
 
-// The scripted run on the headless host, from the virtual time `start` (ms)
-// on: typing into the fields with Tab between them, a bad age and its alert
-// dismissed by RETURN, a good age, the Ask dialog answered and its alert,
-// the about box dismissed by a press; then the window is closed. Each check
-// is passed to `check` with what it checks.
+// The scripted run on the headless host, from the time `start` (ms) on,
+// each step waiting for what the one before did: typing into the fields
+// with Tab between them, a bad age and its alert dismissed by RETURN, a good
+// age, the Ask dialog answered and its alert, the about box dismissed by a
+// press; then the window is closed. Each check is passed to `check` with
+// what it checks.
 void Script_Form_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what));
