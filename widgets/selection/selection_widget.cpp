@@ -5,8 +5,10 @@
 #include "graphics/core/standard_styles.h"
 #include "graphics/groups/aggregates.h"
 #include "graphics/groups/maps.h"
+#include "graphics/redraw/drawn_state.h"
 #include "graphics/shapes/shape_support.h"
 #include "graphics/shapes/standard_shapes.h"
+#include "graphics/window/window_update.h"
 #include "interactors/choice/choice_interactors.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/selective_undo.h"
@@ -35,6 +37,17 @@ namespace {
 // The prototypes the widget refers to; they die with the objects they
 // derive from, and the handles are let go at the clean-up.
 Qv_Object fake_group, rect_feedback, line_feedback, move_grow_command, one_selection_handle;
+Qv_Object_Demon graphical_destroy_demon = nullptr;
+
+// A handles part that goes redraws its place first: the map does not redraw
+// itself when its parts change (see Create_Handles_Map).
+void destroy_handles_part(Qv_Object part) {
+  const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
+  if (state != nullptr && state->visible && state->owner.Valid() && !Qv_Shutting_Down) {
+    Qv_Invalidate_Area(state->owner, part, state->left, state->top, state->width, state->height);
+  }
+  if (graphical_destroy_demon != nullptr) graphical_destroy_demon(part);
+}
 
 // Replaces the part under the key by 0: the kind's internal command is not
 // used.
@@ -74,13 +87,21 @@ Qv_Object Create_Handles_Map() {
       .Set(LEFT, selections_handles_lt.Make_Constraint())
       .Set(WIDTH, selections_handles_wh.Make_Constraint())
       .Set(INTERNAL_DRAW_METHOD, &selection_handles_draw, create_or_set);
+  graphical_destroy_demon = one_selection_handle.Get_Demons().Object_Demon(Qv_Destroy_Demon);
+  Qv_Demon_Set demons = one_selection_handle.Get_Demons().Duplicate();
+  demons.Install_Object_Demon(Qv_Destroy_Demon, destroy_handles_part);
+  one_selection_handle.Set_Demons(demons);
   const Qv_Object handle_prototype = one_selection_handle.Create("Sel_Handle_Proto");
   Qv_Object map = Qv_Map.Create("Selection_Handles");
   map.Set_Part(ITEM_PROTOTYPE, handle_prototype, create_or_set);
   map.Set(ITEMS, Qv_From_Owner(VALUE).Make_Constraint(), create_or_set).Set(LAYOUT, 0, create_or_set);
   // The map covers the widget, whose bounds clip the handles anyway; sizing
-  // it from its parts would walk every handle at each change.
+  // it from its parts would walk every handle at each change. Each handles
+  // part redraws its own place when it comes, moves or goes, so a change of
+  // the parts list does not redraw the whole map (with 10,000 objects under
+  // it, every click would redraw them all).
   map.Set(WIDTH, Qv_From_Owner(WIDTH).Make_Constraint()).Set(HEIGHT, Qv_From_Owner(HEIGHT).Make_Constraint());
+  map.Get_Slot(GRAPHICAL_PARTS).Set_Demon_Bits(0x1);
   return map;
 }
 

@@ -121,6 +121,13 @@ TEST(Handle_Pixels, Squares_Are_Filled_With_The_Handle_Style_Outlined_In_White_A
   EXPECT_EQ(Pixel(w, 20, 150), Colour_Of(Qv_Black));   // first end
   EXPECT_EQ(Pixel(w, 121, 201), Colour_Of(Qv_Green));  // second end's square at (116, 196)
   EXPECT_EQ(canvas.Selection().size(), 2u);
+  EXPECT_EQ(Pixel(w, 102, 52), Colour_Of(Qv_Black));  // inside the box and its north-west square
+  canvas.Click_At(300, 100);  // empty space: the handles go
+  EXPECT_EQ(Pixel(w, 102, 52), Colour_Of(Qv_Yellow));
+  EXPECT_EQ(Pixel(w, 121, 201), Colour_Of(Qv_White));
+  canvas.Click_At(110, 195);  // the line alone
+  EXPECT_EQ(Pixel(w, 102, 52), Colour_Of(Qv_Yellow));
+  EXPECT_EQ(Pixel(w, 20, 150), Colour_Of(Qv_Black));
   (void)box;
 }
 
