@@ -9,13 +9,13 @@
 
 #include <string>
 
+#include "bench/dot_window.h"
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
-#include "toolkit/start_up.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/option_buttons/option_button.h"
@@ -31,17 +31,8 @@ void Dispatch_Queued_Input() {
   Qv_Update_Display();
 }
 
-void Start_Once() {
-  static const bool started = [] {
-    Qv_Windows_Test::Reset();
-    Qv_Start_Up();
-    return true;
-  }();
-  (void)started;
-}
-
 void BM_Open_A_100_Entry_Option_Button_Opened_Before(benchmark::State& state) {
-  Start_Once();
+  bench_scenes::Start_Toolkit();
   Qv_Object window = Qv_Window.Create("option_bench_window");
   window.Set(WIDTH, 300).Set(HEIGHT, 200).Set(UNDO_HANDLER, Qv_Single_Undo_Object.Create());
   Qv_Value_List items;

@@ -66,8 +66,9 @@ struct Qv_Host_Rect {
 };
 
 // The smallest rectangle holding every rectangle of the list (all zero for
-// an empty list).
-inline Qv_Host_Rect Qv_Host_Bounds_Of(const std::vector<Qv_Host_Rect>& rects) {
+// an empty list); any list of rectangles with begin, end, empty and front.
+template <typename Rect_List>
+Qv_Host_Rect Qv_Host_Bounds_Of(const Rect_List& rects) {
   if (rects.empty()) return {};
   Qv_Host_Rect bounds = rects.front();
   for (const Qv_Host_Rect& r : rects) {

@@ -58,17 +58,3 @@ class Qv_Host_Clip_List {
   std::vector<Qv_Host_Rect> spilled_;  // every rectangle, once there are more than in_place
   std::size_t size_ = 0;
 };
-
-// The smallest rectangle holding every rectangle of the list (all zero for
-// an empty list).
-inline Qv_Host_Rect Qv_Host_Bounds_Of(const Qv_Host_Clip_List& rects) {
-  if (rects.empty()) return {};
-  Qv_Host_Rect bounds = rects.front();
-  for (const Qv_Host_Rect& r : rects) {
-    bounds.left = std::min(bounds.left, r.left);
-    bounds.top = std::min(bounds.top, r.top);
-    bounds.right = std::max(bounds.right, r.right);
-    bounds.bottom = std::max(bounds.bottom, r.bottom);
-  }
-  return bounds;
-}

@@ -32,9 +32,6 @@ constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 Qv_Object Object_In(const Qv_Value& value) {
   return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
 }
-Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key, int flags = Qv_Get_Errors_As_Values) {
-  return object.Valid() ? Object_In(object.Get(key, flags)) : Qv_Object();
-}
 
 // An entry as a value: a separator becomes true, another command its ID
 // (its LABEL without one). Returns whether the entry can be chosen: not a
@@ -54,13 +51,10 @@ bool Usable_Entry(Qv_Value& entry) {
 int create_sub_menu(const Qv_Object& button) {
   // The prototype serves no one and keeps no window on the screen.
   if (button == Qv_Option_Button) return -1;
-  if (Object_Slot(button, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context).Valid()) {
+  if (qv_slot_object(button, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context).Valid()) {
     Qv_Fatal_Error("create_sub_menu called but already has a menu");
   }
-  Qv_Object window = Qv_Option_Sub_Window.Create();
-  window.Set(INTERNAL_FOR_ITEM, button, create_or_set);
-  Qv_Screen.Add_Part(window);
-  button.Set(INTERNAL_SUB_MENU, window, create_or_set);
+  qv_make_pop_up_window(Qv_Option_Sub_Window, button);
   return -1;
 }
 
@@ -71,7 +65,7 @@ Qv_Value compute_inter_value(const Qv_Object& button) {
 }
 
 Qv_Value real_string_from_inter_value(const Qv_Object& widget) {
-  const Qv_Object entry = Object_Slot(widget, INTERNAL_COMPUTE_INTER_VALUE);
+  const Qv_Object entry = qv_slot_object(widget, INTERNAL_COMPUTE_INTER_VALUE);
   if (!entry.Valid()) return Qv_No_Value;
   return entry.Get(INTERNAL_REAL_STRING_OR_OBJ, Qv_Get_Errors_As_Values);
 }
@@ -86,7 +80,7 @@ int Indicator_Room(Qv_Widget_Look look) {
 }
 
 int width_of_option_button(const Qv_Object& button) {
-  const Qv_Object window = Object_Slot(button, INTERNAL_SUB_MENU, missing_as_zero);
+  const Qv_Object window = qv_slot_object(button, INTERNAL_SUB_MENU, missing_as_zero);
   const int menu_width = window.Valid() ? static_cast<int>(window.Get(WIDTH)) : 0;
   return menu_width + Indicator_Room(Qv_Checked_Look(button.Get(WIDGET_LOOK)));
 }
@@ -95,11 +89,11 @@ int width_of_option_button(const Qv_Object& button) {
 // drag, starting on the entry of the current value.
 void start_do(Qv_Object interactor) {
   const Qv_Object button = interactor.Get_Owner_Object();
-  const Qv_Object window = Object_Slot(button, INTERNAL_SUB_MENU, missing_as_zero);
+  const Qv_Object window = qv_slot_object(button, INTERNAL_SUB_MENU, missing_as_zero);
   if (!window.Valid()) return;
-  qv_show_or_hide_pop_up(window, true, Object_Slot(button, WINDOW));
-  const Qv_Object menu_interactor = Object_Slot(qv_pop_up_menu_of(button), INTERNAL_INTERACTOR);
-  Qv_Explicit_Start(menu_interactor, Object_Slot(button, INTERNAL_COMPUTE_INTER_VALUE), Qv_Default_Start_Char,
+  qv_show_or_hide_pop_up(window, true, qv_slot_object(button, WINDOW));
+  const Qv_Object menu_interactor = qv_slot_object(qv_pop_up_menu_of(button), INTERNAL_INTERACTOR);
+  Qv_Explicit_Start(menu_interactor, qv_slot_object(button, INTERNAL_COMPUTE_INTER_VALUE), Qv_Default_Start_Char,
                     Qv_Object(), 0, 0, true);
   // The press hands over and ends here: aborted, it leaves nothing for the
   // undo handler (the registration after a do gives the interactor's own
@@ -112,8 +106,7 @@ void abort_option_button(Qv_Object button) { Qv_Explicit_Widget_Abort(qv_pop_up_
 Qv_Object_Demon button_destroy_demon = nullptr;
 
 void destroy_option_button(Qv_Object button) {
-  Qv_Object window = Object_Slot(button, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context);
-  if (window.Valid()) window.Destroy();
+  qv_destroy_pop_up_window(button);
   if (button_destroy_demon != nullptr) button_destroy_demon(button);
 }
 

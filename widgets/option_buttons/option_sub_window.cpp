@@ -23,12 +23,7 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key, int flags = Qv_Get_Errors_As_Values) {
-  return object.Valid() ? Object_In(object.Get(key, flags)) : Qv_Object();
-}
+Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key) { return qv_slot_object(object, key); }
 bool Is_Command(const Qv_Object& object) { return object.Valid() && object.Derives_From(Qv_Command); }
 
 // The widget the menu's window serves.
@@ -148,5 +143,24 @@ void Qv_Create_Option_Sub_Window() {
 void Qv_Destroy_Option_Sub_Window() { qv_destroy_prototype(Qv_Option_Sub_Window); }
 
 Qv_Object qv_pop_up_menu_of(const Qv_Object& widget) {
-  return Object_Slot(Object_Slot(widget, INTERNAL_SUB_MENU, missing_as_zero), INTERNAL_SUB_MENU, missing_as_zero);
+  return qv_slot_object(qv_slot_object(widget, INTERNAL_SUB_MENU, missing_as_zero), INTERNAL_SUB_MENU,
+                        missing_as_zero);
+}
+
+void qv_make_pop_up_window(const Qv_Object& window_prototype, const Qv_Object& widget) {
+  Qv_Object window = window_prototype.Create();
+  window.Set(INTERNAL_FOR_ITEM, widget, create_or_set);
+  Qv_Screen.Add_Part(window);
+  widget.Set(INTERNAL_SUB_MENU, window, create_or_set);
+}
+
+void qv_destroy_pop_up_window(const Qv_Object& widget) {
+  Qv_Object window = qv_slot_object(widget, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context);
+  if (window.Valid()) window.Destroy();
+}
+
+Qv_Object qv_slot_object(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  if (!object.Valid()) return Qv_Object();
+  const Qv_Value& value = object.Get(key, flags);
+  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "values_objects/objects/object.h"
+#include "values_objects/objects/object_forward.h"
 
 // Null before the start-up.
 extern Qv_Object Qv_Option_Sub_Window;
@@ -25,3 +26,12 @@ void Qv_Destroy_Option_Sub_Window();
 // The menu inside the served widget's pop-up window (its ~SUB_MENU~ window's
 // ~SUB_MENU~ part), or the null object.
 Qv_Object qv_pop_up_menu_of(const Qv_Object& widget);
+// Puts a new hidden instance of the window prototype on the screen, serving
+// the widget, and keeps it in the widget's ~SUB_MENU~.
+void qv_make_pop_up_window(const Qv_Object& window_prototype, const Qv_Object& widget);
+// Destroys the widget's pop-up window, when it has one.
+void qv_destroy_pop_up_window(const Qv_Object& widget);
+
+// The object the slot holds, or the null object (for a null object, a
+// value of another type, or a missing slot read with the flags).
+Qv_Object qv_slot_object(const Qv_Object& object, Qv_Slot_Key key, int flags = Qv_Get_Errors_As_Values);

@@ -25,36 +25,26 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key, int flags = Qv_Get_Errors_As_Values) {
-  return object.Valid() ? Object_In(object.Get(key, flags)) : Qv_Object();
-}
-
 int create_popup_sub_menu(const Qv_Object& interactor) {
   // The prototype serves no one and keeps no window on the screen.
   if (interactor == Qv_Pop_Up_Menu_Interactor) return -1;
   if (interactor.Get(INTERNAL_SUB_MENU, Qv_Get_Errors_As_Values | Qv_Get_Bypass_Context).Is_Nonzero()) {
     Qv_Fatal_Error("create_popup_sub_menu called but already has a menu");
   }
-  Qv_Object window = Qv_Pop_Up_Menu_Sub_Window.Create();
-  window.Set(INTERNAL_FOR_ITEM, interactor, create_or_set);
-  Qv_Screen.Add_Part(window);
-  interactor.Set(INTERNAL_SUB_MENU, window, create_or_set);
+  qv_make_pop_up_window(Qv_Pop_Up_Menu_Sub_Window, interactor);
   return -1;
 }
 
 // Opens the menu with its corner under the pointer and hands the press
 // over to its interactor; this interactor ends at once.
 void popup_start_do(Qv_Object interactor, int x, int y, Qv_Object window, Qv_Input_Char) {
-  const Qv_Object pop_up = Object_Slot(interactor, INTERNAL_SUB_MENU, missing_as_zero);
+  const Qv_Object pop_up = qv_slot_object(interactor, INTERNAL_SUB_MENU, missing_as_zero);
   if (pop_up.Valid()) {
     int screen_x = x, screen_y = y;
     Qv_Convert_Coordinates(window, x, y, Qv_Screen, screen_x, screen_y);
     pop_up.Set(LEFT, screen_x, create_or_set).Set(TOP, screen_y, create_or_set);
-    qv_show_or_hide_pop_up(pop_up, true, Object_Slot(interactor, WINDOW));
-    const Qv_Object menu_interactor = Object_Slot(qv_pop_up_menu_of(interactor), INTERNAL_INTERACTOR);
+    qv_show_or_hide_pop_up(pop_up, true, qv_slot_object(interactor, WINDOW));
+    const Qv_Object menu_interactor = qv_slot_object(qv_pop_up_menu_of(interactor), INTERNAL_INTERACTOR);
     Qv_Explicit_Start(menu_interactor, Qv_Object(), Qv_Default_Start_Char, Qv_Object(), 0, 0, true);
   }
   Qv_Explicit_Abort(interactor, true);
@@ -63,8 +53,7 @@ void popup_start_do(Qv_Object interactor, int x, int y, Qv_Object window, Qv_Inp
 Qv_Object_Demon one_shot_destroy_demon = nullptr;
 
 void destroy_pop_up_menu_interactor(Qv_Object interactor) {
-  Qv_Object window = Object_Slot(interactor, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context);
-  if (window.Valid()) window.Destroy();
+  qv_destroy_pop_up_window(interactor);
   if (one_shot_destroy_demon != nullptr) one_shot_destroy_demon(interactor);
 }
 
