@@ -20,7 +20,8 @@ inline constexpr int pop_up_demo_y = 230;
 void Add_Option_Demo(const Qv_Object& window);
 
 // The scripted run on the headless host, from the virtual time `start` (ms)
-// on: a right press opens the pop-up at the pointer and a release on Copy
-// chooses it; a press on the option button and a release on Blue choose
-// Blue, which the button then shows. Each check is passed to `check`.
+// on, each step once the input of the step before has been delivered: a
+// right press opens the pop-up at the pointer and a release on Copy chooses
+// it; a press on the option button and a release on Blue choose Blue, which
+// the button then shows. Each check is passed to `check`.
 void Script_Option_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what));
