@@ -4,6 +4,8 @@
 //                                   close box of a window manager does
 //   x11_test_tool pixel FILE X Y    prints the colour at (X, Y) of a screen
 //                                   dump written by xwd, as RRGGBB
+//   x11_test_tool pixels FILE X Y W H  prints the colours of the rectangle,
+//                                   a line of RRGGBB values for each row
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -56,7 +58,7 @@ int component(std::uint32_t pixel, std::uint32_t mask) {
   return bits >= 8 ? static_cast<int>(value >> (bits - 8)) : static_cast<int>(value << (8 - bits));
 }
 
-int print_pixel(const char* path, int x, int y) {
+int print_pixels(const char* path, int x, int y, int width, int height) {
   std::ifstream file(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (bytes.size() < field_count * 4) {
@@ -67,24 +69,31 @@ int print_pixel(const char* path, int x, int y) {
   for (int field = 0; field < field_count; ++field) header[field] = big_endian_word(bytes, 4 * field);
   const int bytes_per_pixel = static_cast<int>(header[bits_per_pixel] / 8);
   if (header[pixmap_format] != 2 /* ZPixmap */ || bytes_per_pixel < 2 || bytes_per_pixel > 4 || x < 0 || y < 0 ||
-      x >= static_cast<int>(header[pixmap_width]) || y >= static_cast<int>(header[pixmap_height])) {
-    std::fprintf(stderr, "x11_test_tool: %s has no true-colour pixel at (%d, %d)\n", path, x, y);
+      width < 1 || height < 1 || width > static_cast<int>(header[pixmap_width]) - x ||
+      height > static_cast<int>(header[pixmap_height]) - y) {
+    std::fprintf(stderr, "x11_test_tool: %s has no true-colour pixels at (%d, %d) to (%d, %d)\n", path, x, y,
+                 x + width - 1, y + height - 1);
     return 1;
   }
-  const std::size_t at = header[header_size] + header[colour_count] * xwd_colour_size +
-                         static_cast<std::size_t>(y) * header[bytes_per_line] +
-                         static_cast<std::size_t>(x) * bytes_per_pixel;
-  if (at + bytes_per_pixel > bytes.size()) {
-    std::fprintf(stderr, "x11_test_tool: %s ends before (%d, %d)\n", path, x, y);
-    return 1;
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      const std::size_t at = header[header_size] + header[colour_count] * xwd_colour_size +
+                             static_cast<std::size_t>(row) * header[bytes_per_line] +
+                             static_cast<std::size_t>(column) * bytes_per_pixel;
+      if (at + bytes_per_pixel > bytes.size()) {
+        std::fprintf(stderr, "x11_test_tool: %s ends before (%d, %d)\n", path, column, row);
+        return 1;
+      }
+      std::uint32_t pixel = 0;
+      for (int i = 0; i < bytes_per_pixel; ++i) {
+        const int shift = header[byte_order] == 0 ? 8 * i : 8 * (bytes_per_pixel - 1 - i);
+        pixel |= std::uint32_t{bytes[at + i]} << shift;
+      }
+      std::printf("%02X%02X%02X", component(pixel, header[red_mask]), component(pixel, header[green_mask]),
+                  component(pixel, header[blue_mask]));
+    }
+    std::printf("\n");
   }
-  std::uint32_t pixel = 0;
-  for (int i = 0; i < bytes_per_pixel; ++i) {
-    const int shift = header[byte_order] == 0 ? 8 * i : 8 * (bytes_per_pixel - 1 - i);
-    pixel |= std::uint32_t{bytes[at + i]} << shift;
-  }
-  std::printf("%02X%02X%02X\n", component(pixel, header[red_mask]), component(pixel, header[green_mask]),
-              component(pixel, header[blue_mask]));
   return 0;
 }
 
@@ -93,7 +102,10 @@ int print_pixel(const char* path, int x, int y) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "close" && argc == 3) return close_window(argv[2]);
-  if (command == "pixel" && argc == 5) return print_pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-  std::fprintf(stderr, "usage: x11_test_tool close WINDOW | pixel FILE X Y\n");
+  if (command == "pixel" && argc == 5) return print_pixels(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), 1, 1);
+  if (command == "pixels" && argc == 7) {
+    return print_pixels(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+  }
+  std::fprintf(stderr, "usage: x11_test_tool close WINDOW | pixel FILE X Y | pixels FILE X Y W H\n");
   return 2;
 }

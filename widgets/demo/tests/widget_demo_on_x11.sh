@@ -74,10 +74,7 @@ x11_expect_line "pop-up chose Copy"
 # Blue, which the button then shows: its label's pixels change.
 label_pixels() {
   xwd -root -silent >"$x11_work/label.xwd" || x11_fail "xwd failed"
-  local x y
-  for y in 302 306 310; do
-    for x in $(seq 40 76); do "$X11_TEST_TOOL" pixel "$x11_work/label.xwd" $((X + x)) $((Y + y)); done
-  done | tr -d '\n'
+  "$X11_TEST_TOOL" pixels "$x11_work/label.xwd" $((X + 40)) $((Y + 298)) 37 16 || x11_fail "no label pixels"
 }
 red_label=$(label_pixels)
 xdotool mousemove $((X + 61)) $((Y + 306)) mousedown 1
@@ -87,10 +84,11 @@ sleep 0.3
 xdotool mouseup 1
 x11_expect_line "option button chose Blue"
 for _ in $(seq 50); do
-  [ "$(label_pixels)" != "$red_label" ] && break
+  label=$(label_pixels)
+  [ "$label" != "$red_label" ] && break
   sleep 0.1
 done
-[ "$(label_pixels)" != "$red_label" ] || x11_fail "the option button's label did not change"
+[ "$label" != "$red_label" ] || x11_fail "the option button's label did not change"
 
 # The menu window: a press on File, a drag along the bar to Edit and down
 # into its pop-down (under Edit, overlapping the 30-pixel bar by 5), a
