@@ -81,7 +81,6 @@ void Qv_Wait_And_Process_Events(const Qv_Time& deadline) {
 
 void Qv_Process_Pending_Events() {
   Qv_Flush_Notifications();
-  Qv_Host_Take_Pending_Input();
   if (Dispatch_Messages(nullptr) == Phase_End::Return_Now) return;
   Qv_Flush_Notifications();
 }

@@ -28,8 +28,8 @@ bool Qv_Is_Input_Message(const Qv_Host_Message& message);
 // during dispatching or the quit message is next (the quit message stays
 // queued and the main loop's running flag is cleared).
 void Qv_Wait_And_Process_Events(const Qv_Time& deadline);
-// The same without sleeping (what the window system has queued is taken
-// in) and without a deadline.
+// The same without sleeping and without a deadline, for the messages
+// already taken in.
 void Qv_Process_Pending_Events();
 // Sleeps until a message arrives or the milliseconds have passed; returns
 // at once when the wake-up timer cannot be started.
