@@ -33,6 +33,9 @@ class Qv_Host_Presenter {
   // queued input, or until `timeout_ms` has passed (negative: no limit).
   // A Wake that came before the call makes it return at once.
   virtual void Wait_For_Events(int timeout_ms) = 0;
+  // Queues the input the window system holds for the program, without
+  // waiting. Default: nothing (input that is queued as it comes).
+  virtual void Take_Pending_Input() {}
   // Ends a Wait_For_Events; safe from any thread.
   virtual void Wake() = 0;
 };

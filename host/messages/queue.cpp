@@ -153,7 +153,7 @@ void Qv_Host_Wait_Message() {
 
 void Qv_Host_Take_Pending_Input() {
   Qv_Host_State& host = Qv_Host();
-  if (!host.config.virtual_clock) host.presenter->Wait_For_Events(0);
+  if (!host.config.virtual_clock) host.presenter->Take_Pending_Input();
 }
 
 bool Qv_Host_Post_Wake(std::uint64_t thread) {

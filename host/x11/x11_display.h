@@ -9,6 +9,7 @@
 //   Wait_For_Events  puts pending pixels, then waits on the X connection and
 //                    the wake-up pipe together; X events become host input
 //                    (host/x11/x11_events.cpp)
+//   Take_Pending_Input  the X events already there become host input
 //   Wake             writes to the wake-up pipe (safe from any thread)
 //   Screen_Size      the X screen's size
 // Xlib is used on the message thread only.
@@ -44,6 +45,7 @@ class Qv_Host_X11_Presenter : public Qv_Host_Presenter {
   void Window_Destroyed(Qv_Host_Window window) override;
   void Flush(Qv_Host_Window window) override;
   void Wait_For_Events(int timeout_ms) override;
+  void Take_Pending_Input() override { Handle_Pending_Events(); }
   void Wake() override;
 
  private:
