@@ -82,7 +82,9 @@ Qv_Object Make_Scroller(const Qv_Object& bar, const Scroller_Kind& kind) {
       .Set(SELECTIVE_UNDO_METHOD, &kind.selective_undo, create_or_set)
       .Set(SELECTIVE_REPEAT_SAME_METHOD, &kind.selective_repeat, create_or_set)
       .Set(SELECTIVE_REPEAT_ON_NEW_METHOD, 0, create_or_set)
-      .Set(IMPLEMENTATION_PARENT, get_impl_parent_from_group.Make_Constraint(), create_or_set)
+      // Lasting: the mark an operation sets here leaves the formula in place,
+      // so the parent follows a later change of the group's COMMAND.
+      .Set(IMPLEMENTATION_PARENT, get_impl_parent_from_group.Make_Lasting_Constraint(), create_or_set)
       .Set(INTERNAL_IMPLEMENTATION_CHILD, -2, create_or_set);
   scroller.Get_Slot_Object(INTERNAL_INTERACTOR)
       .Get_Slot_Object(COMMAND)

@@ -88,6 +88,20 @@ const Hold_Row hold_rows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Group_Commands, Scroller_Hold, testing::ValuesIn(hold_rows), quarvel_tests::Row_Name{});
 
+TEST(Scroller_Hold, Follows_A_Change_Of_The_Group_Command_After_A_Recorded_Scroll) {
+  Group_Under_The_Mouse scene;
+  scene.group.Set(COMMAND, 0);
+  const int x = 10 + 132 + 10, y = 20 - 2 + 136 - 10;
+  scene.Press_At(x, y);
+  scene.Release();
+  ASSERT_EQ(scene.History().Length(), 1);
+  scene.group.Set(COMMAND, -1);
+  scene.Press_At(x, y);
+  scene.Release();
+  EXPECT_EQ(scene.Offset(Y_OFFSET), 20);
+  EXPECT_EQ(scene.History().Length(), 1);
+}
+
 TEST(Scroller_Drag, The_Group_Follows_Every_Move_And_An_Abort_Scrolls_Back) {
   Group_Under_The_Mouse scene;
   scene.group.Set(COMMAND, 0);
