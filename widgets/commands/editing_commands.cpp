@@ -1,10 +1,34 @@
 #include "widgets/commands/editing_commands.h"
 
+#include "interactors/core/interactor_slot_keys.h"
+#include "widgets/commands/clear_commands.h"
+#include "widgets/commands/editing_support.h"
 #include "widgets/commands/quit_command.h"
+#include "widgets/selection/selection_support.h"
 
-void Qv_Set_Up_Editing_Commands() { Qv_Create_Quit_Command(); }
+namespace {
+
+void Create_Global_Clipboard() {
+  Qv_Global_Clipboard = Qv_Root_Object.Create("Global_Clipboard");
+  Qv_Global_Clipboard.Set(VALUE, Qv_Value_List(), qv_selection::create_or_set);
+}
+
+void Let_Go(Qv_Object& object) {
+  if (object.Valid()) object.Destroy();
+  object = Qv_Object();
+}
+
+}  // namespace
+
+void Qv_Set_Up_Editing_Commands() {
+  Create_Global_Clipboard();
+  Qv_Create_Clear_Commands();
+  Qv_Create_Quit_Command();
+}
 
 void Qv_Clean_Up_Editing_Commands() {
-  if (Qv_Quit_No_Ask_Command.Valid()) Qv_Quit_No_Ask_Command.Destroy();
-  Qv_Quit_No_Ask_Command = Qv_Object();
+  for (Qv_Object* handle : {&Qv_Quit_No_Ask_Command, &Qv_Cut_Objects_Command, &Qv_Delete_All_Objects_Command,
+                            &Qv_Delete_Objects_Command, &Qv_Global_Clipboard}) {
+    Let_Go(*handle);
+  }
 }
