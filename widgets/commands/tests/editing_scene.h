@@ -36,10 +36,12 @@ class Editing_Canvas : public selection_scene::Canvas {
   }
 
   // An instance of the prototype acting on this canvas, in a button of its
-  // own below the canvas.
-  Qv_Object Attach(const Qv_Object& prototype) {
+  // own below the canvas; a second instance of a prototype in one window
+  // must go without the accelerator.
+  Qv_Object Attach(const Qv_Object& prototype, bool with_accelerator = true) {
     const Qv_Object command = prototype.Create();
     command.Set(SELECTION_WIDGET, widget);
+    if (!with_accelerator) command.Set(ACCELERATOR, 0);
     const Qv_Object button = Qv_Button.Create();
     button.Set(LEFT, 10 + 70 * static_cast<int>(buttons.size())).Set(TOP, 215);
     button.Set_Part(COMMAND, command);

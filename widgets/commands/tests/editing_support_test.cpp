@@ -113,7 +113,7 @@ TEST(Copies, Are_Ownerless_Shifted_And_Converted_Into_The_Target_Group) {
 TEST(Clipboards, Two_Cuts_With_Their_Own_Clipboards_Do_Not_See_Each_Other) {
   Editing_Canvas canvas("private_clipboards");
   const Qv_Object first = canvas.Attach(Qv_Cut_Objects_Command);
-  const Qv_Object second = canvas.Attach(Qv_Cut_Objects_Command);
+  const Qv_Object second = canvas.Attach(Qv_Cut_Objects_Command, false);
   Qv_Object first_board = Qv_Root_Object.Create();
   Qv_Object second_board = Qv_Root_Object.Create();
   first.Set(CLIPBOARD, first_board);
