@@ -143,8 +143,11 @@ void Create_Up_Down_Counter() {
   Qv_Vertical_Up_Down_Counter = Qv_Vertical_Scroll_Bar.Create("Qv_Vertical_Up_Down_Counter");
   Qv_Vertical_Up_Down_Counter.Set(HEIGHT, just_arrows_height.Make_Constraint());
   Qv_Vertical_Up_Down_Counter.Remove_Part(INTERNAL_SCROLL_INDICATOR);
-  Qv_Vertical_Up_Down_Counter.Remove_Part(INTERNAL_INTERACTOR);
-  Qv_Vertical_Up_Down_Counter.Remove_Part(INTERNAL_BACKGROUND_INTERACTOR);
+  // Without a part of its own the slot would read the vertical bar's.
+  for (Qv_Slot_Key key : {INTERNAL_INTERACTOR, INTERNAL_BACKGROUND_INTERACTOR}) {
+    Qv_Vertical_Up_Down_Counter.Remove_Part(key);
+    Qv_Vertical_Up_Down_Counter.Set(key, 0, create_or_set);
+  }
 }
 
 void Destroy(Qv_Object& object) {

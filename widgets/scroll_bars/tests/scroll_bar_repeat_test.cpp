@@ -132,6 +132,21 @@ TEST(Scroll_Bar_Repeat, A_Click_Steps_Once) {
   EXPECT_EQ(scene.History_Length(), 1);
 }
 
+TEST(Scroll_Bar_Repeat, The_Up_Down_Counter_Steps_With_Its_Arrows_Alone) {
+  Bar_Under_The_Mouse scene("counter", Qv_Vertical_Up_Down_Counter);
+  EXPECT_FALSE(scene.bar.Get_Slot_Object(INTERNAL_INTERACTOR, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero)
+                   .Valid());
+  // The Motif counter is 32 high: arrows of 12 at 4 and at 16.
+  scene.Press_At(10, 22);
+  scene.Release();
+  scene.Press_At(10, 22);
+  scene.Release();
+  scene.Press_At(10, 8);
+  scene.Release();
+  EXPECT_EQ(Number(scene.bar.Get(VALUE)), 51);
+  EXPECT_EQ(scene.History_Length(), 3);
+}
+
 struct Clamp_Row {
   const char* name;
   bool float_ends;
