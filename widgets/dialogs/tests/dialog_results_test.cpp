@@ -105,6 +105,24 @@ TEST(Dialog_Finish, A_Finish_From_Program_Code_Leaves_Its_Value_In_The_Dialog) {
   EXPECT_EQ(Describe(shown.Get(VALUE)), "\"given\"");
 }
 
+// Started as a widget, a dialog is waited for without being modal; a stop
+// from program code ends that wait too.
+TEST(Dialog_As_A_Widget, Starts_Into_A_Wait_That_Is_Not_Modal) {
+  Qv_Object dialog = Qv_Alert_Dialog.Create();
+  dialog.Set(ITEMS, Lines({"As a widget"}));
+  bool shown = false, modal = true;
+  User().Then([&] {
+    shown = static_cast<bool>(dialog.Get(VISIBLE));
+    modal = Qv_Modal_Window_List.Length() > 0;
+    Qv_Explicit_Widget_Stop(dialog, Qv_Value(0));
+  });
+  Qv_Explicit_Widget_Start(dialog, Qv_Value(0));
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(modal);
+  EXPECT_FALSE(static_cast<bool>(dialog.Get(VISIBLE)));
+  dialog.Destroy();
+}
+
 TEST(Alert, Its_Ok_Button_And_Return_Both_Dismiss_It) {
   for (const bool by_return : {false, true}) {
     SCOPED_TRACE(by_return ? "RETURN" : "OK");
