@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr int field_left = 20;
-constexpr int field_tops[] = {20, 55, 90};
-constexpr int field_width = 240;
-constexpr int buttons_top = 130;
+constexpr int field_left = 10;
+constexpr int field_tops[] = {10, 40, 70};
+constexpr int field_width = 230;
+constexpr int buttons_top = 100;
 
 Qv_Object fields[3];  // name, password, age
 Qv_Object ask_button, about_button;
@@ -156,7 +156,9 @@ void Run_Steps(const Steps& steps, std::size_t index, std::uint32_t when, int tr
 
 Qv_Object Make_Form_Demo_Window() {
   Qv_Object window = Qv_Window.Create("form_demo_window");
-  window.Set(TITLE, "Form demo").Set(LEFT, 60).Set(TOP, 480).Set(WIDTH, 300).Set(HEIGHT, 180);
+  // Below the first window's right half, left of the scrolling window, within
+  // an 800 by 600 display.
+  window.Set(TITLE, "Form demo").Set(LEFT, 240).Set(TOP, 400).Set(WIDTH, 250).Set(HEIGHT, 140);
   window.Set(UNDO_HANDLER, Qv_Multiple_Undo_Object.Create("form_demo_history"));
   fields[0] = Add_Field(window, Qv_Text_Input_Widget, "Name", field_tops[0]);
   fields[1] = Add_Field(window, Qv_Password_Input_Widget, "Password", field_tops[1]);

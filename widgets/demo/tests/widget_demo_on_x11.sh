@@ -148,7 +148,7 @@ form_window=$(x11_find_window "Form demo") || exit 1
 eval "$(xdotool getwindowgeometry --shell "$form_window")"
 form_x=$X form_y=$Y
 xdotool windowactivate --sync "$form_window" 2>/dev/null || xdotool windowfocus --sync "$form_window"
-xdotool mousemove $((form_x + 170)) $((form_y + 28)) click 1
+xdotool mousemove $((form_x + 170)) $((form_y + 18)) click 1
 sleep 0.3
 xdotool type --delay 50 "Ada"
 xdotool key --clearmodifiers Tab
@@ -177,7 +177,7 @@ done
 [ -z "$(xdotool search --onlyvisible --name '^Alert$' 2>/dev/null)" ] || x11_fail "RETURN did not dismiss the alert"
 grep -q '^Age = ' "$x11_out" && x11_fail "the bad age was taken"
 xdotool windowactivate --sync "$form_window" 2>/dev/null || xdotool windowfocus --sync "$form_window"
-xdotool mousemove $((form_x + 170)) $((form_y + 98)) click 1
+xdotool mousemove $((form_x + 170)) $((form_y + 78)) click 1
 sleep 0.3
 xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
 xdotool type --delay 50 "42"
