@@ -96,21 +96,33 @@ void BM_Chain(benchmark::State& state) {
   Count_Elements(state);
 }
 
-void BM_Fan_Out(benchmark::State& state) {
+// A fan-out of N formulas of one input: the input changes, then the last is
+// read, or (demons_wait) the validations wait in the blocked demon queue
+// while the followers are destroyed, as when objects go while demons run,
+// each destroyed object taking its own entries out of the queue.
+void Fan_Out_Round(benchmark::State& state, bool demons_wait) {
   const auto count = static_cast<std::size_t>(state.range(0));
   Qv_Object input = Node_Prototype().Create();
+  Qv_Demon_Queue queue = input.Get_Queue();
   std::vector<Qv_Object> nodes;
   nodes.reserve(count);
   int value = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < count; ++i) nodes.push_back(Follower_Of(input));
+    if (demons_wait) queue.Block_Invoke();
     input.Set(Value_Key(), ++value);
-    benchmark::DoNotOptimize(int(nodes.back().Get(Value_Key())));
+    if (!demons_wait) benchmark::DoNotOptimize(int(nodes.back().Get(Value_Key())));
     for (Qv_Object& node : nodes) node = Qv_Object();
     nodes.clear();
+    if (demons_wait) {
+      queue.Unblock_Invoke();
+      queue.Invoke();
+    }
   }
   Count_Elements(state);
 }
+
+void BM_Fan_Out(benchmark::State& state) { Fan_Out_Round(state, false); }
 
 // A chain whose formulas are validated only when read: the read of the last
 // node after the input changed computes the whole chain from that read.
@@ -158,27 +170,7 @@ void BM_Instance_Formulas(benchmark::State& state) {
   Count_Elements(state);
 }
 
-// A fan-out of N whose validations wait in the blocked demon queue when the
-// followers are destroyed (oldest first), as when objects go while demons
-// run: each destroyed object takes its own entries out of the queue.
-void BM_Destroy_With_Waiting_Demons(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  Qv_Object input = Node_Prototype().Create();
-  std::vector<Qv_Object> nodes;
-  nodes.reserve(count);
-  int value = 0;
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < count; ++i) nodes.push_back(Follower_Of(input));
-    Qv_Demon_Queue queue = input.Get_Queue();
-    queue.Block_Invoke();
-    input.Set(Value_Key(), ++value);
-    for (Qv_Object& node : nodes) node = Qv_Object();
-    nodes.clear();
-    queue.Unblock_Invoke();
-    queue.Invoke();
-  }
-  Count_Elements(state);
-}
+void BM_Destroy_With_Waiting_Demons(benchmark::State& state) { Fan_Out_Round(state, true); }
 
 // Only the update is timed; the move happens with the timer paused.
 void BM_Update_After_One_Change(benchmark::State& state) {
