@@ -1,10 +1,7 @@
 #include "widgets/demo/form_window.h"
 
-#include <functional>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
@@ -25,7 +22,6 @@
 #include "widgets/text_input/text_input_prototypes.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/testing/windows_test.h"
-#include "windows_layer/time/time_value.h"
 
 namespace {
 
@@ -119,39 +115,6 @@ bool Is_Editing(const Qv_Object& field) {
 // A dialog waited for in front and on the screen.
 bool Dialog_Is_Up() { return Front_Dialog().Valid() && Qv_Window_Drawonable(Front_Dialog()) != nullptr; }
 
-// What a scripted step waits for before it acts.
-struct Step {
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-using Steps = std::shared_ptr<std::vector<Step>>;
-
-constexpr int most_tries = 500;  // 10 s of 20 ms turns
-
-// Runs each step once it is ready, looking again every 20 ms (the first
-// time at the time given), so that each waits for what the input of the one
-// before did. A step that never gets ready fails the run; the waits still
-// open are ended and the window is closed, so that the program ends.
-void Run_Steps(const Steps& steps, std::size_t index, std::uint32_t when, int tries, const Qv_Object& window,
-               void (*check)(bool holds, const char* what)) {
-  Qv_Windows_Test::At(when, [steps, index, tries, window, check] {
-    const std::uint32_t next = Qv_Time::Current().Millisecond_Count() + 20;
-    const Step& step = (*steps)[index];
-    if (!step.ready()) {
-      if (tries < most_tries) {
-        Run_Steps(steps, index, next, tries + 1, window, check);
-        return;
-      }
-      check(false, "a step of the form's script waited in vain");
-      while (Front_Dialog().Valid()) Qv_Finish_Pop_Up_Waiting(Front_Dialog(), Qv_No_Value);
-      Qv_Windows_Test::Request_Close(Host(window));
-      return;
-    }
-    step.act();
-    if (index + 1 < steps->size()) Run_Steps(steps, index + 1, next, 0, window, check);
-  });
-}
-
 }  // namespace
 
 Qv_Object Make_Form_Demo_Window() {
@@ -173,54 +136,49 @@ Qv_Object Make_Form_Demo_Window() {
   return window;
 }
 
-void Script_Form_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what)) {
+void Script_Form_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check) {
   const Qv_Host_Window host = Host(window);
-  const auto always = [] { return true; };
   // Keys go to the window that has the keyboard when they are typed, so the
   // typing waits until the click that gives it has started the field.
-  Steps steps = std::make_shared<std::vector<Step>>();
-  steps->push_back({always, [host] { Click_In_Field(host, fields[0]); }});
-  steps->push_back({[] { return Is_Editing(fields[0]); },
-                    [] {
-                      Qv_Windows_Test::Type("Ada\tsecret\t500\t");
-                      std::cout << "typed Ada, secret and 500 with Tab between" << std::endl;
-                    }});
-  steps->push_back({Dialog_Is_Up, [check] {
-                      check(Text_Of(fields[0].Get(VALUE)) == "Ada", "the name field holds Ada");
-                      check(Text_Of(fields[1].Get(VALUE)) == "secret", "the password field holds secret");
-                      check(Front_Dialog_Prompt() == "Value must be between 1 and 130",
-                            "the bad age brought up its alert");
-                      Qv_Windows_Test::Type("\n");
-                    }});
-  steps->push_back({[] { return !Front_Dialog().Valid(); }, [host, check] {
-                      check(static_cast<int>(fields[2].Get(VALUE)) == 0, "the bad age did not reach the field's value");
-                      Click_In_Field(host, fields[2]);
-                    }});
-  steps->push_back({[] { return Is_Editing(fields[2]); }, [] { Qv_Windows_Test::Type("\b\b\b42\n"); }});
-  steps->push_back({[] { return !Is_Editing(fields[2]); }, [host, check] {
-                      check(Text_Of(fields[2].Get(VALUE)) == "42", "the age field holds 42");
-                      Click_On(host, ask_button);
-                    }});
-  steps->push_back({Dialog_Is_Up, [check] {
-                      check(Front_Dialog_Prompt() == "What shall the demo say?", "Ask brought up the text dialog");
-                      Qv_Windows_Test::Type("Hello\n");
-                    }});
-  steps->push_back({[] { return Dialog_Is_Up() && Front_Dialog_Prompt() != "What shall the demo say?"; }, [check] {
-                      check(last_answer == "Hello", "the dialog gave the typed text");
-                      check(Front_Dialog_Prompt() == "You said: Hello", "the answer is shown in an alert");
-                      Qv_Windows_Test::Type("\n");
-                    }});
-  steps->push_back({[] { return !Front_Dialog().Valid(); }, [host] { Click_On(host, about_button); }});
-  steps->push_back({Dialog_Is_Up, [check] {
-                      const Qv_Object about = qv_about_quarvel_window();
-                      check(about.Valid() && Front_Dialog() == about, "About showed the about box");
-                      Qv_Windows_Test::Click(Host(Front_Dialog()), 30, 30);
-                    }});
-  steps->push_back({[] { return !Front_Dialog().Valid(); }, [host] {
-                      for (Qv_Object& field : fields) field = Qv_Object();
-                      ask_button = about_button = Qv_Object();
-                      std::cout << "closing the form window" << std::endl;
-                      Qv_Windows_Test::Request_Close(host);
-                    }});
-  Run_Steps(steps, 0, start, 0, window, check);
+  script.Then([host] { Click_In_Field(host, fields[0]); });
+  script.When([] { return Is_Editing(fields[0]); }, [] {
+    Qv_Windows_Test::Type("Ada\tsecret\t500\t");
+    std::cout << "typed Ada, secret and 500 with Tab between" << std::endl;
+  });
+  script.When(Dialog_Is_Up, [check] {
+    check(Text_Of(fields[0].Get(VALUE)) == "Ada", "the name field holds Ada");
+    check(Text_Of(fields[1].Get(VALUE)) == "secret", "the password field holds secret");
+    check(Front_Dialog_Prompt() == "Value must be between 1 and 130", "the bad age brought up its alert");
+    Qv_Windows_Test::Type("\n");
+  });
+  script.When([] { return !Front_Dialog().Valid(); }, [host, check] {
+    check(static_cast<int>(fields[2].Get(VALUE)) == 0, "the bad age did not reach the field's value");
+    Click_In_Field(host, fields[2]);
+  });
+  script.When([] { return Is_Editing(fields[2]); }, [] { Qv_Windows_Test::Type("\b\b\b42\n"); });
+  script.When([] { return !Is_Editing(fields[2]); }, [host, check] {
+    check(Text_Of(fields[2].Get(VALUE)) == "42", "the age field holds 42");
+    Click_On(host, ask_button);
+  });
+  script.When(Dialog_Is_Up, [check] {
+    check(Front_Dialog_Prompt() == "What shall the demo say?", "Ask brought up the text dialog");
+    Qv_Windows_Test::Type("Hello\n");
+  });
+  script.When([] { return Dialog_Is_Up() && Front_Dialog_Prompt() != "What shall the demo say?"; }, [check] {
+    check(last_answer == "Hello", "the dialog gave the typed text");
+    check(Front_Dialog_Prompt() == "You said: Hello", "the answer is shown in an alert");
+    Qv_Windows_Test::Type("\n");
+  });
+  script.When([] { return !Front_Dialog().Valid(); }, [host] { Click_On(host, about_button); });
+  script.When(Dialog_Is_Up, [check] {
+    const Qv_Object about = qv_about_quarvel_window();
+    check(about.Valid() && Front_Dialog() == about, "About showed the about box");
+    Qv_Windows_Test::Click(Host(Front_Dialog()), 30, 30);
+  });
+  script.When([] { return !Front_Dialog().Valid(); }, [host] {
+    for (Qv_Object& field : fields) field = Qv_Object();
+    ask_button = about_button = Qv_Object();
+    std::cout << "closing the form window" << std::endl;
+    Qv_Windows_Test::Request_Close(host);
+  });
 }

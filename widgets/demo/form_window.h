@@ -8,17 +8,16 @@
 // 1 and 130".
 #pragma once
 
-#include <cstdint>
-
 #include "values_objects/objects/object.h"
+#include "widgets/demo/script_steps.h"
 
 // Makes the window and puts it on the screen.
 Qv_Object Make_Form_Demo_Window();
 
-// The scripted run on the headless host, from the time `start` (ms) on,
-// each step waiting for what the one before did: typing into the fields
+// Adds the scripted run on the headless host to the script, each step
+// waiting for what the one before did: typing into the fields
 // with Tab between them, a bad age and its alert dismissed by RETURN, a good
 // age, the Ask dialog answered and its alert, the about box dismissed by a
 // press; then the window is closed. Each check is passed to `check` with
 // what it checks.
-void Script_Form_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what));
+void Script_Form_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check);

@@ -134,19 +134,19 @@ Qv_Object Make_Menu_Demo_Window() {
 
 const std::string& Last_Menu_Demo_Choice() { return last_choice; }
 
-void Script_Menu_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what)) {
+void Script_Menu_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check) {
   const Qv_Host_Window host = Host(window);
   // File, then along the bar to Edit, then down onto its third item.
-  Qv_Windows_Test::At(start, [host] {
+  script.Then([host] {
     Qv_Windows_Test::Move_Pointer_In(host, Middle_X(bar, 0), Middle_Y(bar, 0));
     Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     std::cout << "pressed on File" << std::endl;
   });
-  Qv_Windows_Test::At(start + 20, [host, check] {
+  script.Then([host, check] {
     check(static_cast<bool>(Part(bar, 0).Get_Slot_Object(INTERNAL_SUB_MENU).Get(VISIBLE)), "File's menu opened");
     Qv_Windows_Test::Move_Pointer_In(host, Middle_X(bar, 1), Middle_Y(bar, 1));
   });
-  Qv_Windows_Test::At(start + 40, [check] {
+  script.Then([check] {
     const Qv_Object pop_down = Part(bar, 1).Get_Slot_Object(INTERNAL_SUB_MENU);
     check(static_cast<bool>(pop_down.Get(VISIBLE)), "dragging to Edit opened its menu");
     check(!static_cast<bool>(Part(bar, 0).Get_Slot_Object(INTERNAL_SUB_MENU).Get(VISIBLE)), "File's menu closed");
@@ -155,32 +155,35 @@ void Script_Menu_Demo(const Qv_Object& window, std::uint32_t start, void (*check
     Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     std::cout << "released on Paste" << std::endl;
   });
-  Qv_Windows_Test::At(start + 60, [host, window, check] {
+  script.Then([host, window, check] {
     check(last_choice == "Paste", "the release chose Paste");
     check(History_Length(window) == 1, "the choice was recorded");
     Qv_Windows_Test::Click(host, 290, 190);
+  });
+  // The click has made the window the one that takes the keys.
+  script.Then([] {
     Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
     Qv_Windows_Test::Type("o");
     Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
     std::cout << "typed CONTROL_o" << std::endl;
   });
-  Qv_Windows_Test::At(start + 80, [host, window, check] {
+  script.Then([host, window, check] {
     check(last_choice == "Open", "Control+O chose Open");
     check(History_Length(window) == 2, "the accelerated choice was recorded");
     Qv_Windows_Test::Click(host, Middle_X(panels[1], 2), Middle_Y(panels[1], 2));
   });
-  Qv_Windows_Test::At(start + 100, [host, check] {
+  script.Then([host, check] {
     check(last_choice == "Large", "the radio-button panel chose Large");
     Qv_Windows_Test::Click(host, Middle_X(panels[2], 0), Middle_Y(panels[2], 0));
   });
-  Qv_Windows_Test::At(start + 120, [host] {
+  script.Then([host] {
     Qv_Windows_Test::Click(host, Middle_X(panels[2], 2), Middle_Y(panels[2], 2));
   });
-  Qv_Windows_Test::At(start + 140, [host, check] {
+  script.Then([host, check] {
     check(last_choice == "Bold,Underline", "the check-box panel holds Bold and Underline");
     Qv_Windows_Test::Click(host, Middle_X(panels[0], 1), Middle_Y(panels[0], 1));
   });
-  Qv_Windows_Test::At(start + 160, [host, window, check] {
+  script.Then([host, window, check] {
     check(last_choice == "Apply", "the button panel chose Apply");
     check(History_Length(window) == 6, "every choice was recorded");
     bar = Qv_Object();

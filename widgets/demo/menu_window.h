@@ -7,19 +7,19 @@
 // window's undo handler records every choice.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "values_objects/objects/object.h"
+#include "widgets/demo/script_steps.h"
 
 // Makes the window and puts it on the screen.
 Qv_Object Make_Menu_Demo_Window();
 
-// The scripted run on the headless host, from the virtual time `start` (ms)
-// on: a press on File, a drag to Edit and a release on Paste; Control+O;
-// a click in each panel; then the window is closed. Each check is passed to
-// `check` with what it checks.
-void Script_Menu_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what));
+// Adds the scripted run on the headless host to the script, each step once
+// the input of the step before has been delivered: a press on File, a drag
+// to Edit and a release on Paste; Control+O; a click in each panel; then the
+// window is closed. Each check is passed to `check` with what it checks.
+void Script_Menu_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check);
 
 // The label of the last choice printed.
 const std::string& Last_Menu_Demo_Choice();

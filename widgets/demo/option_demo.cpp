@@ -1,9 +1,7 @@
 #include "widgets/demo/option_demo.h"
 
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
@@ -20,7 +18,6 @@
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/input/input_char.h"
 #include "windows_layer/testing/windows_test.h"
-#include "windows_layer/time/time_value.h"
 
 namespace {
 
@@ -66,20 +63,6 @@ void Release_On_Entry(const Qv_Object& widget, int n, Qv_Windows_Test::Button bu
   Qv_Windows_Test::Release(button);
 }
 
-// Runs the steps in turn from the time on, each once the input the one
-// before it queued has been delivered, however long that takes.
-void Run_Steps(const std::shared_ptr<std::vector<std::function<void()>>>& steps, std::size_t next, std::uint32_t when) {
-  Qv_Windows_Test::At(when, [steps, next] {
-    const std::uint32_t now = Qv_Time::Current().Millisecond_Count();
-    if (Qv_Windows_Test::Queue_Length() > 0) {
-      Run_Steps(steps, next, now + 5);
-      return;
-    }
-    (*steps)[next]();
-    if (next + 1 < steps->size()) Run_Steps(steps, next + 1, now + 10);
-  });
-}
-
 }  // namespace
 
 void Add_Option_Demo(const Qv_Object& window) {
@@ -97,16 +80,15 @@ void Add_Option_Demo(const Qv_Object& window) {
   window.Add_Part(command);
 }
 
-void Script_Option_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what)) {
+void Script_Option_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check) {
   const Qv_Host_Window host = Host(window);
-  auto steps = std::make_shared<std::vector<std::function<void()>>>();
-  steps->push_back([host, window] {
+  script.Then([host, window] {
     recorded_before = Recorded(window);
     Qv_Windows_Test::Move_Pointer_In(host, pop_up_demo_x, pop_up_demo_y);
     Qv_Windows_Test::Press(Qv_Windows_Test::Button::Right);
     std::cout << "right-pressed in the window" << std::endl;
   });
-  steps->push_back([window, check] {
+  script.Then([window, check] {
     const Qv_Object menu_window = Window_Of(pop_up);
     int x = 0, y = 0;
     Qv_Convert_Coordinates(window, pop_up_demo_x, pop_up_demo_y, Qv_Screen, x, y);
@@ -115,7 +97,7 @@ void Script_Option_Demo(const Qv_Object& window, std::uint32_t start, void (*che
     Release_On_Entry(pop_up, 1, Qv_Windows_Test::Button::Right);
     std::cout << "released on Copy" << std::endl;
   });
-  steps->push_back([host, check] {
+  script.Then([host, check] {
     check(!static_cast<bool>(Window_Of(pop_up).Get(VISIBLE)), "the release closed the pop-up");
     check(Text_Of(pop_up.Get(VALUE)) == "Copy", "the pop-up's value is Copy");
     Qv_Windows_Test::Move_Pointer_In(host, option_demo_left + Int(option_button, WIDTH) / 2,
@@ -123,17 +105,16 @@ void Script_Option_Demo(const Qv_Object& window, std::uint32_t start, void (*che
     Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
     std::cout << "pressed on the option button" << std::endl;
   });
-  steps->push_back([check] {
+  script.Then([check] {
     check(static_cast<bool>(Window_Of(option_button).Get(VISIBLE)), "the press opened the option button's pop-up");
     Release_On_Entry(option_button, 2, Qv_Windows_Test::Button::Left);
     std::cout << "released on Blue" << std::endl;
   });
-  steps->push_back([window, check] {
+  script.Then([window, check] {
     check(Text_Of(option_button.Get(VALUE)) == "Blue", "the option button's value is Blue");
     check(Text_Of(option_button.Get(INTERNAL_REAL_STRING_OR_OBJ)) == "Blue", "the option button shows Blue");
     check(Recorded(window) == recorded_before + 2, "the window's undo handler recorded both choices");
     option_button = Qv_Object();
     pop_up = Qv_Object();
   });
-  Run_Steps(steps, 0, start);
 }

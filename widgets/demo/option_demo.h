@@ -5,9 +5,8 @@
 // a choice is made; both choices are recorded by the window's undo handler.
 #pragma once
 
-#include <cstdint>
-
 #include "values_objects/objects/object.h"
+#include "widgets/demo/script_steps.h"
 
 // Client coordinates of the option button's corner and of the place the
 // scripted runs right-press.
@@ -19,9 +18,9 @@ inline constexpr int pop_up_demo_y = 230;
 // Adds both to the window.
 void Add_Option_Demo(const Qv_Object& window);
 
-// The scripted run on the headless host, from the virtual time `start` (ms)
-// on, each step once the input of the step before has been delivered: a
-// right press opens the pop-up at the pointer and a release on Copy chooses
-// it; a press on the option button and a release on Blue choose Blue, which
-// the button then shows. Each check is passed to `check`.
-void Script_Option_Demo(const Qv_Object& window, std::uint32_t start, void (*check)(bool holds, const char* what));
+// Adds the scripted run on the headless host to the script, each step once
+// the input of the step before has been delivered: a right press opens the
+// pop-up at the pointer and a release on Copy chooses it; a press on the
+// option button and a release on Blue choose Blue, which the button then
+// shows. Each check is passed to `check`.
+void Script_Option_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check);

@@ -1,5 +1,6 @@
 #include "widgets/demo/scrolling_window.h"
 
+#include <cstdint>
 #include <iostream>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "widgets/scrolling/scrolling_group_prototype.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/testing/windows_test.h"
+#include "windows_layer/time/time_value.h"
 
 namespace {
 
@@ -76,24 +78,29 @@ Qv_Object Make_Scrolling_Demo_Window() {
   return window;
 }
 
-void Script_Scrolling_Demo(const Qv_Object& window, std::uint32_t start,
-                           void (*check)(bool holds, const char* what)) {
+void Script_Scrolling_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check) {
   const Qv_Host_Window host = Host(window);
   static std::vector<Qv_Host_Colour> unscrolled;
   static int held_to = 0, dragged_to = 0;
-  Qv_Windows_Test::At(start, [host, window] {
+  static std::uint32_t held_since = 0;
+  script.Then([host, window] {
     unscrolled = Shown_Row(host);
     int x = 0, y = 0;
     Point_In_Window(Vertical_Scroller().Get_Slot_Object(INTERNAL_SCROLL_ARROW2), window, 0, x, y);
     Qv_Windows_Test::Move_Pointer_In(host, x, y);
     Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
+    held_since = Qv_Time::Current().Millisecond_Count();
     std::cout << "holding the down arrow" << std::endl;
   });
-  Qv_Windows_Test::At(start + 1000, [] {
+  // Held for a second and, however slowly the repeats come, six of them.
+  const auto held_long_enough = [] {
+    return Qv_Time::Current().Millisecond_Count() - held_since >= 1000 && Offset() >= 60;
+  };
+  script.When(held_long_enough, [] {
     Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     std::cout << "released the down arrow" << std::endl;
   });
-  Qv_Windows_Test::At(start + 1050, [host, window, check] {
+  script.Then([host, window, check] {
     held_to = Offset();
     std::cout << "scrolled to " << held_to << std::endl;
     check(held_to >= 60 && held_to % 10 == 0, "holding the arrow for a second scrolled by several steps");
@@ -107,16 +114,16 @@ void Script_Scrolling_Demo(const Qv_Object& window, std::uint32_t start,
     Qv_Windows_Test::Move_Pointer_In(host, x, y);
     Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
   });
-  Qv_Windows_Test::At(start + 1070, [host, window] {
+  script.Then([host, window] {
     int x = 0, y = 0;
     Point_In_Window(Vertical_Scroller().Get_Slot_Object(INTERNAL_SCROLL_INDICATOR), window, 40, x, y);
     Qv_Windows_Test::Move_Pointer_In(host, x, y);
   });
-  Qv_Windows_Test::At(start + 1090, [] {
+  script.Then([] {
     Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
     std::cout << "dragged the indicator" << std::endl;
   });
-  Qv_Windows_Test::At(start + 1110, [window, check] {
+  script.Then([window, check] {
     dragged_to = Offset();
     std::cout << "scrolled to " << dragged_to << std::endl;
     check(dragged_to > held_to, "the drag scrolled further");
@@ -124,7 +131,7 @@ void Script_Scrolling_Demo(const Qv_Object& window, std::uint32_t start,
     const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
     Qv_Object_Method(history.Get(PERFORM_UNDO))(history);
   });
-  Qv_Windows_Test::At(start + 1130, [host, check] {
+  script.Then([host, check] {
     check(Offset() == held_to, "the undo scrolled back to where the hold ended");
     group = Qv_Object();
     std::cout << "closing the scrolling window" << std::endl;

@@ -3,16 +3,15 @@
 // in the window's undo history ("Scroll Vertical", "Scroll Horizontal").
 #pragma once
 
-#include <cstdint>
-
 #include "values_objects/objects/object.h"
+#include "widgets/demo/script_steps.h"
 
 // Makes the window and puts it on the screen.
 Qv_Object Make_Scrolling_Demo_Window();
 
-// The scripted run on the headless host, from the virtual time `start` (ms)
-// on: the vertical scroller's down arrow held for a second, a drag of its
-// indicator, an undo of the drag; then the window is closed. Each check is
-// passed to `check` with what it checks.
-void Script_Scrolling_Demo(const Qv_Object& window, std::uint32_t start,
-                           void (*check)(bool holds, const char* what));
+// Adds the scripted run on the headless host to the script, each step once
+// the input of the step before has been delivered: the vertical scroller's
+// down arrow held for a second and until it has scrolled by six steps, a
+// drag of its indicator, an undo of the drag; then the window is closed.
+// Each check is passed to `check` with what it checks.
+void Script_Scrolling_Demo(const Qv_Object& window, Script_Steps& script, Script_Check check);

@@ -15,10 +15,11 @@
 // With the argument --scripted (on the headless host) the program types
 // the keys itself, checks the pixels before and after the look changes,
 // chooses 100 in the panel and checks that the bars follow, chooses in the
-// pop-up and the option button, runs the scripts of the menu and scrolling
-// windows, then types F1 over a panel item, closes the inspector window it
-// opens and its own window, runs the form window's script and exits with 0
-// when every check held.
+// pop-up and the option button, runs the scripts of the menu, scrolling and
+// form windows, then types F1 over a panel item, closes the inspector window
+// it opens and its own window, and exits with 0 when every check held. Each
+// step waits until the input of the one before has been delivered, so a
+// slow or busy build runs the same steps in the same order.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -54,7 +55,6 @@
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/entry/application_main.h"
-#include "windows_layer/time/time_value.h"
 
 namespace {
 
@@ -195,38 +195,18 @@ void Choose_In_Panel(Qv_Host_Window host, int item) {
   std::cout << "chose " << Qv_String(button.Get(INTERNAL_LABEL_OR_ID)).Text() << " in the panel" << std::endl;
 }
 
-// Waits (on the clock, so the loop handles the key) until F1 has opened an
-// inspector window or the deadline passed, checks what it shows, closes it
-// and then the demo window.
-void Check_Inspector_Then_Close(Qv_Host_Window host, std::uint32_t deadline) {
-  const std::uint32_t now = Qv_Time::Current().Millisecond_Count();
-  const std::vector<Qv_Object>& inspectors = Qv_Inspector_Windows();
-  if (inspectors.empty() && now < deadline) {
-    Qv_Windows_Test::At(now + 10, [host, deadline] { Check_Inspector_Then_Close(host, deadline); });
-    return;
-  }
-  Check(inspectors.size() == 1, "F1 opened one inspector window");
-  if (!inspectors.empty()) {
-    const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
-    Check(inspected == value_panel || inspected.Contained_In(value_panel),
-          "the inspector window shows the widget under the mouse");
-    kill_window(inspectors[0]);
-  }
-  std::cout << "closing the window" << std::endl;
-  Qv_Windows_Test::Request_Close(host);
-}
-
-void Script(const Qv_Object& window) {
-  Qv_Update_Display();
+// Adds the steps of the first window: the look-cycling key and the pixels
+// before and after, the accelerators, a choice in the panel and the bars
+// that follow it, then the option button and the pop-up.
+void Script_Demo_Window(const Qv_Object& window, Script_Steps& script) {
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
-  const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
   static Corners before, after;
-  Qv_Windows_Test::At(start + 50, [host] { Qv_Windows_Test::Click(host, 5, 5); });
-  Qv_Windows_Test::At(start + 100, [host] {
+  script.Then([host] { Qv_Windows_Test::Click(host, 5, 5); });
+  script.Then([host] {
     before = Corners_Of(host);
     Type_Look_Key();
   });
-  Qv_Windows_Test::At(start + 200, [host] {
+  script.Then([host] {
     after = Corners_Of(host);
     Check(after.colour[0] == 0x000000 && after.colour[1] == 0x000000,
           "the default-look areas are drawn in the Macintosh look");
@@ -235,13 +215,13 @@ void Script(const Qv_Object& window) {
     Check(before.colour[2] == after.colour[2], "the area with a constant look stays");
     Type_Accelerators();
   });
-  Qv_Windows_Test::At(start + 300, [host, window] {
+  script.Then([host, window] {
     Check(accelerated_runs == 2, "each accelerator ran its command once");
     const Qv_Object history = window.Get_Slot_Object(UNDO_HANDLER);
     Check(Qv_Value_List(history.Get(COMMAND)).Length() == 2, "the window's undo handler recorded both commands");
     Choose_In_Panel(host, 2);
   });
-  Qv_Windows_Test::At(start + 400, [host] {
+  script.Then([host] {
     Check(static_cast<int>(windows_vertical_bar.Get(VALUE)) == 100, "the panel's choice set the bars' value");
     // The indicator's box has a black bottom edge: at rows 115 and 183 of
     // the bar for the values 50 and 100.
@@ -250,17 +230,44 @@ void Script(const Qv_Object& window) {
     Check(Qv_Windows_Test::Pixel(host, vertical_lefts[1] + 8, bars_top + 115) != 0x000000,
           "the indicator left the middle of the Windows bar");
   });
-  Script_Option_Demo(window, start + 420, Check);
-  // Last, after the scripts of the menu and scrolling windows: opening the
-  // inspector window may take long in a slow build, and no later step must
-  // wait for it.
-  Qv_Windows_Test::At(start + 1960, [host, window] {
-    Qv_To_Top(window);  // the window on top takes the keys
+  Script_Option_Demo(window, script, Check);
+}
+
+// Adds the last steps: F1 over a panel item opens an inspector window on
+// it, which is checked and closed, and then the first window is closed.
+void Script_Inspector(const Qv_Object& window, Script_Steps& script) {
+  const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
+  script.Then([window] { Qv_To_Top(window); });  // the window on top takes the keys
+  script.Then([host] {
     Qv_Windows_Test::Move_Pointer_In(host, Panel_Item_Center(0).x, Panel_Item_Center(0).y);
     Qv_Windows_Test::Tap(Qv_Windows_Test::Key_F1);
     std::cout << "typed F1 over the panel's first item" << std::endl;
-    Check_Inspector_Then_Close(host, Qv_Time::Current().Millisecond_Count() + 5000);
   });
+  script.When([] { return !Qv_Inspector_Windows().empty(); }, [host] {
+    const std::vector<Qv_Object>& inspectors = Qv_Inspector_Windows();
+    Check(inspectors.size() == 1, "F1 opened one inspector window");
+    const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
+    Check(inspected == value_panel || inspected.Contained_In(value_panel),
+          "the inspector window shows the widget under the mouse");
+    kill_window(inspectors[0]);
+    std::cout << "closing the window" << std::endl;
+    Qv_Windows_Test::Request_Close(host);
+  });
+}
+
+// The whole run, one window after the other, each step waiting for the one
+// before: the first window, the menu, scrolling and form windows, and last
+// the inspector window opened over the first window.
+void Script(const Qv_Object& window, const Qv_Object& menu_window, const Qv_Object& scrolling_window,
+            const Qv_Object& form_window) {
+  Qv_Update_Display();
+  Script_Steps script(Check);
+  Script_Demo_Window(window, script);
+  Script_Menu_Demo(menu_window, script, Check);
+  Script_Scrolling_Demo(scrolling_window, script, Check);
+  Script_Form_Demo(form_window, script, Check);
+  Script_Inspector(window, script);
+  script.Run();
 }
 
 }  // namespace
@@ -273,10 +280,7 @@ int main(int argc, char** argv) {
   const Qv_Object scrolling_window = Make_Scrolling_Demo_Window();
   const Qv_Object form_window = Make_Form_Demo_Window();
   if (scripted) {
-    Script(window);
-    Script_Menu_Demo(menu_window, Qv_Time::Current().Millisecond_Count() + 500, Check);
-    Script_Scrolling_Demo(scrolling_window, Qv_Time::Current().Millisecond_Count() + 800, Check);
-    Script_Form_Demo(form_window, Qv_Time::Current().Millisecond_Count() + 2100, Check);
+    Script(window, menu_window, scrolling_window, form_window);
   }
   Qv_Run_Main_Loop();
   window = Qv_Object();

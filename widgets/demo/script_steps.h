@@ -1,0 +1,36 @@
+// The scripted runs of the widget demo on the headless host: steps run in
+// turn on the real clock, each once the input queued before it has been
+// delivered, the display has been brought up to date and what the step
+// waits for holds, however long a slow or busy build takes. A step that
+// waits in vain for 30 s fails the run and stops the main loop (which ends
+// the dialogs still waited for), so that the program ends instead of
+// hanging.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// Reports whether a check held, with what it checks.
+using Script_Check = void (*)(bool holds, const char* what);
+
+struct Script_Step {
+  std::function<bool()> ready;  // empty: waits only for delivered input
+  std::function<void()> act;
+};
+
+class Script_Steps {
+ public:
+  explicit Script_Steps(Script_Check check) : check_(check) {}
+
+  // Adds a step that acts once the input of the steps before has been delivered.
+  Script_Steps& Then(std::function<void()> act);
+  // Adds a step that acts once, besides, `ready` holds.
+  Script_Steps& When(std::function<bool()> ready, std::function<void()> act);
+
+  // Runs the steps from now on; the object may go away meanwhile.
+  void Run() const;
+
+ private:
+  Script_Check check_;
+  std::vector<Script_Step> steps_;
+};
