@@ -77,23 +77,8 @@ void do_button_inter_command(Qv_Object command) {
 
 void Undo_Or_Repeat(const Qv_Object& command, bool undo, bool selective) {
   const Qv_Object interactor = Object_In(command.Get(SAVED_OLD_OWNER, Qv_Get_Errors_As_Values));
-  const Qv_Object widget = interactor.Valid() ? interactor.Get_Owner_Object() : Qv_Object();
-  Qv_Value keep;
-  if (!selective) {
-    keep = command.Get(VALUE, Qv_Get_Errors_As_Values);
-  } else if (widget.Valid()) {
-    keep = widget.Get(VALUE, Qv_Get_Errors_As_Values);
-  }
-  const Qv_Value set = command.Get(undo ? OLD_VALUE : VALUE, Qv_Get_Errors_As_Values);
-  command.Set(OLD_VALUE, keep, create_or_set);
-  command.Set(VALUE, set, create_or_set);
-  if (!widget.Valid()) return;
-  if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
-    std::cout << "++ " << (selective ? "selective " : "") << (undo ? "undo " : "repeat ")
-              << "setting the Qv_VALUE of " << widget << " to " << set << std::endl;
-  }
-  widget.Set(OLD_VALUE, keep, create_or_set);
-  widget.Set(VALUE, set, create_or_set);
+  qv_widget_value_undo_or_repeat(command, interactor.Valid() ? interactor.Get_Owner_Object() : Qv_Object(), undo,
+                                 selective);
 }
 
 void undo_widget_inter_command(Qv_Object command) { Undo_Or_Repeat(command, true, false); }
@@ -141,4 +126,23 @@ void qv_set_parts_commands_old_owner(const Qv_Value_List& objects, const Qv_Obje
     const Qv_Object command = Object_In(object.Get(COMMAND, Qv_Get_Errors_As_Values));
     if (Is_Command(command)) command.Set(SAVED_OLD_OWNER, owner, create_or_set);
   }
+}
+
+void qv_widget_value_undo_or_repeat(const Qv_Object& command, const Qv_Object& widget, bool undo, bool selective) {
+  Qv_Value keep;
+  if (!selective) {
+    keep = command.Get(VALUE, Qv_Get_Errors_As_Values);
+  } else if (widget.Valid()) {
+    keep = widget.Get(VALUE, Qv_Get_Errors_As_Values);
+  }
+  const Qv_Value set = command.Get(undo ? OLD_VALUE : VALUE, Qv_Get_Errors_As_Values);
+  command.Set(OLD_VALUE, keep, create_or_set);
+  command.Set(VALUE, set, create_or_set);
+  if (!widget.Valid()) return;
+  if (Qv_Trace_Code_Is_On(Qv_TRACE_SETTING_SLOTS)) {
+    std::cout << "++ " << (selective ? "selective " : "") << (undo ? "undo " : "repeat ")
+              << "setting the Qv_VALUE of " << widget << " to " << set << std::endl;
+  }
+  widget.Set(OLD_VALUE, keep, create_or_set);
+  widget.Set(VALUE, set, create_or_set);
 }

@@ -54,3 +54,8 @@ void qv_set_value_from_item(const Qv_Object& widget, const Qv_Object& item);
 // The owner becomes the SAVED_OLD_OWNER of the COMMAND of each listed object
 // whose COMMAND is a command.
 void qv_set_parts_commands_old_owner(const Qv_Value_List& objects, const Qv_Object& owner);
+// The common work of the three methods above, for the widget given: undo
+// (and redo) gives the widget the command's OLD_VALUE and swaps the two
+// values, a selective repeat gives it VALUE again; a selective operation
+// keeps what the widget shows now as the command's new OLD_VALUE.
+void qv_widget_value_undo_or_repeat(const Qv_Object& command, const Qv_Object& widget, bool undo, bool selective);

@@ -10,6 +10,7 @@
 #include "interactors/placement/inter_location.h"
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/values/shared_string.h"
+#include "widgets/buttons/button_values.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/scrolling/scrolling_group_prototype.h"
 #include "widgets/selection/selection_support.h"
@@ -248,12 +249,7 @@ void select_all(Qv_Object command) {
 // Select All records the widget in OBJECT_MODIFIED; the holder of the
 // command (a menu item or a button) is no selection widget.
 void Select_All_Undo_Or_Repeat(const Qv_Object& command, bool undo, bool selective) {
-  const Qv_Object widget = Object_Slot(command, OBJECT_MODIFIED);
-  const Qv_Value keep = selective ? (widget.Valid() ? widget.Get(VALUE, missing_as_zero) : Qv_Value())
-                                  : command.Get(VALUE, missing_as_zero);
-  const Qv_Value set = command.Get(undo ? OLD_VALUE : VALUE, missing_as_zero);
-  command.Set(OLD_VALUE, keep, create_or_set).Set(VALUE, set, create_or_set);
-  if (widget.Valid()) widget.Set(VALUE, set, create_or_set);
+  qv_widget_value_undo_or_repeat(command, Object_Slot(command, OBJECT_MODIFIED), undo, selective);
 }
 
 void undo_select_all(Qv_Object command) { Select_All_Undo_Or_Repeat(command, true, false); }
