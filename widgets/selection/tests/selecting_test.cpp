@@ -104,3 +104,19 @@ TEST(Selecting_In_A_Scrolling_Group, The_Widget_Covers_The_Inner_Size_And_Select
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Selecting_Unrecorded, With_The_Prototypes_Parent_Of_Minus_One_No_Selection_Is_Recorded_But_Moves_Are) {
+  Canvas canvas("unrecorded_selection");
+  canvas.widget.Get_Slot_Object(COMMAND).Set(IMPLEMENTATION_PARENT, -1);
+  const Qv_Object a = canvas.Box(20, 20, 40, 30);
+  canvas.Click_At(30, 30);
+  canvas.Click_At(300, 250);
+  EXPECT_EQ(canvas.History_Length(), 0);
+  canvas.Drag(30, 30, 60, 60);
+  EXPECT_EQ(canvas.History_Length(), 1);
+  EXPECT_EQ(static_cast<int>(a.Get(LEFT)), 50);
+}
+
+}  // namespace
