@@ -34,9 +34,8 @@ int handles_left(const Qv_Object& part) {
     part.Set(TOP, 0);
     return 0;
   }
-  // The box follows the item wherever it moves.
-  Int_Slot(item, LEFT);
-  Int_Slot(item, TOP);
+  // The conversion reads the places of the item and its owners, so the box
+  // follows the item wherever it moves.
   int x = -grow, y = -grow;
   const Qv_Object owner = part.Get_Owner_Object();
   if (owner.Valid()) Qv_Convert_Coordinates(item, -grow, -grow, owner, x, y);
