@@ -197,6 +197,7 @@
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/buttons/button_values.h"
 #include "widgets/commands/clear_commands.h"
+#include "widgets/commands/copy_commands.h"
 #include "widgets/commands/editing_commands.h"
 #include "widgets/commands/editing_support.h"
 #include "widgets/commands/quit_command.h"

@@ -14,17 +14,9 @@
 namespace {
 
 using editing_scene::Editing_Canvas;
-using editing_scene::List_Of;
+using editing_scene::Expected;
 using editing_scene::Step;
 using quarvel_tests::PrintTo;
-
-struct Expected {
-  Step step;
-  const char* parts;
-  const char* selected;
-  const char* clipboard;
-  int history;
-};
 
 struct Clear_Row {
   const char* name;
@@ -40,19 +32,7 @@ TEST_P(Clear_Family, Each_Step_Leaves_Parts_Selection_Clipboard_And_History_As_L
   Editing_Canvas canvas("clear_family");
   const Qv_Object command = canvas.Attach(*row.prototype);
   canvas.Select(row.selection);
-  int index = 0;
-  for (const Expected& expected : row.steps) {
-    editing_scene::Perform(canvas, command, expected.step);
-    SCOPED_TRACE("step " + std::to_string(index++));
-    EXPECT_EQ(canvas.Parts(), expected.parts);
-    EXPECT_EQ(canvas.Selected(), expected.selected);
-    EXPECT_EQ(canvas.Letters(canvas.Clipboard()), expected.clipboard);
-    EXPECT_EQ(canvas.History_Length(), expected.history);
-    for (const Qv_Object& box : canvas.boxes) {
-      const bool shown = canvas.Parts().find(canvas.Letters(List_Of({box}))) != std::string::npos;
-      EXPECT_EQ(box.Get_Owner_Object() == canvas.group, shown);
-    }
-  }
+  editing_scene::Check_Steps(canvas, command, row.steps);
 }
 
 const Clear_Row clear_rows[] = {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "interactors/commands/selective_undo.h"
 #include "interactors/core/interactor_types.h"
 #include "widgets/buttons/button_prototypes.h"
@@ -110,6 +112,43 @@ inline void Perform(Editing_Canvas& canvas, const Qv_Object& command, Step step)
     case Step::Selective_Undo: canvas.Selective(SELECTIVE_UNDO_METHOD, canvas.Entry(oldest)); break;
     case Step::Repeat_Same: canvas.Selective(SELECTIVE_REPEAT_SAME_METHOD, canvas.Entry(oldest)); break;
     case Step::Repeat_On_B: canvas.Repeat_On(canvas.Entry(oldest), "b"); break;
+  }
+}
+
+// What the canvas holds after a step: the group's parts, the selection and
+// the clipboard as letters, the length of the history, and the LEFT and TOP
+// of the topmost part (-1: not looked at).
+struct Expected {
+  Step step;
+  const char* parts;
+  const char* selected;
+  const char* clipboard;
+  int history;
+  int top_left = -1;
+  int top_top = -1;
+};
+
+// Performs the steps in turn and checks the canvas after each, including
+// that exactly the boxes shown among the parts are owned by the group.
+inline void Check_Steps(Editing_Canvas& canvas, const Qv_Object& command, const std::vector<Expected>& steps) {
+  int index = 0;
+  for (const Expected& expected : steps) {
+    Perform(canvas, command, expected.step);
+    SCOPED_TRACE("step " + std::to_string(index++));
+    EXPECT_EQ(canvas.Parts(), expected.parts);
+    EXPECT_EQ(canvas.Selected(), expected.selected);
+    EXPECT_EQ(canvas.Letters(canvas.Clipboard()), expected.clipboard);
+    EXPECT_EQ(canvas.History_Length(), expected.history);
+    for (const Qv_Object& box : canvas.boxes) {
+      const bool shown = canvas.Parts().find(canvas.Letters(List_Of({box}))) != std::string::npos;
+      EXPECT_EQ(box.Get_Owner_Object() == canvas.group, shown);
+    }
+    if (expected.top_left >= 0) {
+      const std::vector<Qv_Object> parts = Objects_Of(canvas.group.Get(GRAPHICAL_PARTS));
+      ASSERT_FALSE(parts.empty());
+      EXPECT_EQ(Left(parts.back()), expected.top_left);
+      EXPECT_EQ(Top(parts.back()), expected.top_top);
+    }
   }
 }
 
