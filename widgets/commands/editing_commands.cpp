@@ -5,6 +5,7 @@
 #include "widgets/commands/copy_commands.h"
 #include "widgets/commands/editing_support.h"
 #include "widgets/commands/quit_command.h"
+#include "widgets/commands/set_property_command.h"
 #include "widgets/selection/selection_support.h"
 
 namespace {
@@ -23,6 +24,7 @@ void Let_Go(Qv_Object& object) {
 
 void Qv_Set_Up_Editing_Commands() {
   Create_Global_Clipboard();
+  Qv_Create_Set_Property_Command();
   Qv_Create_Clear_Commands();
   Qv_Create_Copy_Commands();
   Qv_Create_Quit_Command();
@@ -31,7 +33,8 @@ void Qv_Set_Up_Editing_Commands() {
 void Qv_Clean_Up_Editing_Commands() {
   for (Qv_Object* handle : {&Qv_Quit_No_Ask_Command, &Qv_Duplicate_Objects_Command, &Qv_Paste_Objects_Command,
                             &Qv_Copy_Objects_Command, &Qv_Cut_Objects_Command, &Qv_Delete_All_Objects_Command,
-                            &Qv_Delete_Objects_Command, &Qv_Global_Clipboard}) {
+                            &Qv_Delete_Objects_Command, &Qv_Graphics_Set_Property_Command,
+                            &Qv_Global_Clipboard}) {
     Let_Go(*handle);
   }
 }

@@ -1,5 +1,6 @@
 #include "widgets/foundation/widget_types.h"
 
+#include "widgets/commands/editing_method_types.h"
 #include "widgets/foundation/explicit_widget_run.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/widget_look.h"
@@ -11,4 +12,5 @@ void Qv_Register_Widget_Types() {
   Computed_Colors_Record::Type_ID();
   Qv_Register_Method_Type<Qv_Explicit_Widget_Run_Method_Type>();
   Qv_Register_Selection_Method_Types();
+  Qv_Register_Editing_Method_Types();
 }

@@ -3,12 +3,14 @@
 // handler's operations, with the state of the group written as letters.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "interactors/commands/command.h"
 #include "interactors/commands/selective_undo.h"
 #include "interactors/core/interactor_types.h"
 #include "widgets/buttons/button_prototypes.h"
@@ -52,8 +54,15 @@ class Editing_Canvas : public selection_scene::Canvas {
     widget_scene::Settle();
     return command;
   }
+  // Clicks the command's button; a command held by something else runs as
+  // a widget would run it, offered to the undo handler.
   void Run(const Qv_Object& command) const {
-    Click(Qv_Object(command.Get(SAVED_OLD_OWNER)));
+    const Qv_Object holder(command.Get(SAVED_OLD_OWNER));
+    if (std::find(buttons.begin(), buttons.end(), holder) != buttons.end()) {
+      Click(holder);
+    } else {
+      Qv_Do_Parent_Commands(command, handler, Qv_Register_Command_Method(handler.Get(REGISTER_COMMAND)));
+    }
     widget_scene::Settle();
   }
 
