@@ -61,7 +61,10 @@ class Editing_Canvas : public selection_scene::Canvas {
     if (std::find(buttons.begin(), buttons.end(), holder) != buttons.end()) {
       Click(holder);
     } else {
-      Qv_Do_Parent_Commands(command, handler, Qv_Register_Command_Method(handler.Get(REGISTER_COMMAND)));
+      Qv_Object_Method(command.Get(DO_METHOD))(command);
+      const Qv_Register_Command_Method record(handler.Get(REGISTER_COMMAND));
+      record(handler, command);
+      Qv_Do_Parent_Commands(command, handler, record);
     }
     widget_scene::Settle();
   }

@@ -71,6 +71,7 @@ TEST(Selection_Widget_Lookup, The_Holder_Names_The_Widget_When_The_Command_Does_
   button.Set(SELECTION_WIDGET, canvas.widget, create_or_set).Set(TOP, 215);
   button.Set_Part(COMMAND, command);
   canvas.window.Add_Part(button);
+  canvas.buttons.push_back(button);
   widget_scene::Settle();
   EXPECT_EQ(Qv_Selection_Widget_Of(command), canvas.widget);
   canvas.Select("c");
