@@ -33,8 +33,9 @@ x11_expect_line "mover stopped at 300,100"
 x11_expect_pixel $((X + 310)) $((Y + 110)) FF0000 "the square at the click point"
 
 xdotool mousemove --window "$window" 50 150 click 1
-# The way takes 1.7 s: 0.3 s after the click a click turns the square.
-sleep 0.3
+# The way takes 1.7 s: once the square has left its point it is on its way,
+# and a click turns it.
+x11_expect_pixel $((X + 310)) $((Y + 110)) FFFFFF "the square on its way"
 xdotool mousemove --window "$window" 400 150 click 1
 expect_line_starting "mover aborted at "
 x11_expect_line "mover stopped at 400,150"

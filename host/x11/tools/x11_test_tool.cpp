@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,9 +57,21 @@ int component(std::uint32_t pixel, std::uint32_t mask) {
   return bits >= 8 ? static_cast<int>(value >> (bits - 8)) : static_cast<int>(value << (8 - bits));
 }
 
+// The whole file in one read (a screen dump is megabytes; byte by byte it is
+// slow in a sanitizer build); empty when it cannot be read.
+std::vector<unsigned char> read_file(const char* path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  if (size <= 0) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  file.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return bytes;
+}
+
 int print_pixels(const char* path, int x, int y, int width, int height) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::vector<unsigned char> bytes = read_file(path);
   if (bytes.size() < field_count * 4) {
     std::fprintf(stderr, "x11_test_tool: %s is no xwd file\n", path);
     return 1;

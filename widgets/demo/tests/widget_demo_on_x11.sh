@@ -119,15 +119,23 @@ scroll_window=$(x11_find_window "Scrolling demo") || exit 1
 eval "$(xdotool getwindowgeometry --shell "$scroll_window")"
 shown_row() {
   xwd -root -silent >"$x11_work/shown.xwd" || x11_fail "xwd failed"
-  local x
-  for x in $(seq 20 3 260); do "$X11_TEST_TOOL" pixel "$x11_work/shown.xwd" $((X + x)) $((Y + 100)); done | tr -d '\n'
+  "$X11_TEST_TOOL" pixels "$x11_work/shown.xwd" $((X + 20)) $((Y + 100)) 241 1 || x11_fail "no row of pixels"
+}
+# Waits up to 10 s until the shown row is no longer the one given, and prints it.
+row_other_than() {
+  local row
+  for _ in $(seq 100); do
+    row=$(shown_row)
+    [ "$row" != "$1" ] && break
+    sleep 0.1
+  done
+  echo "$row"
 }
 unscrolled=$(shown_row)
 xdotool mousemove $((X + 282)) $((Y + 204)) mousedown 1
 sleep 1
 xdotool mouseup 1
-sleep 0.3
-held=$(shown_row)
+held=$(row_other_than "$unscrolled")
 [ "$held" != "$unscrolled" ] || x11_fail "holding the arrow did not scroll the grid"
 xdotool mousemove $((X + 282)) $((Y + 58)) mousedown 1
 sleep 0.2
@@ -136,8 +144,7 @@ sleep 0.2
 xdotool mousemove $((X + 282)) $((Y + 98))
 sleep 0.2
 xdotool mouseup 1
-sleep 0.3
-[ "$(shown_row)" != "$held" ] || x11_fail "dragging the indicator did not scroll the grid further"
+[ "$(row_other_than "$held")" != "$held" ] || x11_fail "dragging the indicator did not scroll the grid further"
 x11_close_window "$scroll_window"
 
 # The form window: a name, Tab, a password, Tab, and the age 500, which is
