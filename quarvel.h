@@ -273,6 +273,8 @@
 #include "gestures/type_registration.h"
 
 // inspector/
+#include "inspector/details/detail_views.h"
+#include "inspector/details/detail_window.h"
 #include "inspector/flashing.h"
 #include "inspector/inspector_set_up.h"
 #include "inspector/inspector_slot_keys.h"

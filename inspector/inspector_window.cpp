@@ -38,11 +38,6 @@ void Note_Windows_Changed() { qv_inspector_windows_open = !Windows().empty(); }
 bool auto_refresh = true;
 bool refresh_busy = false;
 
-const Qv_Style& Light_Grey() {
-  static const Qv_Style grey(0.95f, 0.95f, 0.95f);
-  return grey;
-}
-
 int get_window_width(const Qv_Object& group) {
   return Qv_Quiet_Int(group.Get_Slot_Object(WINDOW, Qv_Get_Errors_As_Values), WIDTH) - 8;
 }
@@ -61,7 +56,7 @@ Qv_Object Window_Object(const Qv_Object& window, Qv_Slot_Key key) { return Qv_Qu
 void Fill_Inspector_Window(const Qv_Object& window, const Qv_Object& object) {
   window.Set(INSPECTING_OBJECT, object);
   Qv_Object group = Qv_Scrolling_Group.Create();
-  group.Set(INNER_FILL_STYLE, Light_Grey()).Set(LEFT, Group_Left).Set(TOP, Group_Top_Below_Bar);
+  group.Set(INNER_FILL_STYLE, Qv_Inspector_Light_Grey()).Set(LEFT, Group_Left).Set(TOP, Group_Top_Below_Bar);
   group.Set(WIDTH, get_window_width_formula.Make_Constraint());
   group.Set(HEIGHT, get_window_height_formula.Make_Constraint());
   group.Set(V_SCROLL_BAR_ON_LEFT, true);
@@ -83,6 +78,11 @@ Qv_Object Value_Item_Of(const Qv_Object& group, Qv_Slot_Key key) {
 
 }  // namespace
 
+const Qv_Style& Qv_Inspector_Light_Grey() {
+  static const Qv_Style grey(0.95f, 0.95f, 0.95f);
+  return grey;
+}
+
 const std::vector<Qv_Object>& Qv_Inspector_Windows() { return Windows(); }
 bool Qv_Inspector_Auto_Refresh() { return auto_refresh; }
 void Qv_Set_Inspector_Auto_Refresh(bool on) { auto_refresh = on; }
@@ -91,7 +91,7 @@ Qv_Object make_inspector_window(const Qv_Object& object, int x, int y, Qv_Slot_K
   const bool refreshing = auto_refresh;
   auto_refresh = false;
   Qv_Object window = Qv_Window.Create("Inspector Window");
-  window.Set(FILL_STYLE, Light_Grey()).Set(LEFT, x).Set(TOP, y).Set(WIDTH, Window_Width);
+  window.Set(FILL_STYLE, Qv_Inspector_Light_Grey()).Set(LEFT, x).Set(TOP, y).Set(WIDTH, Window_Width);
   window.Set(HEIGHT, Qv_Quiet_Int(Qv_Screen, HEIGHT) - y - 40).Set(TITLE, "Inspector");
   window.Add(SELECTED_ANY, 0);
   for (Qv_Slot_Key detail : {SLOT_PROPS_WINDOW, CONSTRAINT_DEP_WINDOW, USE_SLOT_WINDOW, PROTOTYPES_OWNERS_WINDOW}) {

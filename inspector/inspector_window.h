@@ -7,6 +7,7 @@
 
 #include "inspector/object_view.h"
 #include "values_objects/objects/object.h"
+#include "windows_layer/styles/style.h"
 
 // The open main inspector windows, in order of opening.
 const std::vector<Qv_Object>& Qv_Inspector_Windows();
@@ -17,6 +18,9 @@ inline bool Qv_Any_Inspector_Window_Open() { return qv_inspector_windows_open; }
 // Whether slot changes refresh the windows (on at load).
 bool Qv_Inspector_Auto_Refresh();
 void Qv_Set_Inspector_Auto_Refresh(bool on);
+
+// The fill of inspector windows.
+const Qv_Style& Qv_Inspector_Light_Grey();
 
 // A new main window at (x, y) on the screen showing the object, with the
 // slot of the key selected (0: none). Refreshing is off while it is built.

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <deque>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,42 +79,6 @@ void Prepare_Item(const Qv_Object& item, int x, int y, const std::string& text, 
       .Set(INTERIM_SELECTED, false, create);
 }
 
-// The running layout: items of a line touch; a line end moves down by the
-// last item's height + 1 and back to the follow-up indent.
-class View_Layout {
- public:
-  View_Layout(const Qv_Object& window, Qv_View_Item_Reuse& reuse) : window_(window), reuse_(reuse) {}
-
-  Qv_Object Place(const std::string& text, const Qv_Style& colour) {
-    last_ = reuse_.Next();
-    Prepare_Item(last_, x, y_, text, colour);
-    x += static_cast<int>(last_.Get(WIDTH));
-    return last_;
-  }
-  Qv_Object Place_Object(const Qv_Object& object, const Qv_Style& colour) {
-    Qv_Object item = Place(Qv_Inspector_Object_Text(object), colour);
-    item.Set(INSPECTING_OBJECT, object);
-    return item;
-  }
-  void End_Line(int follow_indent = 0) {
-    if (last_.Valid()) y_ += static_cast<int>(last_.Get(HEIGHT)) + 1;
-    if (x > widest_) widest_ = x;
-    x = follow_indent;
-  }
-  const Qv_Object& Window() const { return window_; }
-  Qv_View_Item_Reuse& Reuse() { return reuse_; }
-  Qv_View_Size Size() const { return {widest_, y_}; }
-
-  int x = 0;
-
- private:
-  Qv_Object window_;
-  Qv_View_Item_Reuse& reuse_;
-  Qv_Object last_;
-  int y_ = 0;
-  int widest_ = 0;
-};
-
 bool Window_Flag(const Qv_Object& window, Qv_Slot_Key key) { return static_cast<bool>(window.Get(key, Quiet_Read)); }
 
 // The keys in view order: hidden ones left out, and sorted by name on
@@ -150,13 +113,8 @@ std::vector<Qv_Slot_Key> Slot_List(const Qv_Object& object, const Qv_Object& win
   return keys;
 }
 
-std::string Address_Text(const void* address) {
-  std::ostringstream text;
-  text << address;
-  return text.str();
-}
 
-void Add_Constraint_Items(View_Layout& layout, Qv_Slot record, Qv_Slot_Key key, const Qv_Style& colour) {
+void Add_Constraint_Items(Qv_View_Layout& layout, Qv_Slot record, Qv_Slot_Key key, const Qv_Style& colour) {
   Qv_Constraint_Iterator constraints(record);
   bool first = true;
   for (constraints.Move_Next(); Qv_Constraint* constraint = constraints.Get(); constraints.Move_Next()) {
@@ -165,7 +123,7 @@ void Add_Constraint_Items(View_Layout& layout, Qv_Slot record, Qv_Slot_Key key, 
     first = false;
     std::string text;
     if (const char* name = constraint->Name(); name != nullptr && name[0] != '\0') text = std::string(name) + " ";
-    text += Address_Text(constraint);
+    text += Qv_Inspector_Address_Text(constraint);
     Qv_Object item = layout.Place(text.substr(0, Qv_Inspector_Text_Room), shade);
     item.Set(INSPECTING_SLOT, static_cast<int>(key));
     item.Set(INSPECTING_CONSTRAINT, static_cast<void*>(constraint));
@@ -175,16 +133,13 @@ void Add_Constraint_Items(View_Layout& layout, Qv_Slot record, Qv_Slot_Key key, 
   layout.Place(first ? " : " : ") : ", colour);
 }
 
-Qv_Object Add_Value_Items(View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, bool in_list,
-                          const Qv_Style& colour);
-
-Qv_Object Add_List_Items(View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, const Qv_Style& colour) {
+Qv_Object Add_List_Items(Qv_View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, const Qv_Style& colour) {
   const Qv_Value_List list(value);
   const int length = list.Length();
   layout.Place(" LIST(" + std::to_string(length) + ") [ ", colour);
   if (layout.x >= List_Wrap_X) layout.End_Line(List_Indent);
   for (int index = 0; index < length; ++index) {
-    Add_Value_Items(layout, list.Get_Nth(index), key, true, colour);
+    add_value_items(layout, list.Get_Nth(index), key, true, colour);
     if (layout.x >= List_Wrap_X && index + 1 < length) {
       layout.End_Line(List_Indent);
     } else {
@@ -196,22 +151,7 @@ Qv_Object Add_List_Items(View_Layout& layout, const Qv_Value& value, Qv_Slot_Key
   return end;
 }
 
-// The items of one value; gives the last.
-Qv_Object Add_Value_Items(View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, bool in_list,
-                          const Qv_Style& colour) {
-  if (Qv_Value_List::Is_List(value)) return Add_List_Items(layout, value, key, colour);
-  Qv_Object item;
-  if (Qv_Object::Value_Is_Object(value)) {
-    item = layout.Place_Object(Qv_Object(value), colour);
-  } else {
-    item = layout.Place(Qv_Inspector_Value_Text(value), colour);
-  }
-  item.Set(INSPECTING_SLOT, static_cast<int>(key));
-  if (!in_list) item.Set(INSPECTING_VALUE, true);
-  return item;
-}
-
-void Add_Slot_Line(View_Layout& layout, const Qv_Object& object, Qv_Slot_Key key, Qv_Slot_Key selected_key) {
+void Add_Slot_Line(Qv_View_Layout& layout, const Qv_Object& object, Qv_Slot_Key key, Qv_Slot_Key selected_key) {
   const Qv_Style& colour = object.Slot_Is_Inherited(key) ? Qv_Blue : Qv_Black;
   layout.x = Slot_Indent;
   Qv_Object name_item = layout.Place(Qv_Inspector_Key_Name(key), colour);
@@ -219,7 +159,7 @@ void Add_Slot_Line(View_Layout& layout, const Qv_Object& object, Qv_Slot_Key key
   if (key == selected_key) select_view_item(layout.Window(), name_item);
   const Qv_Slot record = object.Get_Slot_Locale(key).Get_Slot(key);
   Add_Constraint_Items(layout, record, key, colour);
-  Qv_Object value_item = Add_Value_Items(layout, record.Get_Value(), key, false, colour);
+  Qv_Object value_item = add_value_items(layout, record.Get_Value(), key, false, colour);
   layout.End_Line();
   name_item.Set(VALUE_STRING_OBJECT, value_item);
   name_item.Set(TRACING_SLOT, static_cast<int>(attach_trace_display(object, key, value_item)));
@@ -228,7 +168,7 @@ void Add_Slot_Line(View_Layout& layout, const Qv_Object& object, Qv_Slot_Key key
   }
 }
 
-void Add_Parts(View_Layout& layout, const Qv_Object& object) {
+void Add_Parts(Qv_View_Layout& layout, const Qv_Object& object) {
   layout.Place(" Parts:", Qv_Black);
   layout.End_Line();
   Qv_Part_Iterator parts(object);
@@ -257,7 +197,7 @@ void Add_Parts(View_Layout& layout, const Qv_Object& object) {
   }
 }
 
-void Add_Instances(View_Layout& layout, const Qv_Object& object) {
+void Add_Instances(Qv_View_Layout& layout, const Qv_Object& object) {
   layout.Place(" Instances:", Qv_Black);
   layout.End_Line();
   bool any = false;
@@ -277,6 +217,40 @@ void Add_Instances(View_Layout& layout, const Qv_Object& object) {
 }
 
 }  // namespace
+
+Qv_Object Qv_View_Layout::Place(const std::string& text, const Qv_Style& colour) {
+  last_ = reuse_.Next();
+  Prepare_Item(last_, x, y_, text, colour);
+  x += static_cast<int>(last_.Get(WIDTH));
+  return last_;
+}
+
+Qv_Object Qv_View_Layout::Place_Object(const Qv_Object& object, const Qv_Style& colour) {
+  Qv_Object item = Place(Qv_Inspector_Object_Text(object), colour);
+  item.Set(INSPECTING_OBJECT, object);
+  return item;
+}
+
+void Qv_View_Layout::End_Line(int follow_indent) {
+  if (last_.Valid()) y_ += static_cast<int>(last_.Get(HEIGHT)) + 1;
+  if (x > widest_) widest_ = x;
+  x = follow_indent;
+}
+
+// The items of one value; gives the last.
+Qv_Object add_value_items(Qv_View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, bool in_list,
+                          const Qv_Style& colour) {
+  if (Qv_Value_List::Is_List(value)) return Add_List_Items(layout, value, key, colour);
+  Qv_Object item;
+  if (Qv_Object::Value_Is_Object(value)) {
+    item = layout.Place_Object(Qv_Object(value), colour);
+  } else {
+    item = layout.Place(Qv_Inspector_Value_Text(value), colour);
+  }
+  item.Set(INSPECTING_SLOT, static_cast<int>(key));
+  if (!in_list) item.Set(INSPECTING_VALUE, true);
+  return item;
+}
 
 Qv_View_Item_Reuse::Qv_View_Item_Reuse(const Qv_Object& group)
     : group_(group) {
@@ -298,7 +272,7 @@ void Qv_View_Item_Reuse::Remove_Unused() {
 Qv_View_Size build_object_view(const Qv_Object& group, const Qv_Object& object, Qv_Slot_Key selected_key) {
   const Qv_Object window = group.Get_Owner_Object();
   Qv_View_Item_Reuse reuse(group);
-  View_Layout layout(window, reuse);
+  Qv_View_Layout layout(window, reuse);
 
   layout.Place("Inspecting: ", Qv_Red);
   window.Set(VALUE_STRING_OBJECT, layout.Place_Object(object, Qv_Red));

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "values_objects/lists/value_list.h"
 #include "values_objects/objects/object.h"
+#include "windows_layer/styles/style.h"
 
 // The items of the group that a rebuild takes again, in order, before it
 // makes new ones.
@@ -31,6 +33,40 @@ struct Qv_View_Size {
   int widest = 0;  // the widest line
   int height = 0;  // the total height of the lines
 };
+
+// The running layout of items into a group: the items of a line touch; a
+// line end moves down by the last item's height + 1 and back to the
+// follow-up indent. Items come from the reuse, in order.
+class Qv_View_Layout {
+ public:
+  Qv_View_Layout(const Qv_Object& window, Qv_View_Item_Reuse& reuse) : window_(window), reuse_(reuse) {}
+
+  // An item with the text in the colour at the running place; its
+  // inspector slots start cleared.
+  Qv_Object Place(const std::string& text, const Qv_Style& colour);
+  // An item naming the object.
+  Qv_Object Place_Object(const Qv_Object& object, const Qv_Style& colour);
+  void End_Line(int follow_indent = 0);
+  const Qv_Object& Window() const { return window_; }
+  Qv_View_Item_Reuse& Reuse() { return reuse_; }
+  Qv_View_Size Size() const { return {widest_, y_}; }
+
+  int x = 0;
+
+ private:
+  Qv_Object window_;
+  Qv_View_Item_Reuse& reuse_;
+  Qv_Object last_;
+  int y_ = 0;
+  int widest_ = 0;
+};
+
+// The items that show a value of the slot of the key: an object item, the
+// elements of a list between " LIST(n) [ " and " ]", or the printed form;
+// gives the last. At the top of a slot line the item marks itself as the
+// slot's value.
+Qv_Object add_value_items(Qv_View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, bool in_list,
+                          const Qv_Style& colour);
 
 // Lays the view of the object out into the group (whose owner is the
 // window, which holds the view settings), reusing the group's items; the

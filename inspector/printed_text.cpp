@@ -18,3 +18,9 @@ std::string Qv_Inspector_Key_Name(Qv_Slot_Key key) {
   const char* name = Qv_Find_Slot_Name(key);
   return name != nullptr ? std::string(name) : "[" + std::to_string(key) + "]";
 }
+
+std::string Qv_Inspector_Address_Text(const void* address) {
+  std::ostringstream text;
+  text << address;
+  return text.str();
+}

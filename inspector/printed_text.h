@@ -14,5 +14,7 @@ inline constexpr std::size_t Qv_Inspector_Object_Text_Room = 99;
 std::string Qv_Inspector_Value_Text(const Qv_Value& value, std::size_t room = Qv_Inspector_Text_Room);
 // The object's printed form ("NULL Object" for an empty handle), cut to the room.
 std::string Qv_Inspector_Object_Text(const Qv_Object& object, std::size_t room = Qv_Inspector_Object_Text_Room);
+// An address in the console streams' pointer form.
+std::string Qv_Inspector_Address_Text(const void* address);
 // The key's registered name, or "[" number "]" without one.
 std::string Qv_Inspector_Key_Name(Qv_Slot_Key key);

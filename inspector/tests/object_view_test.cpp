@@ -14,6 +14,7 @@
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
 #include "inspector/slot_tracing.h"
+#include "inspector/tests/view_lines.h"
 #include "values_objects/constraints/formula.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/foundation/widget_slot_keys.h"
@@ -28,47 +29,7 @@ constexpr Qv_Slot_Key Unnamed_Key = 9001;
 int twice_a(const Qv_Object& self) { return 2 * static_cast<int>(self.Get(Key("VIEW_A"))); }
 const Qv_Formula twice_a_formula(twice_a, "twice_a");
 
-struct Item {
-  std::string text;
-  int left = 0;
-  int top = 0;
-  Qv_Object object;
-};
-
-std::vector<Item> Items(const Qv_Object& window) {
-  std::vector<Item> items;
-  const Qv_Value_List parts(window.Get_Slot_Object(GROUP_OBJECT).Get(GRAPHICAL_PARTS));
-  for (int index = 0; index < parts.Length(); ++index) {
-    const Qv_Object item(parts.Get_Nth(index));
-    const Qv_String text(item.Get(TEXT));
-    items.push_back({text.Text() != nullptr ? text.Text() : "", static_cast<int>(item.Get(LEFT)),
-                     static_cast<int>(item.Get(TOP)), item});
-  }
-  return items;
-}
-
-// The texts of the items joined line by line, top to bottom, left to right;
-// a line that does not start at 0 starts with "<indent>|".
-std::vector<std::string> Lines(const Qv_Object& window) {
-  std::vector<Item> items = Items(window);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& a, const Item& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
-  std::vector<std::string> lines;
-  int top = -1;
-  for (const Item& item : items) {
-    if (item.top != top) {
-      lines.push_back(item.left == 0 ? "" : std::to_string(item.left) + "|");
-      top = item.top;
-    }
-    lines.back() += item.text;
-  }
-  return lines;
-}
-
-const Item* Find_Item(const std::vector<Item>& items, const std::string& text) {
-  auto found = std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.text == text; });
-  return found == items.end() ? nullptr : &*found;
-}
+using namespace view_lines;
 
 class Object_View : public ::testing::Test {
  protected:
