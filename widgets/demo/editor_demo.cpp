@@ -32,6 +32,7 @@
 #include "values_objects/lists/value_list.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/values/method_wrapper.h"
+#include "widgets/demo/script_steps.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/selection/drop_targets.h"
 #include "widgets/selection/selection_method_types.h"
@@ -39,7 +40,6 @@
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/entry/application_main.h"
 #include "windows_layer/testing/windows_test.h"
-#include "windows_layer/time/time_value.h"
 
 namespace {
 
@@ -189,29 +189,30 @@ int Parts(const Qv_Object& group) { return Count(group.Get(GRAPHICAL_PARTS)); }
 void Script(const Qv_Object& window) {
   Qv_Update_Display();
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
-  const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
+  Script_Steps script(Check);
   // A rubber band over the two boxes of the left canvas.
-  Qv_Windows_Test::At(start + 50, [host] { Drag(host, 25, 25, 180, 100); });
-  Qv_Windows_Test::At(start + 150, [host] {
+  script.Then([host] { Drag(host, 25, 25, 180, 100); });
+  script.Then([host] {
     Check(Count(left_canvas.widget.Get(VALUE)) == 2, "the rubber band selected the two boxes");
     // The north-west handle of the red box: a black square at (26, 26).
     Check(Qv_Windows_Test::Pixel(host, 30, 30) == Qv_Black.Get_Data()->Colour_Reference(),
           "the red box shows its handles");
     Drag(host, 45, 40, 330, 140);
   });
-  Qv_Windows_Test::At(start + 250, [host] {
+  script.Then([host] {
     Check(Parts(left_canvas.group) == 1 && Parts(right_canvas.group) == 4, "both boxes moved into the right canvas");
     Check(Count(left_canvas.widget.Get(VALUE)) == 0 && Count(right_canvas.widget.Get(VALUE)) == 2,
           "the right canvas took the selection over");
     Drag(host, 315, 140, 550, 130);
   });
-  Qv_Windows_Test::At(start + 350, [host, window] {
+  script.Then([host, window] {
     Check(trashed == 2 && Parts(right_canvas.group) == 2, "the trash took both boxes");
     const Qv_Object handler = window.Get_Slot_Object(UNDO_HANDLER);
     Check(Qv_Value_List(handler.Get(COMMAND)).Length() == 2, "the move and the drop were recorded");
     std::cout << "closing the window" << std::endl;
     Qv_Windows_Test::Request_Close(host);
   });
+  script.Run();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The scripted runs of the widget demo on the headless host: steps run in
+// The scripted runs of the widget demos on the headless host: steps run in
 // turn on the real clock, each once the input queued before it has been
 // delivered, the display has been brought up to date and what the step
 // waits for holds, however long a slow or busy build takes. A step that

@@ -24,11 +24,11 @@
 #include "values_objects/values/method_wrapper.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/buttons/button_prototypes.h"
+#include "widgets/demo/script_steps.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/widget_look.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/entry/application_main.h"
-#include "windows_layer/time/time_value.h"
 
 namespace {
 
@@ -122,9 +122,9 @@ void Click_On(Qv_Host_Window host, const Qv_Object& widget) {
 void Script(const Demo& demo) {
   Qv_Update_Display();
   const Qv_Host_Window host = Qv_Window_Drawonable(demo.window)->window;
-  const std::uint32_t start = Qv_Time::Current().Millisecond_Count();
+  Script_Steps script(Check);
   static Qv_Host_Colour box_before;
-  Qv_Windows_Test::At(start + 50, [host, demo] {
+  script.Then([host, demo] {
     box_before = Qv_Windows_Test::Pixel(host, box_corner_x, box_corner_y);
     Click_On(host, demo.motif_milk);
     Click_On(host, demo.windows_ok);
@@ -132,7 +132,7 @@ void Script(const Demo& demo) {
     Click_On(host, demo.motif_disabled);
     std::cout << "pressed Milk, OK, Tea and Disabled" << std::endl;
   });
-  Qv_Windows_Test::At(start + 150, [host, demo] {
+  script.Then([host, demo] {
     Check(demo.motif_milk.Get(VALUE).Is_Nonzero(), "the Motif check box is on");
     Check(Qv_Windows_Test::Pixel(host, box_corner_x, box_corner_y) != box_before,
           "the Motif check box is drawn sunken");
@@ -145,6 +145,7 @@ void Script(const Demo& demo) {
     std::cout << "closing the window" << std::endl;
     Qv_Windows_Test::Request_Close(host);
   });
+  script.Run();
 }
 
 }  // namespace
