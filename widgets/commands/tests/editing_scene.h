@@ -44,7 +44,7 @@ class Editing_Canvas : public selection_scene::Canvas {
   // must go without the accelerator.
   Qv_Object Attach(const Qv_Object& prototype, bool with_accelerator = true) {
     const Qv_Object command = prototype.Create();
-    command.Set(SELECTION_WIDGET, widget);
+    command.Set(SELECTION_WIDGET, widget, Qv_Set_May_Create | Qv_Set_May_Exist);
     if (!with_accelerator) command.Set(ACCELERATOR, 0);
     const Qv_Object button = Qv_Button.Create();
     button.Set(LEFT, 10 + 70 * static_cast<int>(buttons.size())).Set(TOP, 215);
@@ -57,7 +57,8 @@ class Editing_Canvas : public selection_scene::Canvas {
   // Clicks the command's button; a command held by something else runs as
   // a widget would run it, offered to the undo handler.
   void Run(const Qv_Object& command) const {
-    const Qv_Object holder(command.Get(SAVED_OLD_OWNER));
+    const Qv_Value& held = command.Get(SAVED_OLD_OWNER, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero);
+    const Qv_Object holder = Qv_Object::Value_Is_Object(held) ? Qv_Object(held) : Qv_Object();
     if (std::find(buttons.begin(), buttons.end(), holder) != buttons.end()) {
       Click(holder);
     } else {
