@@ -284,6 +284,7 @@
 #include "inspector/object_view.h"
 #include "inspector/printed_text.h"
 #include "inspector/slot_tracing.h"
+#include "inspector/value_editing.h"
 
 // toolkit/
 #include "toolkit/start_up.h"
