@@ -9,6 +9,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/slot_reading.h"
 #include "graphics/shapes/shape_support.h"
+#include "inspector/inspector_keys.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/printed_text.h"
 #include "interactors/text/text_edit_operations.h"
@@ -106,6 +107,7 @@ Qv_Object make_inspector_window(const Qv_Object& object, int x, int y, Qv_Slot_K
   Windows().push_back(window);
   Note_Windows_Changed();
   Fill_Inspector_Window(window, object);
+  Qv_Add_Inspector_Keyboard(window);
   show_object_in_window(window, object, key);
   Qv_Screen.Add_Part(window);
   auto_refresh = refreshing;
