@@ -74,6 +74,13 @@ Qv_Object Gather_Into_Group(const Qv_Value_List& objects, Qv_Value_List& places,
   return last_place;
 }
 
+// Selects the created group alone.
+void Select_Only(const Qv_Object& widget, const Qv_Object& created) {
+  Qv_Value_List only_created;
+  only_created.Add(created, true, false);
+  widget.Set(VALUE, only_created, create_or_set);
+}
+
 void Group(Qv_Object command) {
   const Qv_Object widget = Qv_Selection_Widget_Of(command);
   const Qv_Sorted_Selection sorted = Qv_Sorted_Selection_Of(widget);
@@ -88,9 +95,7 @@ void Group(Qv_Object command) {
   sorted.group.Add_Part(created);
   if (place.Valid()) Qv_Move_Object(created, place, false);
   command.Set(VALUE, created, create_or_set);
-  Qv_Value_List only_created;
-  only_created.Add(created, true, false);
-  widget.Set(VALUE, only_created, create_or_set);
+  Select_Only(widget, created);
 }
 
 void Group_Undo_Worker(const Qv_Object& command, bool undo, bool selective, bool repeat_on_new) {
@@ -120,9 +125,7 @@ void Group_Undo_Worker(const Qv_Object& command, bool undo, bool selective, bool
     Offset_Positions(Objects_Of(objects), -left, -top);
     Move_Parts_Between(objects, group, created, Qv_Object());
     group.Add_Part(created);
-    Qv_Value_List only_created;
-    only_created.Add(created, true, false);
-    widget.Set(VALUE, only_created, create_or_set);
+    Select_Only(widget, created);
   }
   command.Set(HAS_BEEN_UNDONE, !undone, create_or_set);
 }
