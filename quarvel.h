@@ -260,6 +260,10 @@
 #include "widgets/text_input/tab_traversal.h"
 #include "widgets/text_input/text_input_methods.h"
 #include "widgets/text_input/text_input_prototypes.h"
+#include "widgets/undo_dialog/undo_dialog_prototypes.h"
+#include "widgets/undo_dialog/undo_dialog_slot_keys.h"
+#include "widgets/undo_dialog/undo_layout_formulas.h"
+#include "widgets/undo_dialog/undo_menu_entries.h"
 
 // gestures/
 #include "gestures/classifier_file.h"

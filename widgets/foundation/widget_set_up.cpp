@@ -14,6 +14,7 @@
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "widgets/selection/selection_widget.h"
 #include "widgets/text_input/text_input_prototypes.h"
+#include "widgets/undo_dialog/undo_dialog_prototypes.h"
 
 namespace {
 
@@ -44,11 +45,13 @@ void Qv_Set_Up_Widgets() {
   Qv_Set_Up_Editing_Commands();
   Qv_Set_Up_Dialogs();
   Qv_Create_Rich_Text_Viewer();
+  Qv_Set_Up_Undo_Dialog();
 }
 
 void Qv_Clean_Up_Widgets() {
   Destroy(Qv_Cycle_Widget_Look_Inter);
   Destroy(Qv_Accelerator_Interactor);
+  Qv_Clean_Up_Undo_Dialog();
   Qv_Clean_Up_Dialogs();
   Qv_Clean_Up_Editing_Commands();
   Qv_Clean_Up_Selection_Widget();
