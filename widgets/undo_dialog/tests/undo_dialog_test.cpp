@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/core/core_prototypes.h"
+#include "graphics/groups/aggregates.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "interactors/commands/command.h"
 #include "interactors/commands/undo_handlers.h"
@@ -16,10 +17,12 @@
 #include "values_objects/values/shared_string.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/panels/tests/panel_test_scene.h"
+#include "widgets/scrolling/scrolling_group_prototype.h"
 #include "widgets/test_support/widget_scene.h"
 #include "widgets/undo_dialog/undo_dialog_prototypes.h"
 #include "widgets/undo_dialog/undo_dialog_slot_keys.h"
 #include "widgets/undo_dialog/undo_menu_entries.h"
+#include "windows_layer/testing/windows_test.h"
 #include "windows_layer/input/input_char.h"
 
 namespace {
@@ -77,6 +80,14 @@ struct Dialog_Scene {
   }
   Qv_Object Part(Qv_Slot_Key key) const { return dialog.Get_Slot_Object(key); }
   Qv_Object Menu() const { return Part(INTERNAL_UNDO_SCROLL_GROUP).Get_Slot_Object(INTERNAL_UNDO_MENU_OF_COMMANDS); }
+  // A press and release in the middle of item n of the dialog's panel part.
+  void Click_Item(Qv_Slot_Key panel_key, int n) const {
+    const Qv_Object panel = Part(panel_key);
+    const Qv_Object item = panel_scene::Item(panel, n);
+    Qv_Windows_Test::Click(widget_scene::Host_Window(dialog), Int(panel, LEFT) + Int(item, LEFT) + Int(item, WIDTH) / 2,
+                           Int(panel, TOP) + Int(item, TOP) + Int(item, HEIGHT) / 2);
+    widget_scene::Deliver_Queued_Input();
+  }
   std::vector<std::string> Entry_Labels() const {
     std::vector<std::string> labels;
     const Qv_Object menu = Menu();
@@ -256,6 +267,42 @@ TEST(Undo_Menu, KeepsTheChosenCommandAcrossRebuilds) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(panel_scene::Item(menu, i).Get(SELECTED).Is_Nonzero(), i == 2) << i;
   }
+}
+
+TEST(Undo_Dialog_Switches, TickingRecordsScrollingAndSelectingUntickingStops) {
+  Dialog_Scene scene;
+  Qv_Object scrolling = Qv_Scrolling_Group.Create("recorded_scrolling");
+  Qv_Object selecting = Qv_Command.Create("selecting_command");
+  Qv_Object selection = Qv_Aggregate.Create("selection_stand_in");
+  selection.Add_Part(COMMAND, selecting);
+  scene.dialog.Set(INTERNAL_SCROLLING_GROUP, scrolling).Set(SELECTION_WIDGET, selection);
+  struct Step {
+    int item;  // 0 Record Selections, 1 Record Scrolling
+    int scrolling_command, selecting_parent;
+  };
+  selecting.Set(IMPLEMENTATION_PARENT, -1, Qv_Set_May_Create | Qv_Set_May_Exist);
+  const Step steps[] = {{1, 0, -1}, {0, 0, 0}, {1, -1, 0}, {0, -1, -1}};
+  for (const Step& step : steps) {
+    scene.Click_Item(INTERNAL_UNDO_OPTIONS, step.item);
+    EXPECT_EQ(Int(scrolling, COMMAND), step.scrolling_command) << step.item;
+    EXPECT_EQ(Int(selecting, IMPLEMENTATION_PARENT), step.selecting_parent) << step.item;
+  }
+  scene.dialog.Set(INTERNAL_SCROLLING_GROUP, 0).Set(SELECTION_WIDGET, 0);
+  scrolling.Destroy();
+  selection.Destroy();
+}
+
+TEST(Undo_Dialog_Visibility, DoneHidesTheDialogAndTheShowCommandBringsItBack) {
+  Dialog_Scene scene;
+  scene.Click_Item(INTERNAL_UNDO_BUTTON_PANEL, 8);
+  EXPECT_FALSE(scene.dialog.Get(VISIBLE).Is_Nonzero());
+  Qv_Object show = Qv_Show_Undo_Dialog_Box_Command.Create("show_under_test");
+  show.Set(UNDO_DIALOG_BOX, scene.dialog, Qv_Set_May_Create | Qv_Set_May_Exist);
+  const Qv_Object_Method show_method(&qv_show_undo_box);
+  show_method(show);
+  widget_scene::Settle();
+  EXPECT_TRUE(scene.dialog.Get(VISIBLE).Is_Nonzero());
+  show.Destroy();
 }
 
 }  // namespace
