@@ -284,6 +284,7 @@
 #include "inspector/details/detail_window.h"
 #include "inspector/flashing.h"
 #include "inspector/inspector_keys.h"
+#include "inspector/inspector_mouse.h"
 #include "inspector/inspector_set_up.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"

@@ -10,6 +10,7 @@
 #include "graphics/core/slot_reading.h"
 #include "graphics/shapes/shape_support.h"
 #include "inspector/inspector_keys.h"
+#include "inspector/inspector_mouse.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/printed_text.h"
 #include "interactors/text/text_edit_operations.h"
@@ -108,6 +109,7 @@ Qv_Object make_inspector_window(const Qv_Object& object, int x, int y, Qv_Slot_K
   Note_Windows_Changed();
   Fill_Inspector_Window(window, object);
   Qv_Add_Inspector_Keyboard(window);
+  Qv_Add_Inspector_Mouse(window, true);
   show_object_in_window(window, object, key);
   Qv_Screen.Add_Part(window);
   auto_refresh = refreshing;

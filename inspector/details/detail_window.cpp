@@ -7,6 +7,7 @@
 #include "graphics/redraw/stacking.h"
 #include "graphics/window/window_methods.h"
 #include "inspector/inspector_keys.h"
+#include "inspector/inspector_mouse.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
 
@@ -23,6 +24,7 @@ Qv_Object Made_Detail_Window(const Qv_Object& main_window, Qv_Slot_Key kind) {
   window.Set(INTERNAL_DESTROY_WINDOW_METHOD, Qv_Window_Hide_Method.Get_Wrapper());
   window.Set(GROUP_OBJECT, window, Qv_Set_May_Create);
   Qv_Add_Inspector_Keyboard(window);
+  Qv_Add_Inspector_Mouse(window, false);
   Qv_Screen.Add_Part(window);
   main_window.Set(kind, window);
   return window;
