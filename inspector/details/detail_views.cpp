@@ -50,6 +50,20 @@ Qv_Slot Held_Record(const Qv_Object& object, Qv_Slot_Key key) {
   return holder.Valid() ? holder.Get_Slot(key) : Qv_Slot();
 }
 
+// The main window's selected item, its slot on the shown object and that
+// slot's record; a null record without a selection or a held slot.
+struct Selected_Slot {
+  explicit Selected_Slot(const Qv_Object& main_window)
+      : item(Selected_Item(main_window)),
+        key(item.Valid() ? Item_Slot_Key(item) : 0),
+        object(Qv_Quiet_Object(main_window, INSPECTING_OBJECT)),
+        record(item.Valid() ? Held_Record(object, key) : Qv_Slot()) {}
+  Qv_Object item;
+  Qv_Slot_Key key;
+  Qv_Object object;
+  Qv_Slot record;
+};
+
 void Add_Constraint_Line(Qv_View_Layout& layout, Qv_Constraint* constraint, int level);
 
 // One slot a formula depends on, at the level, then the slot's own
@@ -171,12 +185,9 @@ void inspect_constraints(const Qv_Object& main_window) {
 }
 
 void show_slot_properties(const Qv_Object& main_window) {
-  const Qv_Object item = Selected_Item(main_window);
-  if (!item.Valid()) return;
-  const Qv_Slot_Key key = Item_Slot_Key(item);
-  const Qv_Object object = Qv_Quiet_Object(main_window, INSPECTING_OBJECT);
-  const Qv_Slot record = Held_Record(object, key);
-  if (record.Record() == nullptr) return;
+  const Selected_Slot selected(main_window);
+  if (selected.record.Record() == nullptr) return;
+  const auto& [item, key, object, record] = selected;
   Qv_Detail_Window detail(main_window, SLOT_PROPS_WINDOW);
   Qv_View_Layout& layout = detail.Layout();
   layout.Place("Properties of the  ", Qv_Red);
@@ -204,12 +215,9 @@ void show_slot_properties(const Qv_Object& main_window) {
 }
 
 void show_slot_uses(const Qv_Object& main_window) {
-  const Qv_Object item = Selected_Item(main_window);
-  if (!item.Valid()) return;
-  const Qv_Slot_Key key = Item_Slot_Key(item);
-  const Qv_Object object = Qv_Quiet_Object(main_window, INSPECTING_OBJECT);
-  const Qv_Slot record = Held_Record(object, key);
-  if (record.Record() == nullptr) return;
+  const Selected_Slot selected(main_window);
+  if (selected.record.Record() == nullptr) return;
+  const auto& [item, key, object, record] = selected;
   Qv_Detail_Window detail(main_window, USE_SLOT_WINDOW);
   Qv_View_Layout& layout = detail.Layout();
   layout.Place("Slot  ", Qv_Red);
