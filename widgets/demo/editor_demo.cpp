@@ -167,13 +167,7 @@ Qv_Object Make_Window() {
 
 // ---- the scripted run -------------------------------------------------------
 
-int failures = 0;
-
-void Check(bool holds, const char* what) {
-  if (holds) return;
-  ++failures;
-  std::cout << "  FAILED: " << what << std::endl;
-}
+constexpr Script_Check Check = Script_Check_Holds;
 
 void Drag(Qv_Host_Window host, int x1, int y1, int x2, int y2) {
   Qv_Windows_Test::Move_Pointer_In(host, x1, y1);
@@ -229,6 +223,5 @@ int main(int argc, char** argv) {
   right_canvas = Canvas{"right", {}, {}};
   Qv_Shut_Down();
   if (!scripted) return 0;
-  std::cout << (failures == 0 ? "demo finished: every check held" : "demo finished with failures") << std::endl;
-  return failures == 0 ? 0 : 1;
+  return Script_Verdict();
 }

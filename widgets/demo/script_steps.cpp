@@ -1,6 +1,7 @@
 #include "widgets/demo/script_steps.h"
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ void Look_At(const Shared_Steps& steps, Script_Check check, std::size_t index, s
   });
 }
 
+int failed_checks = 0;
+
 }  // namespace
 
 Script_Steps& Script_Steps::Then(std::function<void()> act) {
@@ -59,4 +62,16 @@ Script_Steps& Script_Steps::When(std::function<bool()> ready, std::function<void
 void Script_Steps::Run() const {
   if (steps_.empty()) return;
   Look_At(std::make_shared<const std::vector<Script_Step>>(steps_), check_, 0, Now(), Now());
+}
+
+void Script_Check_Holds(bool holds, const char* what) {
+  if (holds) return;
+  ++failed_checks;
+  std::cout << "  FAILED: " << what << std::endl;
+}
+
+int Script_Verdict() {
+  std::cout << (failed_checks == 0 ? "demo finished: every check held" : "demo finished with failures")
+            << std::endl;
+  return failed_checks == 0 ? 0 : 1;
 }

@@ -13,6 +13,11 @@
 // Reports whether a check held, with what it checks.
 using Script_Check = void (*)(bool holds, const char* what);
 
+// The check of a scripted run: prints and counts each check that fails.
+void Script_Check_Holds(bool holds, const char* what);
+// Prints whether every check of the run held; answers the program's exit status.
+int Script_Verdict();
+
 struct Script_Step {
   std::function<bool()> ready;  // empty: waits only for delivered input
   std::function<void()> act;

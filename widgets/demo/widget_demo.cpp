@@ -142,13 +142,7 @@ Qv_Object Make_Demo_Window() {
 
 // ---- the scripted run -------------------------------------------------------
 
-int failures = 0;
-
-void Check(bool holds, const char* what) {
-  if (holds) return;
-  ++failures;
-  std::cout << "  FAILED: " << what << std::endl;
-}
+constexpr Script_Check Check = Script_Check_Holds;
 
 // The top-left corner of each area: the look shows there (Windows: the back
 // shade, Macintosh: black, Motif: the highlight).
@@ -288,6 +282,5 @@ int main(int argc, char** argv) {
   windows_vertical_bar = Qv_Object();
   Qv_Shut_Down();
   if (!scripted) return 0;
-  std::cout << (failures == 0 ? "demo finished: every check held" : "demo finished with failures") << std::endl;
-  return failures == 0 ? 0 : 1;
+  return Script_Verdict();
 }

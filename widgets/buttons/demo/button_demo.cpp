@@ -100,13 +100,7 @@ Demo Make_Demo_Window() {
 
 // ---- the scripted run -------------------------------------------------------
 
-int failures = 0;
-
-void Check(bool holds, const char* what) {
-  if (holds) return;
-  ++failures;
-  std::cout << "  FAILED: " << what << std::endl;
-}
+constexpr Script_Check Check = Script_Check_Holds;
 
 int Centre_X(const Qv_Object& widget) {
   return static_cast<int>(widget.Get(LEFT)) + static_cast<int>(widget.Get(WIDTH)) / 2;
@@ -159,6 +153,5 @@ int main(int argc, char** argv) {
   demo = Demo();
   Qv_Shut_Down();
   if (!scripted) return 0;
-  std::cout << (failures == 0 ? "demo finished: every check held" : "demo finished with failures") << std::endl;
-  return failures == 0 ? 0 : 1;
+  return Script_Verdict();
 }
