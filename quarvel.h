@@ -281,6 +281,7 @@
 
 // inspector/
 #include "inspector/details/detail_views.h"
+#include "inspector/animation_control.h"
 #include "inspector/details/detail_window.h"
 #include "inspector/flashing.h"
 #include "inspector/inspector_keys.h"
@@ -288,6 +289,7 @@
 #include "inspector/inspector_set_up.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
+#include "inspector/interactor_tracing.h"
 #include "inspector/object_view.h"
 #include "inspector/printed_text.h"
 #include "inspector/slot_tracing.h"
