@@ -280,8 +280,8 @@
 #include "gestures/type_registration.h"
 
 // inspector/
-#include "inspector/details/detail_views.h"
 #include "inspector/animation_control.h"
+#include "inspector/details/detail_views.h"
 #include "inspector/details/detail_window.h"
 #include "inspector/flashing.h"
 #include "inspector/inspector_keys.h"
