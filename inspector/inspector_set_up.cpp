@@ -8,12 +8,14 @@
 #include "graphics/core/point_in.h"
 #include "graphics/core/slot_reading.h"
 #include "graphics/loop/main_loop.h"
+#include "inspector/flashing.h"
 #include "inspector/inspector_window.h"
 #include "inspector/printed_text.h"
 #include "inspector/slot_tracing.h"
 #include "interactors/choice/choice_interactors.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/modal_wait.h"
+#include "widgets/undo_dialog/undo_button_actions.h"
 #include "windows_layer/input/input_char.h"
 
 namespace {
@@ -106,10 +108,12 @@ void Qv_Set_Up_Inspector() {
     Qv_Screen.Add_Part(prototype->Create());
   }
   Qv_Object_Error_Hook = Qv_Ask_To_Inspect_On_Error;
+  Qv_Undo_Dialog_Flash_Hook = Qv_Flash_Graphical_Object;
 }
 
 void Qv_Clean_Up_Inspector() {
   Qv_Object_Error_Hook = nullptr;
+  Qv_Undo_Dialog_Flash_Hook = nullptr;
   Qv_Clear_Slot_Traces();
   Qv_Forget_Inspector_Windows();
   Inspector_Inter = Qv_Object();

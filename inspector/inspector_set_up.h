@@ -7,12 +7,12 @@
 
 #include "values_objects/objects/object.h"
 
-// Installs the slot-set hook and the object-error hook; makes the hot-key
-// interactor prototypes on the first call, and on every call adds one more
-// instance of each to the screen.
+// Installs the slot-set hook, the object-error hook and the undo dialog's
+// flashing hook; makes the hot-key interactor prototypes on the first call,
+// and on every call adds one more instance of each to the screen.
 void Qv_Set_Up_Inspector();
 // Lets go of the prototype handles and the window list, and empties the
-// object-error hook.
+// object-error and flashing hooks.
 void Qv_Clean_Up_Inspector();
 
 // Writes "~~~ Inspecting object ..." on standard output, empties the modal

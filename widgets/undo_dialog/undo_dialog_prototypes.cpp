@@ -12,12 +12,16 @@
 #include "interactors/core/interactor_types.h"
 #include "values_objects/constraints/parameterised_formulas.h"
 #include "values_objects/lists/value_list.h"
+#include "values_objects/values/enum_type.h"
 #include "widgets/foundation/widget_prototypes.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/looks/look_formulas.h"
 #include "widgets/menus/menu_prototypes.h"
 #include "widgets/panels/panel_prototypes.h"
 #include "widgets/scrolling/scrolling_group_prototype.h"
+#include "widgets/undo_dialog/undo_button_actions.h"
+#include "widgets/undo_dialog/undo_button_states.h"
+#include "widgets/undo_dialog/undo_dialog_helpers.h"
 #include "widgets/undo_dialog/undo_dialog_slot_keys.h"
 #include "widgets/undo_dialog/undo_layout_formulas.h"
 #include "widgets/undo_dialog/undo_menu_entries.h"
@@ -43,31 +47,27 @@ struct Inner_Prototypes {
 };
 Inner_Prototypes inner;
 
-// The action commands in the button row's order; only Done acts so far, the
-// others stay inactive.
+// The action commands in the button row's order. A command without a
+// DO_METHOD changes nothing when pressed; one without an ACTIVE formula is
+// always active.
 struct Action {
   const char* name;
   const char* label;
+  const Qv_Method_Wrapper* do_method;
+  const Qv_Formula* active;
 };
-constexpr Action actions[] = {
-    {"Undo Last", "Undo Last"},
-    {"Redo undone command", "Redo Undone Command"},
-    {"Undo This", "Undo This"},
-    {"Repeat This", "Repeat This"},
-    {"Repeat This on Current Selection", "Repeat This on Current Selection"},
-    {"Flash", "Flash Object"},
-    {"Expand", "Expand"},
-    {"Mark Command", "Mark Command..."},
-    {"Done", "Done"},
+const Action actions[] = {
+    {"Undo Last", "Undo Last", &do_undo_last, &last_undoable},
+    {"Redo undone command", "Redo Undone Command", &qv_do_redo, &redoable},
+    {"Undo This", "Undo This", &do_undo_this, &selection_undoable},
+    {"Repeat This", "Repeat This", &do_repeat_this, &selection_repeatable},
+    {"Repeat This on Current Selection", "Repeat This on Current Selection", &do_repeat_this_on_new,
+     &selection_repeatable_on_new},
+    {"Flash", "Flash Object", &do_flash, &selection_flashable},
+    {"Expand", "Expand", nullptr, &selection_is_multiple},
+    {"Mark Command", "Mark Command...", nullptr, &exists_selection},
+    {"Done", "Done", &do_dismiss, nullptr},
 };
-constexpr int done_action = 8;
-
-// The dialog of the widget that did the command: the OWNER of its
-// SAVED_OLD_OWNER.
-Qv_Object Dialog_Of(const Qv_Object& command) {
-  const Qv_Object panel = Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
-  return panel.Valid() ? panel.Get_Owner_Object() : Qv_Object();
-}
 
 // 0 (record) when the check box's command is ticked, else -1.
 int Recording_Of(const Qv_Object& command) {
@@ -81,13 +81,13 @@ void dismiss(Qv_Object command) {
 }
 
 void record_scrolling(Qv_Object command) {
-  const Qv_Object dialog = Dialog_Of(command);
+  const Qv_Object dialog = qv_undo_dialog_of(command);
   const Qv_Object group = dialog.Valid() ? Object_In(dialog.Get(INTERNAL_SCROLLING_GROUP, missing_as_zero)) : Qv_Object();
   if (group.Valid()) group.Set(COMMAND, Recording_Of(command), create_or_set);
 }
 
 void record_selections(Qv_Object command) {
-  const Qv_Object dialog = Dialog_Of(command);
+  const Qv_Object dialog = qv_undo_dialog_of(command);
   const Qv_Object widget = dialog.Valid() ? Object_In(dialog.Get(SELECTION_WIDGET, missing_as_zero)) : Qv_Object();
   const Qv_Object selecting = widget.Valid() ? Object_In(widget.Get(COMMAND, missing_as_zero)) : Qv_Object();
   if (selecting.Valid()) selecting.Set(IMPLEMENTATION_PARENT, Recording_Of(command), create_or_set);
@@ -154,10 +154,21 @@ void Create_Dialog_Window() {
 
 void Create_Actions() {
   for (int i = 0; i < 9; ++i) {
-    inner.actions[i] = Qv_Command.Create(actions[i].name);
-    inner.actions[i].Set(LABEL, actions[i].label, create_or_set).Set(ACTIVE, i == done_action, create_or_set);
+    const Action& action = actions[i];
+    inner.actions[i] = Qv_Command.Create(action.name);
+    const Qv_Object& command = inner.actions[i];
+    command.Set(LABEL, action.label, create_or_set);
+    if (action.do_method != nullptr) {
+      command.Set(DO_METHOD, action.do_method, create_or_set);
+    } else {
+      command.Set(DO_METHOD, 0, create_or_set);
+    }
+    if (action.active != nullptr) {
+      command.Set(ACTIVE, action.active->Make_Constraint(), create_or_set);
+    } else {
+      command.Set(ACTIVE, true, create_or_set);
+    }
   }
-  inner.actions[done_action].Set(DO_METHOD, &do_dismiss, create_or_set);
 }
 
 void Create_Menu_And_Scrolling_Group() {
@@ -167,7 +178,7 @@ void Create_Menu_And_Scrolling_Group() {
       .Set(TOP, 0)
       .Set(FINAL_FEEDBACK_WANTED, true, create_or_set)
       .Set(ITEMS, generate_undo_menu_items.Make_Constraint(), create_or_set)
-      .Set(HOW_SET, static_cast<int>(Qv_CHOICE_TOGGLE), create_or_set);
+      .Set(HOW_SET, Qv_Value(Qv_Enum_Holder<Qv_Choice_How_Set_Type>(Qv_CHOICE_TOGGLE)), create_or_set);
 
   inner.scroll_group = Qv_Scrolling_Group.Create("UNDO_SCROLL_GROUP");
   inner.scroll_group.Set(LEFT, 5)

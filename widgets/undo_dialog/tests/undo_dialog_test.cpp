@@ -21,6 +21,7 @@
 #include "widgets/test_support/widget_scene.h"
 #include "widgets/undo_dialog/undo_dialog_prototypes.h"
 #include "widgets/undo_dialog/undo_dialog_slot_keys.h"
+#include "widgets/undo_dialog/tests/undo_dialog_scene.h"
 #include "widgets/undo_dialog/undo_menu_entries.h"
 #include "windows_layer/testing/windows_test.h"
 #include "windows_layer/input/input_char.h"
@@ -51,15 +52,13 @@ Qv_Value_List List_Of(const std::vector<Qv_Value>& values) {
 }
 
 // A shown undo dialog whose handler's history the test sets.
-struct Dialog_Scene {
-  Qv_Object handler = Qv_Multiple_Undo_Object.Create("undo_dialog_handler");
-  Qv_Object dialog = Qv_Undo_Dialog_Box.Create("undo_dialog_under_test");
+struct Dialog_Scene : undo_dialog_scene::Shown_Undo_Dialog {
+  Qv_Object handler;
   std::vector<Qv_Object> recorded;
 
-  Dialog_Scene() {
+  explicit Dialog_Scene(Qv_Object history_handler = Qv_Multiple_Undo_Object.Create("undo_dialog_handler"))
+      : Shown_Undo_Dialog("undo_dialog_under_test", history_handler), handler(history_handler) {
     handler.Set(COMMAND, 0, Qv_Set_May_Create | Qv_Set_May_Exist);
-    dialog.Set(INTERNAL_UNDO_HANDLER_TO_DISPLAY, handler);
-    Qv_Screen.Add_Part(dialog);
     widget_scene::Settle();
   }
   ~Dialog_Scene() {
@@ -77,25 +76,6 @@ struct Dialog_Scene {
     for (auto it = recorded.rbegin(); it != recorded.rend(); ++it) history.Add(static_cast<Qv_Value>(*it));
     handler.Set(COMMAND, history);
     widget_scene::Settle();
-  }
-  Qv_Object Part(Qv_Slot_Key key) const { return dialog.Get_Slot_Object(key); }
-  Qv_Object Menu() const { return Part(INTERNAL_UNDO_SCROLL_GROUP).Get_Slot_Object(INTERNAL_UNDO_MENU_OF_COMMANDS); }
-  // A press and release in the middle of item n of the dialog's panel part.
-  void Click_Item(Qv_Slot_Key panel_key, int n) const {
-    const Qv_Object panel = Part(panel_key);
-    const Qv_Object item = panel_scene::Item(panel, n);
-    Qv_Windows_Test::Click(widget_scene::Host_Window(dialog), Int(panel, LEFT) + Int(item, LEFT) + Int(item, WIDTH) / 2,
-                           Int(panel, TOP) + Int(item, TOP) + Int(item, HEIGHT) / 2);
-    widget_scene::Deliver_Queued_Input();
-  }
-  std::vector<std::string> Entry_Labels() const {
-    std::vector<std::string> labels;
-    const Qv_Object menu = Menu();
-    for (int i = 0; i < panel_scene::Item_Count(menu); ++i) {
-      const Qv_Object entry = panel_scene::Item(menu, i).Get_Slot_Object(COMMAND);
-      labels.push_back(Qv_String(entry.Get(LABEL)).Text());
-    }
-    return labels;
   }
 };
 
