@@ -28,6 +28,13 @@ Qv_Value Choice_Set() { return Qv_Enum_Holder<Qv_Choice_How_Set_Type>(Qv_CHOICE_
 
 bool Holds_Valid_Object(const Qv_Object& item, Qv_Slot_Key key) { return Qv_Quiet_Object(item, key).Valid(); }
 
+// A detail window that was made and is on show; a closed one is only
+// hidden, and refilling it would show it again.
+bool Detail_Window_Open(const Qv_Object& main_window, Qv_Slot_Key kind) {
+  const Qv_Object detail = Qv_Quiet_Object(main_window, kind);
+  return detail.Valid() && detail.Get(VISIBLE, Quiet_Read) == true;
+}
+
 // The topmost item of the event window's group under the point.
 Qv_Object Item_Under(const Qv_Object& window, int x, int y) {
   const Qv_Object group = Qv_Quiet_Object(window, GROUP_OBJECT);
@@ -140,15 +147,15 @@ void Qv_Add_Inspector_Mouse(const Qv_Object& window, bool editing) {
 
 void refresh_detail_windows(const Qv_Object& main_window, const Qv_Object& item) {
   if (item.Get(INSPECTING_SLOT_KEY, Quiet_Read) == true) {
-    if (Holds_Valid_Object(main_window, SLOT_PROPS_WINDOW)) show_slot_properties(main_window);
-    if (Holds_Valid_Object(main_window, USE_SLOT_WINDOW)) show_slot_uses(main_window);
+    if (Detail_Window_Open(main_window, SLOT_PROPS_WINDOW)) show_slot_properties(main_window);
+    if (Detail_Window_Open(main_window, USE_SLOT_WINDOW)) show_slot_uses(main_window);
   }
   const Qv_Value& constraint = item.Get(INSPECTING_CONSTRAINT, Quiet_Read);
-  if (Holds_Valid_Object(main_window, CONSTRAINT_DEP_WINDOW) && constraint.Type() == Qv_VOID_POINTER_ID &&
+  if (Detail_Window_Open(main_window, CONSTRAINT_DEP_WINDOW) && constraint.Type() == Qv_VOID_POINTER_ID &&
       constraint.Payload() != 0) {
     inspect_constraints(main_window);
   }
-  if (Holds_Valid_Object(main_window, PROTOTYPES_OWNERS_WINDOW) && Holds_Valid_Object(item, INSPECTING_OBJECT)) {
+  if (Detail_Window_Open(main_window, PROTOTYPES_OWNERS_WINDOW) && Holds_Valid_Object(item, INSPECTING_OBJECT)) {
     inspect_protos_and_owners(main_window);
   }
 }

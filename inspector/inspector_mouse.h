@@ -12,5 +12,6 @@ void Qv_Add_Inspector_Mouse(const Qv_Object& window, bool editing);
 
 // Refills the main window's open detail windows for the item: slot
 // properties and uses for a slot name, the tree for a constraint, the
-// prototypes and owners for an object. None is opened.
+// prototypes and owners for an object. None is opened, and a closed one
+// stays closed.
 void refresh_detail_windows(const Qv_Object& main_window, const Qv_Object& item);

@@ -2,7 +2,8 @@
 // prototypes and owners, the constraint tree with its depth limit and the
 // note for other constraints, the slot properties and uses; one window per
 // kind, reused and resized; placed beside the item or right of the main
-// window; closing only hides it.
+// window; closing only hides it; the open ones follow the selection made
+// by double clicks through the host queue.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "values_objects/constraints/formula.h"
 #include "tests/support/row_names.h"
 #include "values_objects/values/method_wrapper.h"
+#include "widgets/test_support/widget_scene.h"
 
 namespace {
 
@@ -291,6 +293,63 @@ TEST_F(Detail_Windows, NothingHappensWithoutWhatTheKindNeeds) {
   for (Qv_Slot_Key kind : {CONSTRAINT_DEP_WINDOW, SLOT_PROPS_WINDOW, USE_SLOT_WINDOW, PROTOTYPES_OWNERS_WINDOW}) {
     EXPECT_FALSE(Qv_Object::Value_Is_Object(window.Get(kind)) && Qv_Object(window.Get(kind)).Valid());
   }
+}
+
+// A double click on the item through the host queue, as a user selects it.
+void Double_Click_On(const Qv_Object& window, const Qv_Object& item) {
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(Qv_Convert_Coordinates(item, 3, 3, window, x, y));
+  Qv_Windows_Test::Double_Click(widget_scene::Host_Window(window), x, y);
+  widget_scene::Deliver_Queued_Input();
+}
+
+bool Shown(const Qv_Object& window) { return window.Valid() && static_cast<bool>(window.Get(VISIBLE)); }
+
+TEST_F(Detail_Windows, OpenOnesFollowTheSelectionAndNoneOpens) {
+  Qv_Object window = Open();
+  Select(window, "PLAIN");
+  show_slot_properties(window);
+  Select(window, "chain_2 ");
+  inspect_constraints(window);
+  select_view_item(window, Qv_Object());
+  inspect_protos_and_owners(window);
+  widget_scene::Settle();
+  const Qv_Object properties = Detail(window, SLOT_PROPS_WINDOW);
+  const Qv_Object tree = Detail(window, CONSTRAINT_DEP_WINDOW);
+  const Qv_Object protos = Detail(window, PROTOTYPES_OWNERS_WINDOW);
+  const std::string first_tree_line = Lines(tree, true).front();
+  auto item = [&](const std::string& prefix) {
+    const std::vector<Item> items = Items(window);
+    const Item* found = Find_Item_With_Prefix(items, prefix);
+    return found != nullptr ? found->object : Qv_Object();
+  };
+
+  // A slot name: the slot's properties follow; the tree and the prototypes
+  // stay; the uses window, never opened, does not open.
+  Double_Click_On(window, item("FROM_PROTO"));
+  EXPECT_EQ(Lines(properties, true).front(), "Properties of the  FROM_PROTO slot of  " + Text(object));
+  EXPECT_EQ(Lines(properties, true)[3], "Inherited from : " + Text(prototype));
+  EXPECT_EQ(Lines(tree, true).front(), first_tree_line);
+  EXPECT_EQ(Lines(protos, true).front(), "Prototypes for " + Text(object) + ":");
+  EXPECT_FALSE(Qv_Object::Value_Is_Object(window.Get(USE_SLOT_WINDOW)));
+
+  // A constraint: the tree follows, the properties stay.
+  Double_Click_On(window, item("chain_9 "));
+  EXPECT_EQ(Lines(tree, true).front().rfind("Dependencies of constraint chain_9 0x", 0), 0u) << Lines(tree, true).front();
+  EXPECT_EQ(Lines(properties, true).front(), "Properties of the  FROM_PROTO slot of  " + Text(object));
+
+  // An object: the prototypes and owners follow.
+  Double_Click_On(window, item(Text(prototype)));
+  EXPECT_EQ(Lines(protos, true).front(), "Prototypes for " + Text(prototype) + ":");
+
+  // A closed detail window stays closed when the selection moves on.
+  const Qv_Object_Method close(properties.Get(INTERNAL_DESTROY_WINDOW_METHOD));
+  close(properties);
+  Double_Click_On(window, item("PLAIN"));
+  EXPECT_FALSE(Shown(properties));
+  EXPECT_TRUE(Shown(tree));
+  EXPECT_TRUE(Shown(protos));
 }
 
 }  // namespace
