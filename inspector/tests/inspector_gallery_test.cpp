@@ -1,6 +1,5 @@
 // An inspector window on a sample object in each widget look, saved side by
 // side as inspector_window_gallery.png beside the test program.
-#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,14 +7,13 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "inspector/inspector_window.h"
+#include "inspector/tests/gallery_images.h"
 #include "widgets/looks/look_cycling.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
 
-std::filesystem::path Beside_Test_Program(const char* file_name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
-}
+using gallery_images::Beside_Test_Program;
 
 TEST(Inspector_Gallery, AWindowInEachLook) {
   Qv_Object sample = Qv_Rectangle.Create("gallery_sample");
@@ -33,19 +31,8 @@ TEST(Inspector_Gallery, AWindowInEachLook) {
   qv_set_default_widget_look(Qv_MOTIF_LOOK);
   sample.Destroy();
 
-  Qv_Windows_Test::Image gallery;
-  gallery.width = 0;
-  gallery.height = images.front().height;
-  for (const auto& image : images) gallery.width += image.width;
-  gallery.pixels.assign(static_cast<std::size_t>(gallery.width) * gallery.height, 0);
-  int left = 0;
   for (const auto& image : images) {
-    ASSERT_EQ(image.height, gallery.height);
-    for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) {
-        gallery.pixels[static_cast<std::size_t>(y) * gallery.width + left + x] = image.At(x, y);
-      }
-    }
+    ASSERT_EQ(image.height, images.front().height);
     // A light background behind the view, and text in its first line.
     const Qv_Host_Colour background = image.At(image.width / 2, image.height - 40);
     EXPECT_GE(background & 0xFF, 0xF0u);
@@ -54,8 +41,8 @@ TEST(Inspector_Gallery, AWindowInEachLook) {
       for (int x = 4; x < 200; ++x) inked += image.At(x, y) != background;
     }
     EXPECT_GT(inked, 50);
-    left += image.width;
   }
+  const Qv_Windows_Test::Image gallery = gallery_images::Side_By_Side(images, 0, 0);
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(gallery, Beside_Test_Program("inspector_window_gallery.png").string()));
 }
 
