@@ -6,10 +6,30 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/raster/context.h"
 #include "host/raster/geometry.h"
+
+// Sets `count` words to `value`. Runs of 4 or more are written in blocks,
+// the last block overlapping the one before it, so that no word is written
+// one at a time.
+inline void Qv_Host_Fill_Words(std::uint32_t* words, int count, std::uint32_t value) {
+  using Block_4 = std::uint32_t __attribute__((vector_size(16)));
+  using Block_8 = std::uint32_t __attribute__((vector_size(32)));
+  if (count >= 8) {
+    const Block_8 block = Block_8{} + value;
+    for (int i = 0; i + 8 < count; i += 8) std::memcpy(words + i, &block, sizeof block);
+    std::memcpy(words + count - 8, &block, sizeof block);
+  } else if (count >= 4) {
+    const Block_4 block = Block_4{} + value;
+    std::memcpy(words, &block, sizeof block);
+    std::memcpy(words + count - 4, &block, sizeof block);
+  } else {
+    for (int i = 0; i < count; ++i) words[i] = value;
+  }
+}
 
 class Qv_Host_Span_Painter {
  public:
@@ -47,7 +67,7 @@ class Qv_Host_Span_Painter {
   void Run(int y, int x0, int x1) {
     std::uint32_t* row = target_->Row(y);
     if (plain_copy_) {  // short runs (text, lines) stay inline
-      std::fill(row + x0, row + x1, colour_);
+      Qv_Host_Fill_Words(row + x0, x1 - x0, colour_);
     } else if (pattern_) {
       Pattern_Run(row, y, x0, x1);
     } else {

@@ -19,6 +19,19 @@ TEST(Polygon, NullPenFillsPixelCentresInsideSoRightAndBottomEdgesStayOut) {
             ".......\n");
 }
 
+// The notch between (2, -2), (3, -1) and (4, -2) lies above the bitmap: its
+// edges end above row 0 and cross none of its rows.
+TEST(Polygon, EdgesEndingAboveTheTopRowDoNotCrossIt) {
+  auto bitmap = Paper(7, 3);
+  Qv_Host_Context context = Inked(*bitmap, -1);
+  const Qv_Host_Point notched[] = {{0, 3}, {2, -2}, {3, -1}, {4, -2}, {6, 3}};
+  context.Polygon(notched, 5);
+  EXPECT_EQ(Picture(*bitmap),
+            ".BBBB..\n"
+            ".BBBB..\n"
+            "BBBBBB.\n");
+}
+
 TEST(Polygon, ThinPenClosesTheOutlineThroughEveryVertex) {
   auto bitmap = Paper(7, 5);
   Qv_Host_Context context = Inked(*bitmap, 1);
