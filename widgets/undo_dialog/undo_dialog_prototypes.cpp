@@ -19,6 +19,7 @@
 #include "widgets/menus/menu_prototypes.h"
 #include "widgets/panels/panel_prototypes.h"
 #include "widgets/scrolling/scrolling_group_prototype.h"
+#include "widgets/undo_dialog/mark_command/mark_command_dialog.h"
 #include "widgets/undo_dialog/undo_button_actions.h"
 #include "widgets/undo_dialog/undo_button_states.h"
 #include "widgets/undo_dialog/undo_dialog_helpers.h"
@@ -65,7 +66,7 @@ const Action actions[] = {
      &selection_repeatable_on_new},
     {"Flash", "Flash Object", &do_flash, &selection_flashable},
     {"Expand", "Expand", nullptr, &selection_is_multiple},
-    {"Mark Command", "Mark Command...", nullptr, &exists_selection},
+    {"Mark Command", "Mark Command...", &display_mark_window, &exists_selection},
     {"Done", "Done", &do_dismiss, nullptr},
 };
 
@@ -148,6 +149,7 @@ void Create_Dialog_Window() {
       .Set(INTERNAL_SCROLLING_GROUP, 0, create_or_set)
       .Set(UNDO_HANDLER, 0, create_or_set)
       .Set(INTERNAL_DESTROY_WINDOW_METHOD, Qv_Window_Hide_Method.Get_Wrapper(), create_or_set);
+  d.Add_Part(INTERNAL_MARK_COMMAND_DIALOG_BOX, Qv_Mark_Command_Dialog_Box);
   d.Add_Part(INTERNAL_UNDO_LABEL, inner.heading);
   d.Add_Part(INTERNAL_UNDO_OPTIONS, inner.options);
 }
@@ -221,6 +223,7 @@ Qv_Registered_Method<Qv_Object_Method_Type> toggle_record_selections(record_sele
 Qv_Registered_Method<Qv_Object_Method_Type> qv_show_undo_box(show_undo_box, "qv_show_undo_box");
 
 void Qv_Set_Up_Undo_Dialog() {
+  Qv_Set_Up_Mark_Command();
   Create_Heading_And_Options();
   Create_Dialog_Window();
   Create_Actions();
@@ -237,4 +240,5 @@ void Qv_Clean_Up_Undo_Dialog() {
   for (Qv_Object* prototype : {&inner.options, &inner.record_selections, &inner.record_scrolling, &inner.heading}) {
     qv_destroy_prototype(*prototype);
   }
+  Qv_Clean_Up_Mark_Command();
 }

@@ -80,18 +80,21 @@ Qv_Object qv_print_modified(std::ostream& stream, const Qv_Value& value) {
   return printed;
 }
 
+std::string qv_mark_key_name(const Qv_Value& accelerator) {
+  if (!accelerator.Is_Nonzero()) return "";
+  if (accelerator.Type() != Qv_Input_Char_Type()) {
+    Qv_Fatal_Error("** Tried to set an Qv_Input_Char with a non Qv_Input_Char wrapper.\n");
+  }
+  return Qv_Input_Char(accelerator).Name_Short_Form();
+}
+
 void qv_write_undo_entry(const Qv_Object& command, int number, std::ostream& stream, const Qv_Value& accelerator) {
   Qv_Value label = command.Get(SHORT_LABEL, quiet | Qv_Get_Errors_As_Zero);
   if (!label.Is_Nonzero()) label = command.Get(LABEL, quiet | Qv_Get_Errors_As_Zero);
   const Qv_Value modified = command.Get(OBJECT_MODIFIED, quiet | Qv_Get_Errors_As_Zero);
   const Qv_Value value = command.Get(VALUE, quiet | Qv_Get_Errors_As_Zero);
   stream << number;
-  if (accelerator.Is_Nonzero()) {
-    if (accelerator.Type() != Qv_Input_Char_Type()) {
-      Qv_Fatal_Error("** Tried to set an Qv_Input_Char with a non Qv_Input_Char wrapper.\n");
-    }
-    stream << "*(" << Qv_Input_Char(accelerator).Name_Short_Form() << ")";
-  }
+  if (accelerator.Is_Nonzero()) stream << "*(" << qv_mark_key_name(accelerator) << ")";
   stream << ". " << label << " ";
   Qv_Object printed;
   if (modified.Is_Nonzero()) printed = qv_print_modified(stream, modified);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "values_objects/constraints/formula.h"
 #include "values_objects/objects/object.h"
@@ -22,6 +23,10 @@ Qv_Object qv_single_object_of(const Qv_Value& value, bool single_only);
 // list, else the value itself. Gives back that one object, or the value when
 // it is an object, or no object.
 Qv_Object qv_print_modified(std::ostream& stream, const Qv_Value& value);
+
+// The short name of a mark key ("" for 0); a value that is no input
+// character is a fatal error.
+std::string qv_mark_key_name(const Qv_Value& accelerator);
 
 // Writes the entry text of a recorded command: its number, "*(" key ")"
 // when it is marked with an accelerator, ". ", its SHORT_LABEL (else its
