@@ -260,6 +260,8 @@
 #include "widgets/text_input/tab_traversal.h"
 #include "widgets/text_input/text_input_methods.h"
 #include "widgets/text_input/text_input_prototypes.h"
+#include "widgets/undo_dialog/mark_command/mark_command_dialog.h"
+#include "widgets/undo_dialog/mark_command/repeat_accelerators.h"
 #include "widgets/undo_dialog/undo_button_actions.h"
 #include "widgets/undo_dialog/undo_button_states.h"
 #include "widgets/undo_dialog/undo_dialog_helpers.h"
