@@ -14,11 +14,14 @@
 #include "widgets/foundation/explicit_widget_run.h"
 #include "widgets/looks/look_cycling.h"
 #include "widgets/looks/widget_look.h"
+#include "widgets/test_support/gallery_images.h"
 #include "widgets/text_input/tests/text_input_scene.h"
 #include "widgets/text_input/text_input_prototypes.h"
 
 namespace {
 
+using gallery_images::Images_Differ;
+using gallery_images::Paste;
 using Image = Qv_Windows_Test::Image;
 
 constexpr int cell_width = 170;
@@ -64,18 +67,6 @@ Image Dialog_In(const Qv_Object& prototype, Qv_Widget_Look look, const char* pro
   return image;
 }
 
-void Paste(Image& into, const Image& piece, int left, int top) {
-  for (int y = 0; y < piece.height; ++y) {
-    for (int x = 0; x < piece.width; ++x) {
-      into.pixels[static_cast<std::size_t>(top + y) * into.width + left + x] = piece.At(x, y);
-    }
-  }
-}
-
-bool Images_Differ(const Image& a, const Image& b) {
-  return a.width != b.width || a.height != b.height || a.pixels != b.pixels;
-}
-
 TEST(Dialog_Gallery, Shows_Text_Widgets_An_Alert_And_A_Text_Dialog_In_Each_Look) {
   std::vector<std::vector<Image>> rows;
   for (Qv_Widget_Look look : order) {
@@ -103,8 +94,7 @@ TEST(Dialog_Gallery, Shows_Text_Widgets_An_Alert_And_A_Text_Dialog_In_Each_Look)
     }
     top += row_height + gap;
   }
-  const std::filesystem::path path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dialog_gallery.png";
+  const std::filesystem::path path = gallery_images::Beside_Test_Program("dialog_gallery.png");
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(gallery, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
 
