@@ -13,9 +13,9 @@
 #include "inspector/details/detail_views.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
-#include "inspector/tests/gallery_images.h"
 #include "inspector/tests/view_lines.h"
 #include "values_objects/constraints/formula.h"
+#include "widgets/test_support/gallery_images.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {

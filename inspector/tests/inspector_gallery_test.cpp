@@ -7,8 +7,8 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "inspector/inspector_window.h"
-#include "inspector/tests/gallery_images.h"
 #include "widgets/looks/look_cycling.h"
+#include "widgets/test_support/gallery_images.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {

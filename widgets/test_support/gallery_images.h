@@ -1,14 +1,20 @@
-// Putting window images of several looks together into one gallery picture
-// saved beside the test program.
+// Galleries saved by the tests: where they go, and how window images of
+// several looks or windows are put together into one picture.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "windows_layer/testing/windows_test.h"
 
 namespace gallery_images {
 
 using Image = Qv_Windows_Test::Image;
+
+inline std::filesystem::path Beside_Test_Program(const char* file_name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
+}
 
 // Copies the piece into the image with its top-left corner at (left, top);
 // the piece must fit.
@@ -20,12 +26,26 @@ inline void Paste(Image& into, const Image& piece, int left, int top) {
   }
 }
 
-inline bool Images_Differ(const Image& a, const Image& b) {
-  return a.width != b.width || a.height != b.height || a.pixels != b.pixels;
+// The images in a row, tops aligned, `gap` pixels apart; what they leave
+// free has the background colour.
+inline Image Side_By_Side(const std::vector<Image>& images, int gap, Qv_Host_Colour background) {
+  Image row;
+  for (const Image& image : images) {
+    row.width += image.width;
+    row.height = std::max(row.height, image.height);
+  }
+  row.width += gap * (static_cast<int>(images.size()) - 1);
+  row.pixels.assign(static_cast<std::size_t>(row.width) * row.height, background);
+  int left = 0;
+  for (const Image& image : images) {
+    Paste(row, image, left, 0);
+    left += image.width + gap;
+  }
+  return row;
 }
 
-inline std::filesystem::path Beside_Test_Program(const char* file_name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
+inline bool Images_Differ(const Image& a, const Image& b) {
+  return a.width != b.width || a.height != b.height || a.pixels != b.pixels;
 }
 
 }  // namespace gallery_images

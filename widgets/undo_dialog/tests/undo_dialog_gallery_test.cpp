@@ -3,7 +3,6 @@
 // that Expand is active and Flash Object not) with "Record Selections"
 // ticked, side by side in each look (Motif, Windows, Macintosh), saved as
 // undo_dialog_gallery.png beside the test program.
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -53,17 +52,7 @@ TEST(Undo_Dialog_Gallery, Shows_A_History_With_A_Chosen_And_A_Marked_Command_In_
     widget_scene::Settle();
     pieces.push_back(Qv_Windows_Test::Window_Image(widget_scene::Host_Window(shown.dialog)));
   }
-  int width = gap, height = 0;
-  for (const Image& piece : pieces) {
-    width += piece.width + gap;
-    height = std::max(height, piece.height + 2 * gap);
-  }
-  Image gallery{width, height, std::vector<Qv_Host_Colour>(static_cast<std::size_t>(width) * height, background)};
-  int left = gap;
-  for (const Image& piece : pieces) {
-    gallery_images::Paste(gallery, piece, left, gap);
-    left += piece.width + gap;
-  }
+  const Image gallery = gallery_images::Side_By_Side(pieces, gap, background);
   const std::filesystem::path path = gallery_images::Beside_Test_Program("undo_dialog_gallery.png");
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(gallery, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
