@@ -6,7 +6,6 @@
 #include "graphics/layout/layout_formulas.h"
 #include "graphics/redraw/stacking.h"
 #include "graphics/text/text_objects.h"
-#include "graphics/window/window_methods.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/interactor_types.h"
@@ -148,7 +147,7 @@ void Create_Dialog_Window() {
       .Set(SELECTION_WIDGET, 0, create_or_set)
       .Set(INTERNAL_SCROLLING_GROUP, 0, create_or_set)
       .Set(UNDO_HANDLER, 0, create_or_set)
-      .Set(INTERNAL_DESTROY_WINDOW_METHOD, Qv_Window_Hide_Method.Get_Wrapper(), create_or_set);
+      .Set(INTERNAL_DESTROY_WINDOW_METHOD, &close_undo_dialog, create_or_set);
   d.Add_Part(INTERNAL_MARK_COMMAND_DIALOG_BOX, Qv_Mark_Command_Dialog_Box);
   d.Add_Part(INTERNAL_UNDO_LABEL, inner.heading);
   d.Add_Part(INTERNAL_UNDO_OPTIONS, inner.options);

@@ -10,6 +10,7 @@
 #include "graphics/shapes/shape_support.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/text/text_objects.h"
+#include "graphics/window/window_methods.h"
 #include "interactors/commands/command.h"
 #include "interactors/core/inter_state.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -183,6 +184,12 @@ void close_mark_dialog(Qv_Object dialog) {
 
 Qv_Registered_Method<Qv_Object_Method_Type> close_mark_dialog_method(close_mark_dialog, "close_mark_dialog");
 
+void close_undo(Qv_Object undo_dialog) {
+  const Qv_Object dialog = Part_Of(undo_dialog, INTERNAL_MARK_COMMAND_DIALOG_BOX);
+  if (dialog.Valid()) close_mark_dialog(dialog);
+  Qv_Window_Hide_Method(undo_dialog);
+}
+
 // The prototypes that have no handle of their own, kept for the clean-up.
 struct Inner_Prototypes {
   Qv_Object border, heading, field, this_choice, selection_choice, options, okay, cancel, remove, buttons;
@@ -285,6 +292,7 @@ Qv_Registered_Method<Qv_Object_Method_Type> mark_ok(ok, "mark_ok");
 Qv_Registered_Method<Qv_Object_Method_Type> mark_cancel(cancel, "mark_cancel");
 Qv_Registered_Method<Qv_Object_Method_Type> mark_remove(remove, "mark_remove");
 Qv_Registered_Method<Qv_Text_Edit_Method_Type> single_char_method(single_char, "single_char_method");
+Qv_Registered_Method<Qv_Object_Method_Type> close_undo_dialog(close_undo, "close_undo_dialog");
 
 void qv_show_mark_choice(const Qv_Object& command, const Qv_Object& dialog) {
   const Qv_Object repeat = qv_repeat_command_of(command);

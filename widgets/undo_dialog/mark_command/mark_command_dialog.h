@@ -39,6 +39,11 @@ extern Qv_Registered_Method<Qv_Object_Method_Type> mark_remove;
 // mouse button changes nothing.
 extern Qv_Registered_Method<Qv_Text_Edit_Method_Type> single_char_method;
 
+// "close_undo_dialog", the undo dialog's ~DESTROY_WINDOW_METHOD~: a close
+// request hides the undo dialog, first ending its Mark Command dialog's wait
+// as Cancel does, so that no hidden dialog is left waiting.
+extern Qv_Registered_Method<Qv_Object_Method_Type> close_undo_dialog;
+
 // Sets the VALUE of the dialog's ~UNDO_OPTIONS~ to 3 when the command's
 // repeat command repeats on the current selection, else 2.
 void qv_show_mark_choice(const Qv_Object& command, const Qv_Object& dialog);

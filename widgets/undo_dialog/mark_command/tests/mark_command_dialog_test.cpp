@@ -256,20 +256,36 @@ INSTANTIATE_TEST_SUITE_P(Refusals, Mark_OK_Refuses,
                                            Refusal_Row{"no_selection_widget", Refusal::No_Selection_Widget}),
                          quarvel_tests::Row_Name());
 
-TEST(Mark_Dialog_Close, Ends_The_Wait_As_Cancel_Does_And_Leaves_The_Other_Windows_Usable) {
+struct Close_Row {
+  const char* name;
+  bool undo_dialog;  // the undo dialog is closed, else the Mark Command dialog
+};
+
+class Close_Request : public ::testing::TestWithParam<Close_Row> {};
+
+TEST_P(Close_Request, Ends_The_Wait_As_Cancel_Does_And_Leaves_The_Other_Windows_Usable) {
   Mark_Scene scene("mark_close");
   scene.Duplicate("a");
   scene.Choose(1);
+  const Qv_Object closed = GetParam().undo_dialog ? scene.undo_dialog : scene.Mark_Dialog();
   scene.Mark_With([&](mark_scene::User& user) {
-    scene.Type_Key(user, mark_scene::F5).Then([&] { dialog_scene::Close(scene.Mark_Dialog()); });
+    scene.Type_Key(user, mark_scene::F5).Then([&] { dialog_scene::Close(closed); });
   });
   EXPECT_TRUE(Closed(scene));
   EXPECT_FALSE(Mark_Key(scene.Recorded(1)).Is_Nonzero());
+  EXPECT_EQ(scene.undo_dialog.Get(VISIBLE).Is_Nonzero(), !GetParam().undo_dialog);
   // The canvas takes presses again, and the dialog shows afresh.
   scene.Click_At(90, 40);
   EXPECT_EQ(scene.Selected(), "b");
+  scene.undo_dialog.Set(VISIBLE, true);
+  widget_scene::Settle();
   scene.Mark(1, mark_scene::F7);
   EXPECT_EQ(Qv_Input_Char(Mark_Key(scene.Recorded(1))), Qv_Input_Char("F7"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Close_Request,
+                         ::testing::Values(Close_Row{"of_the_mark_command_dialog", false},
+                                           Close_Row{"of_the_undo_dialog_around_it", true}),
+                         quarvel_tests::Row_Name());
 
 }  // namespace
