@@ -120,8 +120,11 @@ void qv_set_value_from_item(const Qv_Object& widget, const Qv_Object& item) {
 }
 
 void qv_set_parts_commands_old_owner(const Qv_Value_List& objects, const Qv_Object& owner) {
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Object object = Object_In(objects.Get_Nth(i));
+  // One walk of a handle of its own: Get_Nth would walk from the head for
+  // every object.
+  Qv_Value_List walk(objects);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Object object = Object_In(walk.Get());
     if (!object.Valid()) continue;
     const Qv_Object command = Object_In(object.Get(COMMAND, Qv_Get_Errors_As_Values));
     if (Is_Command(command)) command.Set(SAVED_OLD_OWNER, owner, create_or_set);

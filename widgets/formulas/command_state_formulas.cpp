@@ -36,10 +36,16 @@ bool active_and_active2(const Qv_Object& interactor) {
 }
 
 int Largest_Item_Size(const Qv_Object& panel, Qv_Slot_Key real_size, Qv_Slot_Key size) {
-  const Qv_Value_List parts(panel.Get(GRAPHICAL_PARTS));
+  // One walk of a handle of its own: Get_Nth would walk from the head for
+  // every item.
+  Qv_Value_List parts(panel.Get(GRAPHICAL_PARTS));
   int largest = 0;
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object item(parts.Get_Nth(i));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object item(parts.Get());
+    // The item's command is made first (~ITEM_TO_COMMAND runs for its
+    // effect): made later, it would change the item's size after this read
+    // and start this walk again for every item of a new panel.
+    item.Get(INTERNAL_ITEM_TO_COMMAND, Qv_Get_Errors_As_Values);
     if (!static_cast<bool>(item.Get(VISIBLE))) continue;
     const Qv_Value& real = item.Get(real_size, Qv_Get_Errors_As_Values);
     largest = std::max(largest, real.Type() == Qv_INT_ID ? static_cast<int>(real) : static_cast<int>(item.Get(size)));

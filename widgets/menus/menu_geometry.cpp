@@ -127,10 +127,12 @@ int item_width(const Qv_Object& item) {
 
 int Menu_Extent(const Qv_Object& menu, Qv_Slot_Key start, Qv_Slot_Key size) {
   const Qv_Value& parts_value = menu.Get(GRAPHICAL_PARTS, Qv_Get_Errors_As_Values);
-  const Qv_Value_List parts = Qv_Value_List::Is_List(parts_value) ? Qv_Value_List(parts_value) : Qv_Value_List();
+  Qv_Value_List parts = Qv_Value_List::Is_List(parts_value) ? Qv_Value_List(parts_value) : Qv_Value_List();
   int extent = 0;
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object part(parts.Get_Nth(i));
+  // One walk of a handle of its own: Get_Nth would walk from the head for
+  // every part.
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part(parts.Get());
     if (!static_cast<bool>(part.Get(VISIBLE))) continue;
     extent = std::max(extent, static_cast<int>(part.Get(start)) + static_cast<int>(part.Get(size)));
   }

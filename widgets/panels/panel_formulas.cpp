@@ -113,13 +113,15 @@ Qv_Formula inter_value_from_panel_value(inter_value_from_panel, "inter_value_fro
 
 Qv_Value qv_inter_value_from_panel_value(const Qv_Value& value, const Qv_Object& panel) {
   const Qv_Value& parts_value = panel.Get(GRAPHICAL_PARTS, Qv_Get_Errors_As_Values | Qv_Get_Bypass_Context);
-  const Qv_Value_List parts = Qv_Value_List::Is_List(parts_value) ? Qv_Value_List(parts_value) : Qv_Value_List();
+  Qv_Value_List parts = Qv_Value_List::Is_List(parts_value) ? Qv_Value_List(parts_value) : Qv_Value_List();
   const bool list_mode = Qv_Value_List::Is_List(value) && value.Is_Nonzero();
   const Qv_Value_List wanted = list_mode ? Qv_Value_List(value) : Qv_Value_List();
   Qv_Value_List chosen_list;
   Qv_Value chosen(0);
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object part = Object_In(parts.Get_Nth(i));
+  // One walk of a handle of its own: Get_Nth would walk from the head for
+  // every part.
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part = Object_In(parts.Get());
     if (!part.Valid()) continue;
     const Qv_Value& label_or_id = part.Get(INTERNAL_LABEL_OR_ID, Qv_Get_Errors_As_Values);
     const bool selected = list_mode ? List_Holds(wanted, label_or_id) : label_or_id == value;

@@ -42,10 +42,10 @@ Qv_Value undo_menu_items(const Qv_Object& menu) {
   const Qv_Value& history_value = handler.Get(COMMAND, missing_as_zero);
   Qv_Value_List entries;
   if (Qv_Value_List::Is_List(history_value)) {
-    const Qv_Value_List history(history_value);
+    Qv_Value_List history(history_value);
     int number = static_cast<std::int16_t>(history.Length());
-    for (int i = 0; i < history.Length(); ++i, --number) {
-      const Qv_Object recorded = Object_In(history.Get_Nth(i));
+    for (history.Move_First(); !history.No_Current_Item(); history.Move_Next(), --number) {
+      const Qv_Object recorded = Object_In(history.Get());
       if (!recorded.Valid()) continue;
       const std::string text = Entry_Text(recorded, number);
       recorded.Set(INTERNAL_RANK, number, Qv_Set_May_Create | Qv_Set_May_Exist);
