@@ -106,11 +106,12 @@ void Walk(const Qv_Object& window, Qv_Priority_List* window_list, const Qv_Input
 }  // namespace
 
 void Qv_Dispatch_Input_To_Interactors(const Qv_Object& window, const Qv_Input_Event& arrived) {
-  const Qv_Object held = window;  // the caller's handle may go with the window
   // The global event record is overwritten by nested event steps that an
   // interactor's method may run; every interactor of this walk sees the
   // event that arrived.
-  const Qv_Input_Event event = arrived;
+  Qv_Input_Event event = arrived;
+  // The handle is held: the caller's may go with the window.
+  const Qv_Object held = Qv_Modal_Key_Window(window, event);
   if (Qv_Modal_Window_Blocks(held, event)) return;
   if (Qv_Process_Deferred_Starts(event, held)) return;
   if (Qv_Dispatch_Mark_Is_Set(held)) {

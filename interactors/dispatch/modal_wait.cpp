@@ -4,8 +4,10 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/shape_support.h"
+#include "graphics/window/window_update.h"
 #include "interactors/core/inter_trace.h"
 #include "values_objects/objects/object_forward.h"
 
@@ -81,6 +83,23 @@ void Qv_Remove_Modal_Window(const Qv_Object& window) {
   if (Qv_Modal_Window_List.Length() == 0) return;
   Qv_Modal_Window_List.Move_Nth(-1);
   if (Qv_Modal_Window_List.Find(static_cast<Qv_Value>(window))) Qv_Modal_Window_List.Delete();
+}
+
+Qv_Object Qv_Modal_Key_Window(const Qv_Object& window, Qv_Input_Event& event) {
+  Drop_Invalid_Front_Entries();
+  const int code = event.input_char.Code();
+  const bool key = event.input_char.Click_Count() == 0 && code > 0 && (code < Qv_CODE_LEFT || code > Qv_CODE_MOUSE);
+  if (!key || Qv_Modal_Window_List.Length() == 0 || !window.Valid()) return window;
+  const Qv_Object front(Qv_Modal_Window_List.Get_Nth(0));
+  if (front == window) return window;
+  for (Qv_Object owner = front.Get_Owner_Object(); owner.Valid() && !Qv_Is_Screen(owner);
+       owner = owner.Get_Owner_Object()) {
+    if (owner != window) continue;
+    Qv_Convert_Coordinates(window, event.x, event.y, front, event.x, event.y);
+    if (Qv_Drawonable* drawonable = Qv_Window_Drawonable(front)) event.drawonable = drawonable;
+    return front;
+  }
+  return window;
 }
 
 bool Qv_Modal_Window_Blocks(const Qv_Object& window, const Qv_Input_Event& event) {

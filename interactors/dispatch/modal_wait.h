@@ -27,6 +27,12 @@ void Qv_Finish_Pop_Up_Waiting(const Qv_Object& window, const Qv_Value& value);
 void Qv_Add_Modal_Window(const Qv_Object& window);
 // Removes the first entry equal to the window; absent windows are ignored.
 void Qv_Remove_Modal_Window(const Qv_Object& window);
+// The window a key that arrived in the window is for: the front modal window
+// when it lies inside that window (a modal dialog shown as a part of the
+// window that has the keyboard), with the event's position moved into the
+// dialog's coordinates; otherwise the window itself. Pointer input stays
+// where it arrived.
+Qv_Object Qv_Modal_Key_Window(const Qv_Object& window, Qv_Input_Event& event);
 // Whether a modal window keeps the event from the window: true when the
 // window lies outside the front modal window (entries no longer valid are
 // dropped first). Presses and keys that are kept back beep.

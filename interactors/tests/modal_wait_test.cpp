@@ -204,6 +204,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Blocking_Case{"PressInASubWindowPasses", "LEFT_DOWN", true, false, 0}),
     quarvel_tests::Row_Name());
 
+struct Key_Routing_Case {
+  const char* name;
+  const char* character;
+  bool front_inside_main;  // the modal window is a sub-window of the main window, else a window of its own
+  bool routed;             // the event goes to the modal window
+};
+
+class Modal_Key_Routing : public Modal_Wait_Test,
+                          public ::testing::WithParamInterface<Key_Routing_Case> {};
+
+TEST_P(Modal_Key_Routing, SendsKeysOfTheEnclosingWindowToAModalSubWindow) {
+  const Key_Routing_Case& c = GetParam();
+  inner = Make_Window("modal_sub_window");
+  (c.front_inside_main ? main_window : Qv_Screen).Add_Part(inner);
+  inner.Set(VISIBLE, true);
+  Qv_Update_Display();
+  Qv_Add_Modal_Window(inner);
+  Qv_Input_Event event;
+  event.input_char = Qv_Input_Char(c.character);
+  event.x = 30;
+  event.y = 25;
+  const Qv_Object target = Qv_Modal_Key_Window(main_window, event);
+  EXPECT_EQ(target, c.routed ? inner : main_window);
+  // The sub-window sits at (10, 10) of the main window.
+  EXPECT_EQ(event.x, c.routed ? 20 : 30);
+  EXPECT_EQ(event.y, c.routed ? 15 : 25);
+  EXPECT_EQ(Qv_Modal_Key_Window(inner, event), inner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, Modal_Key_Routing,
+    ::testing::Values(Key_Routing_Case{"FunctionKeyGoesToTheSubWindow", "F5", true, true},
+                      Key_Routing_Case{"CharacterGoesToTheSubWindow", "CONTROL_a", true, true},
+                      Key_Routing_Case{"PressStaysWhereItArrived", "LEFT_DOWN", true, false},
+                      Key_Routing_Case{"KeyStaysWhenTheModalWindowIsElsewhere", "F5", false, false}),
+    quarvel_tests::Row_Name());
+
 TEST_F(Modal_Wait_Test, AModalWindowThatWentAwayBlocksNothing) {
   Qv_Add_Modal_Window(dialog);
   dialog.Destroy();

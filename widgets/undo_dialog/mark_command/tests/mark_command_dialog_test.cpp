@@ -99,9 +99,12 @@ TEST(Mark_Key_Field, Keeps_Only_The_Last_Key_Typed_And_Ignores_Clicks) {
         .Then(note_text)
         .Then([&] { scene.Click_Key_Field(); })
         .Then(note_text)
-        .Then([&] { scene.Press(mark_scene::Cancel); });
+        // A click on a choice ends the key's edit; a click in the field takes keys again.
+        .Then([&] { scene.Click_Choice(1); })
+        .Then([&] { scene.Click_Key_Field(); });
+    scene.Type_Key(user, mark_scene::F5).Then(note_text).Then([&] { scene.Press(mark_scene::Cancel); });
   });
-  EXPECT_EQ(texts, (std::vector<std::string>{"F5", "^k", "SHFT-F7", "SHFT-F7"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"F5", "^k", "SHFT-F7", "SHFT-F7", "F5"}));
   // Cancel marked nothing.
   EXPECT_FALSE(Mark_Key(scene.Recorded(1)).Is_Nonzero());
   EXPECT_FALSE(qv_repeat_command_of(scene.Recorded(1)).Valid());

@@ -138,11 +138,10 @@ class Mark_Scene : public editing_scene::Editing_Canvas {
   }
 
   // User actions while the Mark Command dialog waits.
-  // Keys go to the window that has the keyboard, so the user first clicks
-  // in the key field (which the field ignores); then types the key with the
-  // modifier held.
+  // Types the key with the modifier held; keys typed in the undo dialog
+  // reach the Mark Command dialog waiting in it.
   User& Type_Key(User& user, int key, int modifier = 0) const {
-    return user.Then([this] { Click_Key_Field(); }).Then([key, modifier] {
+    return user.Then([key, modifier] {
       if (modifier != 0) Qv_Windows_Test::Hold(modifier);
       Qv_Windows_Test::Tap(key);
       if (modifier != 0) Qv_Windows_Test::Let_Go(modifier);
