@@ -11,6 +11,7 @@
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/constraints/formula.h"
 #include "values_objects/constraints/formula_records.h"
+#include "values_objects/constraints/nested_validation.h"
 #include "values_objects/constraints/parameterised_formulas.h"
 #include "values_objects/constraints/web.h"
 #include "values_objects/lists/linked_list.h"

@@ -1,12 +1,9 @@
 // Running a formula: the formula context through which its procedure reads
 // and writes slots, and the dependency records it keeps in reading order.
-#include <algorithm>
-#include <unordered_set>
-#include <vector>
-
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/constraints/formula.h"
 #include "values_objects/constraints/formula_records.h"
+#include "values_objects/constraints/nested_validation.h"
 #include "values_objects/objects/object_data.h"
 
 using namespace qv_objects;
@@ -20,71 +17,6 @@ Qv_Pool& qv_formulas::Dependency_Pool() {
   static Qv_Pool* pool = new Qv_Pool(sizeof(Qv_Formula_Dependency));
   return *pool;
 }
-
-namespace {
-
-// A read of an invalid slot in a formula validates it at once, which runs
-// its formula, whose reads validate theirs: down a chain the validations
-// nest once per link. They nest directly down to this depth; below it a
-// read first validates, from an explicit list, the invalid slots that the
-// slot's formula read in its last run and theirs in turn, deepest first
-// and in reading order, as the nested runs would finish them, so that
-// chains of any length fit on the stack.
-constexpr int Direct_Read_Depth = 1000;
-int read_depth = 0;
-
-bool Needs_Validation(const Qv_Slot_Record* slot) {
-  return ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) &&
-         (slot->flags & Qv_Slot_Validating) == 0;
-}
-
-// The slots the formula that validates the slot next read in its last run
-// (none when that constraint is not a formula).
-Qv_Formula_Dependency_Iterator Reads_Of(const Qv_Slot_Record* slot) {
-  const Qv_Constraint* next = slot->invalid != nullptr ? slot->invalid->constraint : nullptr;
-  if (!Formula_Constraint::Test(next)) return Qv_Formula_Dependency_Iterator(nullptr);  // past the end
-  Qv_Formula_Dependency_Iterator reads(static_cast<const Formula_Constraint*>(next));
-  reads.Move_First();
-  return reads;
-}
-
-// Validates the invalid slots below the slot, deepest first; the slot
-// itself is left to the caller.
-void Validate_Below(Qv_Slot_Record* slot) {
-  struct Frame {
-    Qv_Slot_Record* slot;
-    Qv_Formula_Dependency_Iterator reads;
-  };
-  std::vector<Frame> frames;
-  std::unordered_set<const Qv_Slot_Record*> met{slot};
-  frames.push_back(Frame{slot, Reads_Of(slot)});
-  while (!frames.empty()) {
-    Frame& top = frames.back();
-    Qv_Slot_Record* below = nullptr;
-    for (; !top.reads.Past_End() && below == nullptr; top.reads.Move_Next()) {
-      Qv_Slot_Record* read = top.reads.Get().Record();
-      if (Needs_Validation(read) && met.insert(read).second) below = read;
-    }
-    if (below != nullptr) {
-      frames.push_back(Frame{below, Reads_Of(below)});
-      continue;
-    }
-    Qv_Slot_Record* finished = top.slot;
-    frames.pop_back();
-    if (finished != slot) Validate(finished);
-  }
-}
-
-// Out of line, so that the read of a valid slot stays as short as before.
-[[gnu::noinline]] bool Validate_Read(Qv_Slot_Record* slot) {
-  if (read_depth >= Direct_Read_Depth) [[unlikely]] Validate_Below(slot);
-  ++read_depth;
-  const bool kept = Validate(slot);
-  --read_depth;
-  return kept;
-}
-
-}  // namespace
 
 // Current while a formula's procedure runs. Reads are recorded as the
 // formula's dependencies, reusing the records of the last run in order;
@@ -101,7 +33,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     if ((flags & Qv_Get_Bypass_Context) != 0) return Qv_Default_Context.Get(object, key, flags);
     Qv_Slot_Record* slot = Record_Read(Data_Of(object), key);
     if ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) {
-      if (!Validate_Read(slot)) return Missing_Slot_Error();
+      if (!qv_constraints::Validate_Read(slot)) return Missing_Slot_Error();
     }
     return slot->value;
   }

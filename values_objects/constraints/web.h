@@ -139,6 +139,11 @@ class Web_Constraint final : public Qv_Constraint {
   Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot new_slot) override;
   const char* Get_Name() override { return "*WEB*"; }
 
+  // The first of the inputs reported invalid that the web's next validation
+  // validates before it runs (newest first through next_pending; those with
+  // an event are passed over), or null when it validates none.
+  const Qv_Web_Input* First_Pending_Input() const { return initialised_ && !valid_ && !busy_ ? pending_ : nullptr; }
+
  private:
   friend class Qv_Web;
   friend class Qv_Web_Init;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "values_objects/constraints/constraint_context.h"
+#include "values_objects/constraints/nested_validation.h"
 #include "values_objects/constraints/web.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/support/pool.h"
@@ -39,7 +40,7 @@ class Qv_Web_Context final : public Qv_Constraint_Context {
     if ((flags & Qv_Get_Bypass_Context) != 0) return Qv_Default_Context.Get(object, key, flags);
     Qv_Slot_Record* slot = Materialise(Data_Of(object), key);
     if (web_->Input_Of(slot) == nullptr) Add_Dependency(slot, web_);
-    if (!qv_objects::Validate(slot)) return Missing_Slot_Error();
+    if (!qv_constraints::Validate_Read(slot)) return Missing_Slot_Error();
     return slot->value;
   }
 
@@ -292,13 +293,24 @@ void Web_Constraint::Free_Output(Qv_Web_Output* output) {
   Output_Pool().Free(output);
 }
 
+namespace {
+
+// The outputs from the position on, but the skipped one.
+Qv_Slot_Record* Next_Output(Qv_Invalidation_Sequence& sequence) {
+  auto* output = static_cast<const Qv_Web_Output*>(sequence.position);
+  if (output != nullptr && output == sequence.skipped) output = output->next;
+  if (output == nullptr) return nullptr;
+  sequence.position = output->next;
+  return output->slot;
+}
+
+}  // namespace
+
 void Web_Constraint::Invalidate_Outputs(const Qv_Web_Input* cause) {
-  for (Qv_Web_Output* output = outputs_; output != nullptr;) {
-    Qv_Web_Output* next = output->next;
-    if (output != cause->output) Invalidate(output->slot, this);
-    output = next;
-  }
+  // Marked first: a validation asked for while the outputs' dependants are
+  // told computes the web again.
   valid_ = false;
+  Invalidate_Each_Ending_Notice(this, Qv_Invalidation_Sequence{Next_Output, outputs_, cause->output});
 }
 
 // --- Notices ----------------------------------------------------------------------
@@ -371,7 +383,7 @@ bool Web_Constraint::Validate_For(Qv_Slot_Record* computed, Qv_Value& value, boo
       pending_ = input->next_pending;
       input->next_pending = nullptr;
       input->pending = false;
-      if (!input->has_event) qv_objects::Validate(input->slot);
+      if (!input->has_event) qv_constraints::Validate_Read(input->slot);
     }
     if (first_event_ != nullptr) {
       if (validate_ != nullptr) {

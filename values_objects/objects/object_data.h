@@ -248,6 +248,19 @@ void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
 // it does: deep in a chain, the telling of the record's dependants is left
 // to the walk that sent the notice, so the stack does not grow with the chain.
 void Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint);
+// Slots that a constraint's notice invalidates one after another: next
+// gives each in turn from the position and moves it on, skipping the
+// skipped one, and gives null at the end.
+struct Qv_Invalidation_Sequence {
+  Qv_Slot_Record* (*next)(Qv_Invalidation_Sequence& sequence);
+  const void* position;
+  const void* skipped;
+};
+// Invalidates each slot of the sequence for the constraint, in order, as
+// the last thing the constraint's notice does: deep in a chain the walk
+// that sent the notice goes on with the sequence, telling each slot's
+// dependants before it takes the next slot, as the direct calls would.
+void Invalidate_Each_Ending_Notice(Qv_Constraint* constraint, const Qv_Invalidation_Sequence& sequence);
 void Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause);
 void Note_Changed(Qv_Slot_Record* record, Qv_Constraint* cause);
 // Returns the constraint the slot now holds, or null when it declined.

@@ -89,35 +89,39 @@ constexpr int Direct_Invalidation_Depth = 1000;
 int invalidation_depth = 0;
 
 // A slot whose dependants are being told that it became invalid: the next
-// node to tell, and the constraint behind the invalidation.
+// node to tell, and the constraint behind the invalidation. A frame without
+// a record stands for the sequence of slots on top of the sequence stack,
+// which the cause invalidates one after another.
 struct Telling {
   Qv_Slot_Record* record;
   Qv_Constraint* cause;
   Qv_Dependant_Node* node;
 };
 
-// The frames of the tellings under way below the direct depth, innermost
-// last. Plain data without a destructor: it lives for the whole run, like
-// the record pools, so that objects released at exit still find it.
-struct Telling_Stack {
-  Telling* frames = nullptr;
+// The frames of the walk, innermost last. Plain data without a destructor:
+// it lives for the whole run, like the record pools, so that objects
+// released at exit still find it.
+template <typename Frame>
+struct Frame_Stack {
+  Frame* frames = nullptr;
   std::size_t count = 0;
   std::size_t capacity = 0;
 
-  void Push(const Telling& telling) {
+  void Push(const Frame& frame) {
     if (count == capacity) Grow();
-    frames[count++] = telling;
+    frames[count++] = frame;
   }
   void Grow() {
     capacity = capacity == 0 ? 256 : capacity * 2;
-    auto* grown = static_cast<Telling*>(std::malloc(capacity * sizeof(Telling)));
+    auto* grown = static_cast<Frame*>(std::malloc(capacity * sizeof(Frame)));
     if (grown == nullptr) Qv_Fatal_Error("** Out of memory for the invalidation of a long chain.");
-    if (count != 0) std::memcpy(grown, frames, count * sizeof(Telling));
+    if (count != 0) std::memcpy(grown, frames, count * sizeof(Frame));
     std::free(frames);
     frames = grown;
   }
 };
-Telling_Stack tellings;
+Frame_Stack<Telling> tellings;
+Frame_Stack<Qv_Invalidation_Sequence> sequences;
 
 // The constraint whose invalidation notice the walk is sending now. Its
 // invalidation of its own slot is the last thing the notice does, so the
@@ -136,12 +140,35 @@ inline void End_Telling(Qv_Slot_Record* record) {
   record->flags &= ~Qv_Slot_Invalidating;
 }
 
+void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice);
+
+// Invalidates the next slot of the sequence frame at top, whose dependants
+// the walk tells next, or ends the frame after the last slot.
+void Tell_Next_Of_Sequence(std::size_t top) {
+  Qv_Invalidation_Sequence& sequence = sequences.frames[sequences.count - 1];
+  Qv_Slot_Record* slot = sequence.next(sequence);
+  if (slot == nullptr) {
+    --sequences.count;
+    tellings.count = top;
+    return;
+  }
+  Qv_Constraint* cause = tellings.frames[top].cause;
+  Qv_Constraint* outer = told_by_walk;
+  told_by_walk = cause;
+  Invalidate_Record(slot, cause, true);
+  told_by_walk = outer;
+}
+
 // Tells the dependants of the frames above base, depth first, as the
 // recursion would: a frame added while a dependant was told is finished
 // before the next dependant of its parent is told.
 void Walk_Tellings(std::size_t base) {
   while (tellings.count > base) {
     const std::size_t top = tellings.count - 1;
+    if (tellings.frames[top].record == nullptr) {
+      Tell_Next_Of_Sequence(top);
+      continue;
+    }
     Qv_Dependant_Node* node = tellings.frames[top].node;
     if (node == nullptr) {
       tellings.count = top;
@@ -209,6 +236,18 @@ void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
 
 void qv_objects::Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   Invalidate_Record(record, constraint, true);
+}
+
+void qv_objects::Invalidate_Each_Ending_Notice(Qv_Constraint* constraint, const Qv_Invalidation_Sequence& sequence) {
+  if (told_by_walk == constraint) {
+    // The walk that told the constraint goes on with the sequence.
+    told_by_walk = nullptr;
+    sequences.Push(sequence);
+    tellings.Push(Telling{nullptr, constraint, nullptr});
+    return;
+  }
+  Qv_Invalidation_Sequence rest = sequence;
+  while (Qv_Slot_Record* slot = rest.next(rest)) Invalidate(slot, constraint);
 }
 
 void qv_objects::Store_Computed_Value(Qv_Slot_Record* record, const Qv_Value& value, Qv_Constraint* cause) {

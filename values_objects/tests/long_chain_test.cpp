@@ -1,6 +1,6 @@
-// Chains of formulas far longer than the depth the stack allows for
-// recursion: their propagation and their destruction, and the order of the
-// demons either way.
+// Chains of formulas and webs far longer than the depth the stack allows
+// for recursion: their propagation and their destruction, and the order of
+// the demons either way.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "tests/support/row_names.h"
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/constraints/formula.h"
+#include "values_objects/constraints/web.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/tests/object_test_support.h"
 
@@ -198,6 +199,196 @@ TEST_F(Long_Chains, MillionFormulasPropagateAndAreDestroyedWhenTheLastHandleGoes
   EXPECT_EQ(destroyed, Length);
   EXPECT_EQ(input.Get_Slot(Value_Key()).Record()->dependants, nullptr);
 }
+
+// --- Chains through webs ------------------------------------------------------------
+
+Qv_Slot_Key Input_Key() {
+  static const Qv_Slot_Key key = Key("INPUT");
+  return key;
+}
+
+Qv_Slot_Key Previous_Key() {
+  static const Qv_Slot_Key key = Key("PREVIOUS");
+  return key;
+}
+
+Qv_Slot_Key Next_Key() {
+  static const Qv_Slot_Key key = Key("NEXT");
+  return key;
+}
+
+bool made_through_value(Qv_Slot slot) { return slot.Key() == Value_Key(); }
+
+// A web following the object in PREVIOUS: its input is that object's
+// VALUE, its output its own VALUE, which it sets to the input plus 1. The
+// followed object names its follower in NEXT.
+void declare_following(Qv_Slot slot, Qv_Web_Init& init) {
+  Qv_Object self = slot.Owning_Object();
+  init.Note_Input(self.Get(Previous_Key(), Qv_Get_Bypass_Context), Value_Key());
+  init.Add_Output(self, Value_Key());
+}
+
+void keep_following(Qv_Web_Events& events) {
+  events.Move_First();
+  Qv_Object followed = events.Get().Owning_Object();
+  Qv_Object self = followed.Get(Next_Key(), Qv_Get_Bypass_Context);
+  self.Set(Value_Key(), int(followed.Get(Value_Key())) + 1);
+}
+
+const Qv_Web Following_Web(made_through_value, declare_following, keep_following);
+
+// A web of one object: VALUE is INPUT plus 1.
+void declare_adding(Qv_Slot slot, Qv_Web_Init& init) {
+  Qv_Object self = slot.Owning_Object();
+  init.Note_Input(self, Input_Key());
+  init.Add_Output(self, Value_Key());
+}
+
+void keep_adding(Qv_Web_Events& events) {
+  events.Move_First();
+  Qv_Object self = events.Get().Owning_Object();
+  self.Set(Value_Key(), int(self.Get(Input_Key())) + 1);
+}
+
+const Qv_Web Adding_Web(made_through_value, declare_adding, keep_adding);
+
+// Puts into VALUE of the object a web that follows the other object. The
+// slots of both ways get no validation demon.
+void Web_Follow(const Qv_Object& object, const Qv_Object& followed) {
+  object.Add(Previous_Key(), followed);
+  followed.Add(Next_Key(), object);
+  object.Add(Value_Key(), 0);
+  object.Set(Value_Key(), Following_Web.Make_Constraint());
+  object.Get(Value_Key());
+  object.Get_Slot(Value_Key()).Set_Demon_Bits(0);
+}
+
+// Puts into INPUT of the object a formula following the other object, and
+// into VALUE a web adding 1 to INPUT.
+void Formula_And_Web_Follow(const Qv_Object& object, const Qv_Object& followed) {
+  Qv_Formula follower = Follow;
+  followed.Data()->Add_Reference();
+  follower.Set_Data(followed.Data());
+  object.Add(Input_Key(), follower.Make_Constraint());
+  follower.Set_Data(nullptr);
+  object.Add(Value_Key(), 0);
+  object.Set(Value_Key(), Adding_Web.Make_Constraint());
+  object.Get(Value_Key());
+  object.Get_Slot(Input_Key()).Set_Demon_Bits(0);
+  object.Get_Slot(Value_Key()).Set_Demon_Bits(0);
+}
+
+struct Web_Chain_Case {
+  const char* name;
+  int links;
+  void (*follow)(const Qv_Object& object, const Qv_Object& followed);
+  int added_per_link;
+};
+
+class Web_Chains : public Long_Chains, public testing::WithParamInterface<Web_Chain_Case> {};
+
+// Slots without a validation demon: the read of the end validates the
+// whole chain, from the deepest link up.
+TEST_P(Web_Chains, DeepChainReadLazilyFromTheEndIsComputed) {
+  const Web_Chain_Case& c = GetParam();
+  Qv_Object input = prototype.Create();
+  input.Add(Value_Key(), 0);
+  std::vector<Qv_Object> chain;
+  chain.reserve(c.links);
+  Qv_Object last = input;
+  for (int i = 0; i < c.links; ++i) {
+    chain.push_back(prototype.Create());
+    c.follow(chain.back(), last);
+    last = chain.back();
+  }
+  prototype.Get_Queue().Invoke();
+  for (int value : {1, 7}) {
+    input.Set(Value_Key(), value);
+    EXPECT_EQ(int(last.Get(Value_Key())), value + c.links * c.added_per_link);
+    EXPECT_EQ(int(chain[c.links / 2].Get(Value_Key())), value + (c.links / 2 + 1) * c.added_per_link);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, Web_Chains,
+    testing::Values(Web_Chain_Case{"ShortWebs", 4, Web_Follow, 1},
+                    Web_Chain_Case{"ShortFormulasAndWebs", 4, Formula_And_Web_Follow, 2},
+                    Web_Chain_Case{"DeepWebs", 300000, Web_Follow, 1},
+                    Web_Chain_Case{"DeepFormulasAndWebs", 200000, Formula_And_Web_Follow, 2}),
+    quarvel_tests::Row_Name());
+
+Qv_Slot_Key Copy_Key() {
+  static const Qv_Slot_Key key = Key("COPY");
+  return key;
+}
+
+// A web of two outputs following the object in PREVIOUS: its input is that
+// object's COPY, and it sets its own VALUE and COPY to the input plus 1.
+// COPY, declared last, is invalidated first, and the next web follows it.
+void declare_copying(Qv_Slot slot, Qv_Web_Init& init) {
+  Qv_Object self = slot.Owning_Object();
+  init.Note_Input(self.Get(Previous_Key(), Qv_Get_Bypass_Context), Copy_Key());
+  init.Add_Output(self, Value_Key());
+  init.Add_Output(self, Copy_Key());
+}
+
+void keep_copying(Qv_Web_Events& events) {
+  events.Move_First();
+  Qv_Object followed = events.Get().Owning_Object();
+  Qv_Object self = followed.Get(Next_Key(), Qv_Get_Bypass_Context);
+  const int value = int(followed.Get(Copy_Key())) + 1;
+  self.Set(Value_Key(), value);
+  self.Set(Copy_Key(), value);
+}
+
+const Qv_Web Copying_Web(made_through_value, declare_copying, keep_copying);
+
+class Web_Invalidation_Order : public Long_Chains, public testing::WithParamInterface<Chain_Case> {};
+
+// Each output's dependants are told before the web's next output is
+// invalidated, however deep the chain: the invalidation demons queue every
+// COPY down the chain, then the VALUEs from the deepest up.
+TEST_P(Web_Invalidation_Order, EachOutputsDependantsAreToldBeforeTheNextOutput) {
+  const int length = GetParam().length;
+  demons.Install_Slot_Demon(
+      2,
+      [](Qv_Slot slot) {
+        events.push_back(slot.Owning_Object().Get_Name() + std::string(slot.Key() == Copy_Key() ? ".COPY" : ".VALUE"));
+      },
+      Qv_Demon_On_Invalidation);
+  Qv_Object input = prototype.Create("input");
+  input.Add(Copy_Key(), 0);
+  std::vector<Qv_Object> chain;
+  std::vector<std::string> expected;
+  Qv_Object last = input;
+  for (int i = 1; i <= length; ++i) {
+    Qv_Object object = prototype.Create(("n" + std::to_string(i)).c_str());
+    object.Add(Previous_Key(), last);
+    last.Add(Next_Key(), object);
+    object.Add(Copy_Key(), 0);
+    object.Add(Value_Key(), 0);
+    object.Set(Value_Key(), Copying_Web.Make_Constraint());
+    object.Get(Value_Key());
+    object.Get_Slot(Value_Key()).Set_Demon_Bits(2);
+    object.Get_Slot(Copy_Key()).Set_Demon_Bits(2);
+    expected.push_back("n" + std::to_string(i) + ".COPY");
+    chain.push_back(object);
+    last = object;
+  }
+  for (int i = length; i >= 1; --i) expected.push_back("n" + std::to_string(i) + ".VALUE");
+  prototype.Get_Queue().Invoke();
+  events.clear();
+
+  input.Set(Copy_Key(), 1);
+  prototype.Get_Queue().Invoke();
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(int(last.Get(Value_Key())), length + 1);
+  EXPECT_EQ(int(chain[length / 2].Get(Copy_Key())), length / 2 + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Web_Invalidation_Order,
+                         testing::Values(Chain_Case{"Short", 4}, Chain_Case{"BeyondTheDepthOfRecursion", 2500}),
+                         quarvel_tests::Row_Name());
 
 }  // namespace
 }  // namespace object_tests
