@@ -90,8 +90,8 @@ int invalidation_depth = 0;
 
 // A slot whose dependants are being told that it became invalid: the next
 // node to tell, and the constraint behind the invalidation. A frame without
-// a record stands for the sequence of slots on top of the sequence stack,
-// which the cause invalidates one after another.
+// a record (and without a node) stands for the sequence of slots on top of
+// the sequence stack, which the cause invalidates one after another.
 struct Telling {
   Qv_Slot_Record* record;
   Qv_Constraint* cause;
@@ -161,27 +161,30 @@ void Tell_Next_Of_Sequence(std::size_t top) {
 
 // Tells the dependants of the frames above base, depth first, as the
 // recursion would: a frame added while a dependant was told is finished
-// before the next dependant of its parent is told.
+// before the next dependant of its parent is told. A frame moves on to its
+// next node before the notice, which leaves the list's links alone (nodes
+// removed meanwhile stay linked, new ones go in front).
 void Walk_Tellings(std::size_t base) {
   while (tellings.count > base) {
-    const std::size_t top = tellings.count - 1;
-    if (tellings.frames[top].record == nullptr) {
-      Tell_Next_Of_Sequence(top);
-      continue;
-    }
-    Qv_Dependant_Node* node = tellings.frames[top].node;
+    Telling& top = tellings.frames[tellings.count - 1];
+    Qv_Dependant_Node* node = top.node;
     if (node == nullptr) {
-      tellings.count = top;
-      End_Telling(tellings.frames[top].record);
+      if (top.record == nullptr) {
+        Tell_Next_Of_Sequence(tellings.count - 1);
+        continue;
+      }
+      --tellings.count;
+      End_Telling(top.record);
       continue;
     }
+    top.node = node->next;
     if (Qv_Constraint* dependant = node->constraint) {
+      // The frame may move while the dependant is told.
       Qv_Constraint* outer = told_by_walk;
       told_by_walk = dependant;
-      dependant->Invalidated(Qv_Slot(tellings.frames[top].record), tellings.frames[top].cause);
+      dependant->Invalidated(Qv_Slot(top.record), top.cause);
       told_by_walk = outer;
     }
-    tellings.frames[top].node = node->next;
   }
 }
 
