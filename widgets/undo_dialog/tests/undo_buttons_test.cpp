@@ -24,19 +24,18 @@ using quarvel_tests::PrintTo;
 using undo_dialog_scene::Button;
 using undo_dialog_scene::Shown_Undo_Dialog;
 
-constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
-
-int history_calls = 0;
-void count_call(Qv_Object) { ++history_calls; }
-void count_repeat_on_new(Qv_Object, Qv_Value) { ++history_calls; }
+// The undo and repeat methods of the commands whose buttons' states are
+// looked at: the handler's tests only ask whether a command has them.
+void change_nothing(Qv_Object) {}
+void change_nothing_on_new(Qv_Object, Qv_Value) {}
 // Repeating on new objects is allowed while something is selected.
 bool allowed_when_selected(Qv_Object, Qv_Value selection) {
   return Qv_Value_List::Is_List(selection) && Qv_Value_List(selection).Length() > 0;
 }
 
-Qv_Registered_Method<Qv_Object_Method_Type> count_call_wrapper(count_call, "undo_buttons_test_count_call");
-Qv_Registered_Method<Qv_Selective_Repeat_New_Method_Type> count_repeat_on_new_wrapper(
-    count_repeat_on_new, "undo_buttons_test_count_repeat_on_new");
+Qv_Registered_Method<Qv_Object_Method_Type> change_nothing_wrapper(change_nothing, "undo_buttons_test_change_nothing");
+Qv_Registered_Method<Qv_Selective_Repeat_New_Method_Type> change_nothing_on_new_wrapper(
+    change_nothing_on_new, "undo_buttons_test_change_nothing_on_new");
 Qv_Registered_Method<Qv_Selective_New_Allowed_Method_Type> allowed_when_selected_wrapper(
     allowed_when_selected, "undo_buttons_test_allowed_when_selected");
 
@@ -58,9 +57,9 @@ Qv_Object Command_For(const Editing_Canvas& canvas, Modified modified, bool undo
       break;
   }
   for (Qv_Slot_Key key : {UNDO_METHOD, REDO_METHOD, SELECTIVE_UNDO_METHOD, SELECTIVE_REPEAT_SAME_METHOD}) {
-    command.Set(key, &count_call_wrapper);
+    command.Set(key, &change_nothing_wrapper);
   }
-  command.Set(SELECTIVE_REPEAT_ON_NEW_METHOD, &count_repeat_on_new_wrapper);
+  command.Set(SELECTIVE_REPEAT_ON_NEW_METHOD, &change_nothing_on_new_wrapper);
   const auto answer = [](bool yes) {
     return yes ? Qv_Selective_Allowed_Return_True.Get_Wrapper() : Qv_Selective_Allowed_Return_False.Get_Wrapper();
   };
@@ -151,7 +150,7 @@ TEST(Undo_Button_States_Faults, AHandlerTestOfAnotherMethodTypeStopsTheProgram) 
       {
         Editing_Canvas canvas("undo_button_fault");
         Shown_Undo_Dialog shown("undo_button_fault_dialog", canvas.handler);
-        canvas.handler.Set(SELECTIVE_UNDO_ALLOWED, &count_call_wrapper);
+        canvas.handler.Set(SELECTIVE_UNDO_ALLOWED, &change_nothing_wrapper);
         const Qv_Object command = Command_For(canvas, Modified::One_Object, true, true, true);
         shown.Menu().Set(VALUE, Record(canvas.handler, command));
         widget_scene::Settle();
