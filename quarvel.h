@@ -203,6 +203,7 @@
 #include "widgets/commands/editing_commands.h"
 #include "widgets/commands/editing_method_types.h"
 #include "widgets/commands/editing_support.h"
+#include "widgets/commands/file_commands.h"
 #include "widgets/commands/group_commands.h"
 #include "widgets/commands/quit_command.h"
 #include "widgets/commands/set_property_command.h"

@@ -5,6 +5,7 @@
 #include "widgets/commands/copy_commands.h"
 #include "widgets/commands/cycle_value_command.h"
 #include "widgets/commands/editing_support.h"
+#include "widgets/commands/file_commands.h"
 #include "widgets/commands/group_commands.h"
 #include "widgets/commands/quit_command.h"
 #include "widgets/commands/set_property_command.h"
@@ -35,10 +36,11 @@ void Qv_Set_Up_Editing_Commands() {
   Qv_Create_Stacking_Commands();
   Qv_Create_Quit_Command();
   Qv_Create_Cycle_Value_Command();
+  Qv_Create_File_Commands();
 }
 
 void Qv_Clean_Up_Editing_Commands() {
-  for (Qv_Object* handle : {&Qv_Cycle_Value_Command, &Qv_Quit_No_Ask_Command, &Qv_To_Bottom_Objects_Command,
+  for (Qv_Object* handle : {&Qv_Save_As_Command, &Qv_Save_Command, &Qv_Open_Command, &Qv_Cycle_Value_Command, &Qv_Quit_No_Ask_Command, &Qv_To_Bottom_Objects_Command,
                             &Qv_To_Top_Objects_Command, &Qv_Redo_Command, &Qv_Undo_Command, &Qv_Ungroup_Objects_Command,
                             &Qv_Group_Objects_Command,
                             &Qv_Duplicate_Objects_Command, &Qv_Paste_Objects_Command,

@@ -1,5 +1,5 @@
 // The start-up of the standard editing commands that applications put into
-// buttons, menu items and menu bars. It makes the quit command.
+// buttons, menu items and menu bars.
 #pragma once
 
 // Called by the widget start-up after the widget families it builds on.

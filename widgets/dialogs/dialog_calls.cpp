@@ -97,6 +97,10 @@ Qv_Value Qv_Ask_Text_In_Dialog(const Qv_Value_List& prompt_lines, const Qv_Strin
   const Qv_Object dialog = Take_Dialog(text_input_free_list, Qv_Text_Input_Dialog);
   dialog.Set(ITEMS, static_cast<Qv_Value>(prompt_lines), create_or_set);
   Set_Waiting_Methods(dialog.Get_Slot_Object(COMMAND));
+  // The answer reaches the dialog's VALUE through its command's VALUE, which
+  // a reused dialog still holds from the last answer: it starts from the
+  // initial text too, so that typing the last answer again changes it.
+  dialog.Get_Slot_Object(COMMAND).Set(VALUE, initial, create_or_set);
   dialog.Set(VALUE, initial, create_or_set);
   Show_On_Screen(dialog, x, y);
   Qv_Explicit_Widget_Start(Text_Field_Of(dialog), Qv_Value(initial.Text()));

@@ -6,6 +6,7 @@
 // the application's own.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,17 @@ TEST(Alert, Its_Ok_Button_And_Return_Both_Dismiss_It) {
     EXPECT_FALSE(static_cast<bool>(shown.Get(VISIBLE)));
     EXPECT_FALSE(shown.Get_Owner_Object().Valid());  // off the screen between uses
   }
+}
+
+// A dialog taken from the free list again answers what is typed into it,
+// the answer of its last use included.
+TEST(Text_Dialog, A_Reused_Dialog_Answers_The_Text_Typed_Again) {
+  std::vector<std::string> answers;
+  for (int use = 0; use < 3; ++use) {
+    User().Then([] { dialog_scene::Type_In_Dialog("Grace\n"); });
+    answers.push_back(Describe(Ask_Text()));
+  }
+  EXPECT_EQ(answers, (std::vector<std::string>{"\"Grace\"", "\"Grace\"", "\"Grace\""}));
 }
 
 TEST(Text_Dialog, Return_And_Ok_Do_Nothing_While_The_Input_Is_Not_Valid) {
