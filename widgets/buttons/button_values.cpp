@@ -7,6 +7,7 @@
 #include "interactors/core/inter_trace.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/explicit_operations.h"
+#include "widgets/commands/cycle_value_command.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {
@@ -69,11 +70,18 @@ void do_button_inter_command(Qv_Object command) {
   widget.Set(VALUE, new_value, create_or_set);
   command.Set(OLD_VALUE, old_value, create_or_set);
   command.Set(VALUE, new_value, create_or_set);
-  if (parent.Valid()) {
-    parent.Set(OLD_VALUE, parent.Get(VALUE, Qv_Get_Errors_As_Values), create_or_set);
-    parent.Set(VALUE, new_value, create_or_set);
-  }
+  if (parent.Valid()) qv_record_value_in_parent(parent, new_value);
 }
+
+}  // namespace
+
+void qv_record_value_in_parent(const Qv_Object& parent, const Qv_Value& value) {
+  if (Qv_Cycle_Value_Command.Valid() && parent.Derives_From(Qv_Cycle_Value_Command)) return;
+  parent.Set(OLD_VALUE, parent.Get(VALUE, Qv_Get_Errors_As_Values), create_or_set);
+  parent.Set(VALUE, value, create_or_set);
+}
+
+namespace {
 
 void Undo_Or_Repeat(const Qv_Object& command, bool undo, bool selective) {
   const Qv_Object interactor = Object_In(command.Get(SAVED_OLD_OWNER, Qv_Get_Errors_As_Values));

@@ -34,6 +34,13 @@ extern Qv_Formula Qv_Panel_Set_Old_Owner_To_Me;
 // else 0; the command records the old and new values, and so does its
 // IMPLEMENTATION_PARENT (the widget's command) when it has one.
 extern Qv_Registered_Method<Qv_Object_Method_Type> button_inter_command_do;
+// The widget's command (the parent of its interactor's command) records the
+// widget's new value: OLD_VALUE its VALUE before, VALUE the new one. A
+// cycle-value command is left alone: its VALUE is the index it steps itself
+// when it runs next, and a label-or-ID or 0 written there would make it
+// start from the wrong label (or from the first one on every other press).
+void qv_record_value_in_parent(const Qv_Object& parent, const Qv_Value& value);
+
 // "Qv_Widget_Inter_Command_Undo" (undo and redo: swaps the command's VALUE
 // and OLD_VALUE and gives the widget the swapped value),
 // "Qv_Widget_Inter_Command_Selective_Undo" (gives the widget the command's

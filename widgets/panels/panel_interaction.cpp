@@ -10,6 +10,7 @@
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/explicit_operations.h"
 #include "values_objects/lists/value_list.h"
+#include "widgets/buttons/button_values.h"
 #include "widgets/foundation/widget_slot_keys.h"
 
 namespace {
@@ -61,9 +62,8 @@ void inter_for_panel_do(Qv_Object command) {
     parent_value = new_value;
   }
   if (parent.Valid()) {
-    parent.Set(OLD_VALUE, parent.Get(VALUE, Qv_Get_Errors_As_Values), create_or_set);
     Trace_Setting("DO method setting the Qv_VALUE of parent", parent, parent_value);
-    parent.Set(VALUE, parent_value, create_or_set);
+    qv_record_value_in_parent(parent, parent_value);
   }
   command.Set(IMPLEMENTATION_PARENT, parent, create_or_set);
 }

@@ -9,6 +9,7 @@
 #include "tests/support/row_names.h"
 #include "values_objects/values/shared_string.h"
 #include "widgets/commands/cycle_value_command.h"
+#include "widgets/panels/panel_prototypes.h"
 #include "widgets/commands/tests/editing_scene.h"
 
 namespace {
@@ -88,5 +89,56 @@ TEST(Cycle_Value_Undo, Undo_Redo_Selective_Undo_And_Repeat_Move_The_Source_Comma
   EXPECT_EQ(Label(command), "C");
   command.Destroy();
 }
+
+}  // namespace
+
+namespace {
+
+// Where the command is held: directly by a button, or as the item of a
+// button panel (as in a menu). Either widget records its own value in the
+// command it holds, which must not reset the command's index.
+struct Holder_Row {
+  const char* name;
+  bool in_panel;
+};
+
+class Cycle_Value_Held : public ::testing::TestWithParam<Holder_Row> {};
+
+TEST_P(Cycle_Value_Held, Cycles_With_Each_Click_And_Undoes_Back) {
+  Editing_Canvas canvas("cycle_held");
+  Qv_Object command;
+  Qv_Object clicked;
+  if (GetParam().in_panel) {
+    command = Qv_Cycle_Value_Command.Create();
+    Qv_Value_List items;
+    items.Add(Qv_Value(command), true, false);
+    Qv_Object panel = Qv_Button_Panel.Create();
+    panel.Set(LEFT, 10).Set(TOP, 215).Set(ITEMS, items);
+    canvas.window.Add_Part(panel);
+    widget_scene::Settle();
+    clicked = panel;  // its only item fills it
+  } else {
+    command = canvas.Attach(Qv_Cycle_Value_Command);
+    clicked = command.Get_Slot_Object(SAVED_OLD_OWNER);
+  }
+  command.Set(LABEL_LIST, Labels({"On", "Off"}));
+  widget_scene::Settle();
+  std::vector<std::string> labels{Label(command)};
+  for (int click = 0; click < 3; ++click) {
+    canvas.Click(clicked);
+    widget_scene::Settle();
+    labels.push_back(Label(command));
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"On", "Off", "On", "Off"}));
+  EXPECT_EQ(static_cast<int>(command.Get(VALUE)), 1);
+  canvas.Undo();
+  EXPECT_EQ(Label(command), "On");
+  canvas.Redo();
+  EXPECT_EQ(Label(command), "Off");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, Cycle_Value_Held,
+                         ::testing::Values(Holder_Row{"button", false}, Holder_Row{"panel_item", true}),
+                         quarvel_tests::Row_Name());
 
 }  // namespace
