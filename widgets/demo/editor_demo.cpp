@@ -1,22 +1,29 @@
 // The editor demo: two canvases of rectangles and lines, each with a
 // selection widget (listed in each other's MULTI_SELECTIONS, so a selection
-// lives in one canvas at a time and moves between them), and a trash can
-// beside them that takes the objects dropped on it and turns red while it
-// would accept them. A click selects, shift-click toggles, a drag on empty
-// space selects with a rubber band, a drag on the selection moves it, a
-// press on a handle grows the object. The program prints each selection
-// ("left selects 2"), each move ("moved 2 into right") and each drop
-// ("trashed 2"); the window's undo handler records them. Closing the window
-// ends the program.
+// lives in one canvas at a time and moves between them), a trash can beside
+// them that takes the objects dropped on it and turns red while it would
+// accept them, and under the trash a fill palette and an On/Off button that
+// shows or hides the trash. A menu bar holds File (Open..., Save, Save As...,
+// Quit) and Edit (Undo, Redo, Cut, Copy, Paste, Duplicate, Clear, Clear All,
+// Group, Ungroup, To Top, To Bottom), each with its accelerator. A click
+// selects, shift-click toggles, a drag on empty space selects with a rubber
+// band, a drag on the selection moves it, a press on a handle grows the
+// object. The program prints each selection ("left selects 2"), each move
+// ("moved 2 into right"), each drop ("trashed 2"), each save ("saving 1 and
+// 2 shapes") and each open ("opened 1 and 2 shapes"); the window's undo
+// handler records the commands. Closing the window ends the program.
 //
-// With the argument --scripted (on the headless host) the program drags
-// itself: a rubber band over two shapes of the left canvas, a drag of both
-// into the right canvas, and a drag of them onto the trash; it checks the
-// objects, the selections and the handles' pixels after each, closes its
-// window and exits with 0 when every check held.
+// With the argument --scripted (on the headless host) the program runs its
+// own script of drags, clicks, keys and menu choices (editor_script.h),
+// saving into the directory given after it (the system's temporary
+// directory without one), closes its window and exits with 0 when every
+// check held.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
@@ -24,7 +31,6 @@
 #include "graphics/groups/aggregates.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/shapes/standard_shapes.h"
-#include "graphics/window/window_update.h"
 #include "interactors/commands/undo_handlers.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "toolkit/start_up.h"
@@ -32,20 +38,21 @@
 #include "values_objects/lists/value_list.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/values/method_wrapper.h"
+#include "widgets/demo/editor_commands.h"
+#include "widgets/demo/editor_script.h"
 #include "widgets/demo/script_steps.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/selection/drop_targets.h"
 #include "widgets/selection/selection_method_types.h"
 #include "widgets/selection/selection_widget.h"
-#include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/entry/application_main.h"
-#include "windows_layer/testing/windows_test.h"
 
 namespace {
 
-constexpr int canvas_top = 10, canvas_width = 230, canvas_height = 250;
+constexpr int canvas_top = 40, canvas_width = 230, canvas_height = 250;
 constexpr int left_canvas_x = 10, right_canvas_x = 250;
-constexpr int trash_x = 500, trash_y = 80, trash_size = 100;
+constexpr int trash_x = 500, trash_y = 40, trash_size = 100;
+constexpr int tools_top = 150;
 
 struct Canvas {
   const char* name;
@@ -106,15 +113,16 @@ Qv_Formula trash_colour_formula(trash_colour, "trash_colour");
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
-Qv_Object Box(const Qv_Object& owner, int left, int top, int width, int height, const Qv_Style& fill) {
-  Qv_Object box = Qv_Rectangle.Create();
+Qv_Object Box(const Qv_Object& owner, const Qv_Object& prototype, int left, int top, int width, int height,
+              const Qv_Style& fill) {
+  Qv_Object box = prototype.Create();
   box.Set(LEFT, left).Set(TOP, top).Set(WIDTH, width).Set(HEIGHT, height).Set(FILL_STYLE, fill);
   owner.Add_Part(box);
   return box;
 }
 
 void Line(const Qv_Object& owner, int x1, int y1, int x2, int y2) {
-  Qv_Object line = Qv_Line.Create();
+  Qv_Object line = Editor_Line().Create();
   line.Set(X1, x1).Set(Y1, y1).Set(X2, x2).Set(Y2, y2).Set(LINE_STYLE, Qv_Line_2);
   owner.Add_Part(line);
 }
@@ -124,7 +132,7 @@ void Make_Canvas(const Qv_Object& window, Canvas& canvas, int left) {
   Qv_Object frame = Qv_Group.Create((std::string(canvas.name) + "_frame").c_str());
   frame.Set(LEFT, left).Set(TOP, canvas_top).Set(WIDTH, canvas_width).Set(HEIGHT, canvas_height);
   window.Add_Part(frame);
-  Box(frame, 0, 0, canvas_width, canvas_height, Qv_White).Set(LINE_STYLE, Qv_Black);
+  Box(frame, Qv_Rectangle, 0, 0, canvas_width, canvas_height, Qv_White).Set(LINE_STYLE, Qv_Black);
   canvas.group = Qv_Group.Create((std::string(canvas.name) + "_canvas").c_str());
   canvas.group.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, canvas_width).Set(HEIGHT, canvas_height);
   frame.Add_Part(canvas.group);
@@ -135,9 +143,17 @@ void Make_Canvas(const Qv_Object& window, Canvas& canvas, int left) {
   frame.Add_Part(canvas.widget);
 }
 
-Qv_Object Make_Window() {
-  Qv_Object window = Qv_Window.Create("editor_demo_window");
-  window.Set(TITLE, "Editor demo").Set(LEFT, 40).Set(TOP, 40).Set(WIDTH, 620).Set(HEIGHT, 270);
+struct Editor {
+  Qv_Object window;
+  Qv_Object trash;
+  Editor_Controls controls;
+};
+
+Editor Make_Editor() {
+  Editor editor;
+  Qv_Object& window = editor.window;
+  window = Qv_Window.Create("editor_demo_window");
+  window.Set(TITLE, "Editor demo").Set(LEFT, 40).Set(TOP, 40).Set(WIDTH, 620).Set(HEIGHT, 300);
   window.Set(FILL_STYLE, Qv_Motif_Light_Gray, create_or_set);
   window.Set(UNDO_HANDLER, Qv_Multiple_Undo_Object.Create("editor_demo_history"));
   Make_Canvas(window, left_canvas, left_canvas_x);
@@ -151,62 +167,25 @@ Qv_Object Make_Window() {
   left_canvas.widget.Set(MULTI_SELECTIONS, both);
   right_canvas.widget.Set(MULTI_SELECTIONS, both);
 
-  Box(left_canvas.group, 20, 20, 50, 40, Qv_Red);
-  Box(left_canvas.group, 100, 30, 50, 40, Qv_Blue);
+  Box(left_canvas.group, Editor_Box(), 20, 20, 50, 40, Qv_Red);
+  Box(left_canvas.group, Editor_Box(), 100, 30, 50, 40, Qv_Blue);
   Line(left_canvas.group, 30, 150, 120, 200);
-  Box(right_canvas.group, 40, 20, 60, 40, Qv_Green);
+  Box(right_canvas.group, Editor_Box(), 40, 20, 60, 40, Qv_Green);
   Line(right_canvas.group, 20, 200, 150, 230);
 
   trash_command = Qv_Drop_Target_Command.Create("trash_command");
   trash_command.Set(LABEL, "Trash").Set(DO_METHOD, &trash_objects_wrapper);
-  Qv_Object trash = Box(window, trash_x, trash_y, trash_size, trash_size, Qv_Motif_Gray);
-  trash.Set(DROP_TARGET, trash_command, create_or_set).Set(FILL_STYLE, trash_colour_formula.Make_Constraint());
+  editor.trash = Box(window, Qv_Rectangle, trash_x, trash_y, trash_size, trash_size, Qv_Motif_Gray);
+  editor.trash.Set(DROP_TARGET, trash_command, create_or_set).Set(FILL_STYLE, trash_colour_formula.Make_Constraint());
+  const Editor_Canvases canvases{left_canvas.group, left_canvas.widget, right_canvas.group, right_canvas.widget};
+  editor.controls = Add_Editor_Controls(window, canvases, editor.trash, trash_x, tools_top);
   Qv_Screen.Add_Part(window);
-  return window;
+  return editor;
 }
 
-// ---- the scripted run -------------------------------------------------------
-
-constexpr Script_Check Check = Script_Check_Holds;
-
-void Drag(Qv_Host_Window host, int x1, int y1, int x2, int y2) {
-  Qv_Windows_Test::Move_Pointer_In(host, x1, y1);
-  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
-  for (int step = 1; step <= 8; ++step) {
-    Qv_Windows_Test::Move_Pointer_In(host, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
-  }
-  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
-}
-
-int Parts(const Qv_Object& group) { return Count(group.Get(GRAPHICAL_PARTS)); }
-
-void Script(const Qv_Object& window) {
-  Qv_Update_Display();
-  const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
-  Script_Steps script(Check);
-  // A rubber band over the two boxes of the left canvas.
-  script.Then([host] { Drag(host, 25, 25, 180, 100); });
-  script.Then([host] {
-    Check(Count(left_canvas.widget.Get(VALUE)) == 2, "the rubber band selected the two boxes");
-    // The north-west handle of the red box: a black square at (26, 26).
-    Check(Qv_Windows_Test::Pixel(host, 30, 30) == Qv_Black.Get_Data()->Colour_Reference(),
-          "the red box shows its handles");
-    Drag(host, 45, 40, 330, 140);
-  });
-  script.Then([host] {
-    Check(Parts(left_canvas.group) == 1 && Parts(right_canvas.group) == 4, "both boxes moved into the right canvas");
-    Check(Count(left_canvas.widget.Get(VALUE)) == 0 && Count(right_canvas.widget.Get(VALUE)) == 2,
-          "the right canvas took the selection over");
-    Drag(host, 315, 140, 550, 130);
-  });
-  script.Then([host, window] {
-    Check(trashed == 2 && Parts(right_canvas.group) == 2, "the trash took both boxes");
-    const Qv_Object handler = window.Get_Slot_Object(UNDO_HANDLER);
-    Check(Qv_Value_List(handler.Get(COMMAND)).Length() == 2, "the move and the drop were recorded");
-    std::cout << "closing the window" << std::endl;
-    Qv_Windows_Test::Request_Close(host);
-  });
-  script.Run();
+std::string Directory_For_Files(int argc, char** argv) {
+  if (argc > 2) return argv[2];
+  return (std::filesystem::temp_directory_path() / ("quarvel_editor_demo_" + std::to_string(getpid()))).string();
 }
 
 }  // namespace
@@ -214,13 +193,18 @@ void Script(const Qv_Object& window) {
 int main(int argc, char** argv) {
   const bool scripted = argc > 1 && std::strcmp(argv[1], "--scripted") == 0;
   Qv_Start_Up();
-  Qv_Object window = Make_Window();
-  if (scripted) Script(window);
+  Editor editor = Make_Editor();
+  if (scripted) {
+    const Editor_Canvases canvases{left_canvas.group, left_canvas.widget, right_canvas.group, right_canvas.widget};
+    Script_Editor_Demo({editor.window, canvases, editor.controls, editor.trash, &trashed,
+                        Directory_For_Files(argc, argv)});
+  }
   Qv_Run_Main_Loop();
-  window = Qv_Object();
+  editor = Editor();
   if (trash_command.Valid()) trash_command.Destroy();
   left_canvas = Canvas{"left", {}, {}};
   right_canvas = Canvas{"right", {}, {}};
+  Release_Editor_Controls();
   Qv_Shut_Down();
   if (!scripted) return 0;
   return Script_Verdict();

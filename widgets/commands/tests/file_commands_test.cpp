@@ -3,6 +3,7 @@
 // files that cannot be read or written or hold no value list (malformed
 // files among them), the old file kept whole when a save fails, and a saved
 // list of objects read back equal.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,10 +122,10 @@ void Write_File(const std::filesystem::path& path, const std::string& text) { st
 class File_Commands : public ::testing::Test {
  protected:
   File_Commands() : canvas("files") {
-    static int counter = 0;
-    directory = std::filesystem::temp_directory_path() /
-                ("quarvel_file_commands_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(directory);
+    // A new directory of its own, whatever other test processes made.
+    std::string name = (std::filesystem::temp_directory_path() / "quarvel_file_commands_XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
+    directory = name;
     open = canvas.Attach(Qv_Open_Command);
     save = canvas.Attach(Qv_Save_Command);
     save_as = canvas.Attach(Qv_Save_As_Command);

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Runs the editor demo on a virtual X display, dragging with xdotool: a
+# Runs the editor demo on a virtual X display, driving it with xdotool: a
 # rubber band over the two boxes of the left canvas selects them (their
 # handles appear in the screen dump), a drag moves them into the right
-# canvas, and a drag onto the trash can drops them; a close ends the program
+# canvas, and a drag onto the trash can drops them. A click selects the
+# green box, Control+C copies it, a click on empty space deselects and
+# Control+V pastes the copy into the left canvas (it appears in the dump),
+# Control+Z takes it away. Control+S asks for a file name, which is typed
+# into the dialog; Delete clears the green box; Control+O with RETURN
+# (the saved name is proposed) brings it back. A close ends the program
 # with exit code 0.
 # Usage: editor_demo_on_x11.sh EDITOR_DEMO X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
@@ -27,24 +32,75 @@ drag() {
   xdotool mouseup 1
 }
 
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+}
+
+# Keys go to the editor's window, which takes the focus back from a dialog.
+editor_keys() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers "$@"
+}
+
+# Waits for the file-name dialog and types the text and RETURN into it.
+answer_dialog() {
+  local dialog
+  dialog=$(x11_find_window "Text Input Dialog") || exit 1
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+  sleep 0.3
+  [ -n "$1" ] && xdotool type --delay 20 "$1"
+  xdotool key --clearmodifiers Return
+}
+
+rm -rf "$work/files"
+mkdir -p "$work/files"
 x11_start "$work/demo" "$program"
 window=$(x11_find_window "Editor demo") || exit 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# The red box's top-left corner (client 30, 30) is drawn red first.
-x11_expect_pixel $((X + 35)) $((Y + 35)) FF0000 "the red box"
+# The red box's top-left corner (client 30, 60) is drawn red first.
+x11_expect_pixel $((X + 35)) $((Y + 65)) FF0000 "the red box"
 
-drag "$window" 25 25 180 100
+drag "$window" 25 55 180 130
 x11_expect_line "left selects 2"
-# Its north-west handle: a black square around client (30, 30).
-x11_expect_pixel $((X + 30)) $((Y + 30)) 000000 "the red box's north-west handle"
+# Its north-west handle: a black square around client (30, 60).
+x11_expect_pixel $((X + 30)) $((Y + 60)) 000000 "the red box's north-west handle"
 
-drag "$window" 45 40 330 140
+drag "$window" 45 70 330 170
 x11_expect_line "moved 2 into right"
-x11_expect_pixel $((X + 320)) $((Y + 145)) FF0000 "the red box in the right canvas"
+x11_expect_pixel $((X + 320)) $((Y + 175)) FF0000 "the red box in the right canvas"
 
-drag "$window" 315 140 550 130
+drag "$window" 315 170 550 100
 x11_expect_line "trashed 2"
+
+click "$window" 320 80
+x11_expect_line "right selects 1"
+editor_keys ctrl+c
+click "$window" 200 80
+x11_expect_line "left selects 0"
+x11_expect_pixel $((X + 80)) $((Y + 80)) FFFFFF "empty space in the left canvas"
+editor_keys ctrl+v
+x11_expect_pixel $((X + 80)) $((Y + 80)) 00FF00 "the pasted copy of the green box"
+editor_keys ctrl+z
+x11_expect_pixel $((X + 80)) $((Y + 80)) FFFFFF "the copy taken away by Control+Z"
+
+editor_keys ctrl+s
+answer_dialog "$work/files/drawing.qv"
+x11_expect_line "saving 1 and 2 shapes"
+for _ in $(seq 100); do [ -s "$work/files/drawing.qv" ] && break; sleep 0.1; done
+[ -s "$work/files/drawing.qv" ] || x11_fail "Control+S wrote no file"
+
+click "$window" 320 80
+x11_expect_line "right selects 1"
+editor_keys Delete
+x11_expect_pixel $((X + 320)) $((Y + 80)) FFFFFF "the green box cleared"
+
+editor_keys ctrl+o
+answer_dialog ""
+x11_expect_line "opened 1 and 2 shapes"
+x11_expect_pixel $((X + 320)) $((Y + 80)) 00FF00 "the green box opened again"
 
 x11_close_window "$window"
 x11_expect_exit 0
-echo "editor demo: the rubber band showed the handles, the drag moved the boxes across, the trash took them"
+echo "editor demo: the rubber band showed the handles, the boxes moved across and into the trash, the pasted copy appeared and went with Control+Z, and the drawing saved with Control+S came back with Control+O"
