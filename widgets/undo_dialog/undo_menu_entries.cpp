@@ -9,6 +9,7 @@
 #include "values_objects/lists/value_list.h"
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/values/shared_string.h"
+#include "widgets/undo_dialog/mark_command/repeat_accelerators.h"
 #include "widgets/undo_dialog/undo_dialog_slot_keys.h"
 #include "windows_layer/input/input_char.h"
 
@@ -23,7 +24,7 @@ Qv_Object Object_In(const Qv_Value& value) {
 
 std::string Entry_Text(const Qv_Object& command, int number) {
   std::ostringstream text;
-  qv_write_undo_entry(command, number, text, command.Get(INTERNAL_MARK_ACCELERATOR, missing_as_zero));
+  qv_write_undo_entry(command, number, text, qv_mark_key_of(command));
   std::string entry = text.str();
   if (entry.size() > static_cast<std::size_t>(Qv_Undo_Entry_Most_Characters)) {
     entry.resize(Qv_Undo_Entry_Most_Characters);

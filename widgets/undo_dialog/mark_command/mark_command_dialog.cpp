@@ -99,7 +99,7 @@ void display_mark(Qv_Object command) {
   const Qv_Object dialog = Part_Of(undo_dialog, INTERNAL_MARK_COMMAND_DIALOG_BOX);
   if (!chosen.Valid() || !dialog.Valid()) return;
   Fill_For(dialog, chosen);
-  const std::string key_text = qv_mark_key_name(chosen.Get(INTERNAL_MARK_ACCELERATOR, missing_as_zero));
+  const std::string key_text = qv_mark_key_name(qv_mark_key_of(chosen));
   Qv_Explicit_Widget_Start(Part_Of(dialog, ACCELERATOR), Qv_String(key_text.c_str()));
   Qv_Value result;
   Qv_Pop_Up_Window_And_Wait(dialog, result, true);

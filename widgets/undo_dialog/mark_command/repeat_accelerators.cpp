@@ -72,7 +72,14 @@ Qv_Registered_Method<Qv_Object_Method_Type> repeat_other_do(repeat_other, "repea
 
 Qv_Object qv_repeat_command_of(const Qv_Object& command) {
   const Qv_Object repeat = Object_In(command.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero));
-  return repeat.Valid() ? repeat : Qv_Object();
+  if (!repeat.Valid()) return Qv_Object();
+  return Object_In(repeat.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero)) == command ? repeat : Qv_Object();
+}
+
+Qv_Value qv_mark_key_of(const Qv_Object& command) {
+  const bool copied_marks = command.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero).Is_Nonzero() &&
+                            !qv_repeat_command_of(command).Valid();
+  return copied_marks ? Qv_Value(0) : command.Get(INTERNAL_MARK_ACCELERATOR, missing_as_zero);
 }
 
 void qv_mark_command(const Qv_Object& command, const Qv_Input_Char& key, const Qv_Object& window, bool on_new,
@@ -96,11 +103,12 @@ void qv_mark_command(const Qv_Object& command, const Qv_Input_Char& key, const Q
 
 void qv_unmark_command(const Qv_Object& command) {
   Qv_Object repeat = qv_repeat_command_of(command);
-  if (repeat.Valid()) {
-    qv_remove_accelerator(repeat, Object_In(repeat.Get(WINDOW, missing_as_zero)));
+  if (repeat.Valid()) qv_remove_accelerator(repeat, Object_In(repeat.Get(WINDOW, missing_as_zero)));
+  // Marks copied from another command are dropped; its repeat command stays.
+  if (command.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero).Is_Nonzero()) {
     command.Set(INTERNAL_MARK_REPEAT_COMMAND, 0, create_or_set);
-    repeat.Destroy();
   }
+  if (repeat.Valid()) repeat.Destroy();
   command.Set(INTERNAL_MARK_ACCELERATOR, 0, create_or_set);
 }
 

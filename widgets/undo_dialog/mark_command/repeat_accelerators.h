@@ -41,7 +41,13 @@ void qv_mark_command(const Qv_Object& command, const Qv_Input_Char& key, const Q
 // accelerator list and is destroyed, and ~MARK_ACCELERATOR~ becomes 0.
 void qv_unmark_command(const Qv_Object& command);
 // The command's repeat command, or the null object when it is not marked.
+// The selective undo and repeat record copies of commands, and a copy of a
+// marked command carries the marks of the one it was copied from: they are
+// not its own, and it reads as not marked.
 Qv_Object qv_repeat_command_of(const Qv_Object& command);
+// The key the command is marked with (its ~MARK_ACCELERATOR~), or 0 for a
+// command not marked or holding the marks of the command it was copied from.
+Qv_Value qv_mark_key_of(const Qv_Object& command);
 
 // Makes the Repeat_Other_Command prototype.
 void Qv_Create_Repeat_Other_Command();

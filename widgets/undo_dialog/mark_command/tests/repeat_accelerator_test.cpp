@@ -56,6 +56,10 @@ TEST_P(Marked_Key, Repeats_The_Command_Through_The_Handler_And_Records_The_Repea
   EXPECT_EQ(scene.Parts(), row.parts);
   EXPECT_EQ(scene.History_Length(), history + 1);
   EXPECT_EQ(Newest_Label(scene).rfind("Repeat ", 0), 0u) << Newest_Label(scene);
+  // The repeat recorded a copy of its own, which is not marked.
+  EXPECT_FALSE(qv_mark_key_of(scene.Entry(0)).Is_Nonzero());
+  EXPECT_FALSE(qv_repeat_command_of(scene.Entry(0)).Valid());
+  EXPECT_EQ(qv_repeat_command_of(scene.Recorded(1)), repeat);
   EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps);
   const std::vector<Qv_Object> parts = editing_scene::Objects_Of(scene.group.Get(GRAPHICAL_PARTS));
   EXPECT_EQ(editing_scene::Left(parts.back()), row.copy_left);
@@ -113,6 +117,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal_Row{"handler_without_the_test", false, Refusing_Test::Same_Allowed_Missing},
                       Refusal_Row{"selection_not_allowed", true, Refusing_Test::New_Allowed_False}),
     quarvel_tests::Row_Name());
+
+// A selective repeat records a copy of the marked command, slots and all.
+TEST(Repeat_Of_A_Marked_Command, Is_Recorded_Unmarked_And_Unmarking_It_Leaves_The_Mark_Alone) {
+  Mark_Scene scene("repeat_copy_unmarked");
+  scene.Duplicate("a");
+  scene.Mark(1, mark_scene::F5);
+  scene.Click_At(90, 40);
+  Type_In_Canvas(scene, mark_scene::F5);
+  // The repeat is the newest command.
+  const int copy = scene.History_Length();
+  ASSERT_EQ(Newest_Label(scene).rfind("Repeat ", 0), 0u);
+  EXPECT_EQ(scene.Entry_Label(copy).find("*("), std::string::npos) << scene.Entry_Label(copy);
+  EXPECT_EQ(scene.Entry_Label(1).rfind("1*(F5). ", 0), 0u) << scene.Entry_Label(1);
+
+  // The Mark Command dialog shows the copy without a key; Remove on it
+  // leaves the marked command and its key as they were.
+  scene.Choose(copy);
+  std::string key_text = "?";
+  scene.Mark_With([&](mark_scene::User& user) {
+    user.Then([&] { key_text = scene.Key_Text(); }).Then([&] { scene.Press(mark_scene::Remove); });
+  });
+  EXPECT_EQ(key_text, "");
+  EXPECT_TRUE(qv_repeat_command_of(scene.Recorded(1)).Valid());
+  scene.Click_At(90, 40);
+  const int history = scene.History_Length();
+  Type_In_Canvas(scene, mark_scene::F5);
+  EXPECT_EQ(scene.History_Length(), history + 1);
+
+  // Marking the copy with the marked command's key is a conflict.
+  const int beeps = Qv_Windows_Test::Beeps();
+  scene.Mark_With([&](mark_scene::User& user) {
+    scene.Type_Key(user, mark_scene::F5).Then([&] { scene.Press(mark_scene::OK); });
+    user.Then([] { dialog_scene::Click_On(dialog_scene::Alert_Ok_Button(dialog_scene::Front_Modal_Window())); })
+        .Then([&] { scene.Press(mark_scene::Cancel); });
+  });
+  EXPECT_EQ(Qv_Windows_Test::Beeps(), beeps + 1);
+  EXPECT_FALSE(qv_repeat_command_of(scene.Recorded(copy)).Valid());
+}
 
 TEST(Marked_Key_Removed, Does_Nothing_Once_The_Command_Is_Unmarked) {
   Mark_Scene scene("unmarked_key");
