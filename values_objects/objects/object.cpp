@@ -1,7 +1,9 @@
 #include "values_objects/objects/object.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <string>
@@ -12,6 +14,7 @@
 #include "values_objects/support/copy_string.h"
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/support/item_registry.h"
+#include "values_objects/support/pool.h"
 
 using namespace qv_objects;
 
@@ -20,8 +23,21 @@ namespace {
 // Rises with every generated name; never reset.
 unsigned generated_name_counter = 0;
 
-std::string Generated_Name(const char* base) {
-  return std::string(base) + "_" + std::to_string(generated_name_counter++);
+// The base, "_" and the counter's next value. The text lives until the next
+// generated name; a new object copies it at once.
+const char* Generated_Name(const char* base) {
+  static std::string* text = new std::string;
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, generated_name_counter++).ptr;
+  text->assign(base).append("_").append(digits, static_cast<std::size_t>(end - digits));
+  return text->c_str();
+}
+
+// Object data of every object, never given back to the general allocator
+// (like the record pools).
+Qv_Pool& Object_Pool() {
+  static Qv_Pool* pool = new Qv_Pool(sizeof(Qv_Object_Data));
+  return *pool;
 }
 
 void Write_Address(std::ostream& out, const void* address) {
@@ -34,7 +50,7 @@ void Write_Address(std::ostream& out, const void* address) {
 
 Qv_Object_Data::Qv_Object_Data() {
   Init_Built_In_Records();
-  Rename(Generated_Name("ROOT").c_str());
+  Rename(Generated_Name("ROOT"));
 }
 
 Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given_name)
@@ -51,10 +67,10 @@ Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given
   if (given_name != nullptr) {
     Rename(given_name);
   } else if (const char* base = prototype->Registered_Name()) {
-    Rename(Generated_Name(base).c_str());
+    Rename(Generated_Name(base));
   } else {
     std::cout << "Warning: instantiating object without a registered name!\n";
-    Rename(Generated_Name("Warning_NULL").c_str());
+    Rename(Generated_Name("Warning_NULL"));
   }
 }
 
@@ -70,8 +86,12 @@ Qv_Object_Data::~Qv_Object_Data() {
   Forget_Uncounted(owner_record.value);
   Forget_Uncounted(part_slot_record.value);
   Qv_Unregister_Item(Registry_Key());
-  delete[] name;
+  Keep_Name(nullptr);
 }
+
+void* Qv_Object_Data::operator new(std::size_t) { return Object_Pool().Allocate(); }
+
+void Qv_Object_Data::operator delete(void* data) { Object_Pool().Free(data); }
 
 Qv_Wrapper* Qv_Object_Data::Copy() const {
   auto* self = const_cast<Qv_Object_Data*>(this);
@@ -81,9 +101,25 @@ Qv_Wrapper* Qv_Object_Data::Copy() const {
 
 void Qv_Object_Data::Rename(const char* new_name) {
   Qv_Unregister_Item(Registry_Key());
-  delete[] name;
-  name = Qv_Copy_String(new_name);
+  Keep_Name(new_name);
   Qv_Register_Item_Name(Registry_Key(), name);
+}
+
+void Qv_Object_Data::Keep_Name(const char* text) {
+  if (text == name) return;
+  const std::size_t size = text != nullptr ? std::strlen(text) + 1 : 0;
+  char* kept = nullptr;
+  if (size > Short_Name_Capacity) {
+    kept = Qv_Copy_String(text);
+  } else if (size > 0) {
+    // Through a copy: the text may be the heap name freed below.
+    char copy[Short_Name_Capacity];
+    std::memcpy(copy, text, size);
+    std::memcpy(short_name, copy, size);
+    kept = short_name;
+  }
+  if (name != short_name) delete[] name;
+  name = kept;
 }
 
 Qv_Object_Data* Qv_Object_Data::Owner() const {

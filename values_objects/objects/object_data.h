@@ -28,6 +28,10 @@ class Qv_Object_Data final : public Qv_Wrapper {
   // of its instance list, sharing its demon set and queue.
   Qv_Object_Data(Qv_Object_Data* prototype, const char* name);
   ~Qv_Object_Data() override;
+  // Object data comes from a pool of its own, so that objects made one after
+  // another lie side by side and a freed one is the next one made.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* data);
 
   Qv_ID_Tag Type_ID() const override { return Qv_OBJECT_ID; }
   // "<" + registered name + ">", or the data address in hexadecimal.
@@ -78,7 +82,12 @@ class Qv_Object_Data final : public Qv_Wrapper {
   // The destruction itself: the contents, unless destroyed already, then
   // the data (which a demon's handle may keep alive).
   void Destroy_Now();
-  char* name = nullptr;  // registered name, owned
+  // Keeps a copy of the text as the name: in short_name when it fits.
+  void Keep_Name(const char* text);
+  // Names up to this many bytes with their terminating null stay in the object.
+  static constexpr std::size_t Short_Name_Capacity = 24;
+  char* name = nullptr;  // registered name: short_name, or a copy on the heap (owned)
+  char short_name[Short_Name_Capacity];
 };
 
 namespace qv_objects {

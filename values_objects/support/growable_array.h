@@ -2,7 +2,9 @@
 // full and halves when removals leave it less than a third used.
 //
 // Objects keep the pointers to their own slot records in one; a freed array
-// (null buffer) marks a destroyed object.
+// (null buffer) marks a destroyed object. A buffer of one element lies in
+// the array itself, so that the many objects with no records of their own
+// take nothing from the general allocator.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +50,7 @@ class Qv_Growable_Array {
       capacity_ = old_capacity / 2;
       std::memcpy(buffer_, old, index * sizeof(Element));
       std::memcpy(buffer_ + index, old + index + 1, after * sizeof(Element));
-      ::operator delete(old);
+      Release(old);
     } else {
       std::memmove(buffer_ + index, buffer_ + index + 1, after * sizeof(Element));
     }
@@ -56,7 +58,7 @@ class Qv_Growable_Array {
 
   // Releases the buffer; Is_Freed is true afterwards.
   void Free() {
-    ::operator delete(buffer_);
+    Release(buffer_);
     buffer_ = nullptr;
     capacity_ = 0;
     count_ = 0;
@@ -73,18 +75,23 @@ class Qv_Growable_Array {
   const Element* end() const { return buffer_ + count_; }
 
  private:
-  static Element* Allocate(std::size_t capacity) {
+  Element* Allocate(std::size_t capacity) {
+    if (capacity == 1) return &single_;
     return static_cast<Element*>(::operator new(capacity * sizeof(Element)));
+  }
+  void Release(Element* buffer) {
+    if (buffer != &single_) ::operator delete(buffer);
   }
   void Grow() {
     Element* old = buffer_;
     buffer_ = Allocate(capacity_ * 2);
     std::memcpy(buffer_, old, count_ * sizeof(Element));
     capacity_ *= 2;
-    ::operator delete(old);
+    Release(old);
   }
 
   std::size_t capacity_ = 0;  // elements the buffer holds
   std::size_t count_ = 0;     // elements in use, at the front of the buffer
-  Element* buffer_ = nullptr;  // general-allocator buffer; null once freed
+  Element* buffer_ = nullptr;  // single_, or a general-allocator buffer; null once freed
+  Element single_;             // the buffer while the capacity is 1
 };

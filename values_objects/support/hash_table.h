@@ -1,7 +1,8 @@
 // Chained hash tables with a fixed bucket count, and the text and pointer
 // hashes that choose their buckets. Every lookup table of the toolkit (type
-// names, type handlers, slot names, the item-name registry, window handles,
-// load/save records) is one member of this family.
+// names, type handlers, slot names, window handles, load/save records) is one
+// member of this family; the item-name registry, which nothing walks, keeps
+// its two directions in the family's unordered member (unordered_table.h).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,21 @@ uint32_t Qv_Text_Index_Hash(const char* text);
 inline uint32_t Qv_Number_Index_Hash(uint64_t number) { return static_cast<uint32_t>(number ^ (number >> 32)); }
 // The first prime number of index slots above count (the primes roughly double).
 uint32_t Qv_Index_Size_Above(uint32_t count);
+
+// The index hash of a table's key: the policy's Index_Hash when it has one,
+// else the text, pointer or number hash above by the key's type.
+template <typename Key, typename Policy>
+uint32_t Qv_Index_Hash_Of(const Key& key) {
+  if constexpr (requires { Policy::Index_Hash(key); }) {
+    return Policy::Index_Hash(key);
+  } else if constexpr (std::is_same_v<Key, const char*>) {
+    return Qv_Text_Index_Hash(key);
+  } else if constexpr (std::is_pointer_v<Key>) {
+    return Qv_Number_Index_Hash(reinterpret_cast<uintptr_t>(key) >> 4);
+  } else {
+    return Qv_Number_Index_Hash(static_cast<uint64_t>(key));
+  }
+}
 
 // A chained table from Key to Value. Policy supplies:
 //   static uint32_t Bucket(const Key&, uint32_t bucket_count);
@@ -146,17 +162,7 @@ class Qv_Chained_Table {
     uint32_t index_hash;
   };
 
-  static uint32_t Index_Hash(const Key& key) {
-    if constexpr (requires { Policy::Index_Hash(key); }) {
-      return Policy::Index_Hash(key);
-    } else if constexpr (std::is_same_v<Key, const char*>) {
-      return Qv_Text_Index_Hash(key);
-    } else if constexpr (std::is_pointer_v<Key>) {
-      return Qv_Number_Index_Hash(reinterpret_cast<uintptr_t>(key) >> 4);
-    } else {
-      return Qv_Number_Index_Hash(static_cast<uint64_t>(key));
-    }
-  }
+  static uint32_t Index_Hash(const Key& key) { return Qv_Index_Hash_Of<Key, Policy>(key); }
 
   Entry* Find_Entry(const Key& key) const {
     if (index_ == nullptr) return nullptr;

@@ -2,14 +2,11 @@
 
 #include <cstring>
 
-#include "values_objects/support/hash_table.h"
+#include "values_objects/support/unordered_table.h"
 
 namespace {
 
-constexpr uint32_t registry_bucket_count = 2000;
-
 struct Name_To_Item {
-  static uint32_t Bucket(const char* name, uint32_t n) { return Qv_Registry_Hash(name, n); }
   static bool Matches(const char* stored, const char* wanted) {
     return stored != nullptr && wanted != nullptr && std::strcmp(stored, wanted) == 0;
   }
@@ -18,15 +15,17 @@ struct Name_To_Item {
 };
 
 struct Item_To_Name {
-  static uint32_t Bucket(const void* item, uint32_t n) { return Qv_Pointer_Hash(item, n); }
   static bool Matches(const void* stored, const void* wanted) { return stored == wanted; }
   static const char* Missing() { return nullptr; }
   static void Release(const char*&) {}
 };
 
+// Nothing walks the registry, and its keys are unique, so the order of
+// entries a bucket would keep can never be seen: both directions are
+// unordered tables, which a million generated names in turn do not scatter.
 struct Item_Registry {
-  Qv_Chained_Table<const char*, const void*, Name_To_Item> items{registry_bucket_count};
-  Qv_Chained_Table<const void*, const char*, Item_To_Name> names{registry_bucket_count};
+  Qv_Unordered_Table<const char*, const void*, Name_To_Item> items;
+  Qv_Unordered_Table<const void*, const char*, Item_To_Name> names;
 };
 
 // Made on first use, so static initialisers of any file may register names;

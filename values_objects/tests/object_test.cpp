@@ -39,6 +39,26 @@ TEST_F(Objects, RootAndGeneratedNames) {
   unnamed.Destroy();
 }
 
+// Short names stay in the object and longer ones go to the heap; renaming
+// between the two, or to the name the object has, keeps the registry and
+// the printed name in step.
+TEST_F(Objects, NamesOfAnyLengthAndRenamingToTheSameName) {
+  const std::string long_name(60, 'L');
+  Qv_Object object = prototype.Create("Short");
+  object.Set_Name(long_name.c_str());
+  EXPECT_EQ(object.Get_Name(), long_name);
+  EXPECT_EQ(object.Lookup_Name(long_name.c_str()).Counted_Data(), object.Data());
+  object.Set_Name(object.Get_Name());
+  EXPECT_EQ(Printed(object), "<" + long_name + ">");
+  object.Set_Name("Short_Again");
+  EXPECT_FALSE(object.Lookup_Name(long_name.c_str()).Has_Value());
+  object.Set_Name(object.Get_Name());
+  EXPECT_STREQ(object.Get_Name(), "Short_Again");
+  EXPECT_EQ(object.Lookup_Name("Short_Again").Counted_Data(), object.Data());
+  object.Destroy();
+  EXPECT_FALSE(Qv_Root_Object.Lookup_Name("Short_Again").Has_Value());
+}
+
 TEST_F(Objects, InstanceOfAnUnnamedPrototypeIsNamedWithAWarning) {
   Qv_Object unnamed = prototype.Create();
   unnamed.Set_Name(nullptr);

@@ -1,0 +1,120 @@
+// Qv_Unordered_Table: the member of the hash-table family for a table whose
+// entries nobody walks in an order (the item-name registry). It has the
+// family's Set, Get and Remove, but no buckets: the entries lie in one array,
+// a removed entry's place is taken by the next new one, and an index by the
+// full hash of the key holds their positions, chained per index slot. Keys
+// made one after another then sit side by side in both the array and the
+// index, so that registering or dropping a million of them in turn walks
+// memory in small steps, and growing the index reads the array in order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "values_objects/support/fatal_error.h"
+#include "values_objects/support/hash_table.h"
+
+// Policy supplies Matches, Missing and Release as for Qv_Chained_Table, and
+// optionally Index_Hash.
+template <typename Key, typename Value, typename Policy>
+class Qv_Unordered_Table {
+ public:
+  Qv_Unordered_Table() = default;
+  Qv_Unordered_Table(const Qv_Unordered_Table&) = delete;
+  Qv_Unordered_Table& operator=(const Qv_Unordered_Table&) = delete;
+
+  // Overwrites the key and value of the key's entry (releasing the old
+  // value), or adds an entry.
+  void Set(const Key& key, const Value& value) {
+    if (Entry* entry = Find_Entry(key)) {
+      Policy::Release(entry->value);
+      entry->key = key;
+      entry->value = value;
+      return;
+    }
+    Add_Entry(key, value);
+  }
+
+  Value Get(const Key& key) const {
+    const Entry* entry = Find_Entry(key);
+    return entry != nullptr ? entry->value : Policy::Missing();
+  }
+
+  void Remove(const Key& key) {
+    if (index_.empty()) return;
+    const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
+    for (uint32_t* link = &index_[hash % index_.size()]; *link != none; link = &entries_[*link].next) {
+      Entry& entry = entries_[*link];
+      if (entry.hash != hash || !Policy::Matches(entry.key, key)) continue;
+      const uint32_t position = *link;
+      *link = entry.next;
+      Policy::Release(entry.value);
+      entry.next = free_bit | first_free_;
+      first_free_ = position;
+      --entry_count_;
+      return;
+    }
+  }
+
+  uint32_t Entry_Count() const { return entry_count_; }
+
+ private:
+  // Positions are below 2^31; a free entry's next has the top bit set and
+  // holds the next free position in the rest.
+  static constexpr uint32_t none = 0x7FFFFFFF;
+  static constexpr uint32_t free_bit = 0x80000000;
+
+  struct Entry {
+    Key key;
+    Value value;
+    uint32_t hash;  // Qv_Index_Hash_Of the key
+    uint32_t next;  // next entry of the same index slot, or none
+  };
+
+  const Entry* Find_Entry(const Key& key) const {
+    if (index_.empty()) return nullptr;
+    const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
+    for (uint32_t position = index_[hash % index_.size()]; position != none; position = entries_[position].next) {
+      const Entry& entry = entries_[position];
+      if (entry.hash == hash && Policy::Matches(entry.key, key)) return &entry;
+    }
+    return nullptr;
+  }
+  Entry* Find_Entry(const Key& key) {
+    return const_cast<Entry*>(static_cast<const Qv_Unordered_Table*>(this)->Find_Entry(key));
+  }
+
+  void Add_Entry(const Key& key, const Value& value) {
+    if (entry_count_ + 1 > index_.size() / 2) Grow_Index();
+    uint32_t position = first_free_;
+    if (position != none) {
+      first_free_ = entries_[position].next & ~free_bit;
+    } else {
+      if (entries_.size() >= none) Qv_Fatal_Error("a table of names holds too many entries");
+      position = static_cast<uint32_t>(entries_.size());
+      entries_.emplace_back();
+    }
+    const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
+    uint32_t& slot = index_[hash % index_.size()];
+    entries_[position] = {key, value, hash, slot};
+    slot = position;
+    ++entry_count_;
+  }
+
+  // About doubles the index and files every entry anew, in array order.
+  void Grow_Index() {
+    index_.assign(Qv_Index_Size_Above(static_cast<uint32_t>(index_.size())), none);
+    for (uint32_t position = 0; position < entries_.size(); ++position) {
+      Entry& entry = entries_[position];
+      if ((entry.next & free_bit) != 0) continue;
+      uint32_t& slot = index_[entry.hash % index_.size()];
+      entry.next = slot;
+      slot = position;
+    }
+  }
+
+  std::vector<Entry> entries_;   // in use and free, in the order their places were first taken
+  std::vector<uint32_t> index_;  // first position of each slot's chain, or none; a prime at least twice the entry count
+  uint32_t first_free_ = none;   // the last freed entry, taken next
+  uint32_t entry_count_ = 0;     // entries in use
+};
