@@ -35,6 +35,7 @@
 #include "values_objects/support/hash_table.h"
 #include "values_objects/support/item_registry.h"
 #include "values_objects/support/pool.h"
+#include "values_objects/support/unordered_table.h"
 #include "values_objects/type_registration.h"
 #include "values_objects/values/double_data.h"
 #include "values_objects/values/enum_type.h"
