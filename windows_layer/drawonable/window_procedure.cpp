@@ -161,6 +161,10 @@ long Qv_Window_Procedure(Qv_Host_Window window, Qv_Host_Message& message) {
                                  message.shift_held, Alt_Held(), message.x, message.y);
       return 0;
     case Qv_Host_Message_Kind::Button_Double:
+      // A press all the same: the first press of the pair may have come
+      // before the focus went elsewhere (to a dialog since closed, say).
+      Qv_Host_Set_Focus(window);
+      Qv_Host_Set_Capture(window);
       drawonable->On_Input_Event(Button_Code(message.button), Qv_BUTTON_DOWN, 2, message.control_held,
                                  message.shift_held, Alt_Held(), message.x, message.y);
       return 0;

@@ -32,6 +32,20 @@ TEST_F(Input_Test, ADoubleClickIsDownOnceUpDownTwiceUp) {
   EXPECT_EQ(Qv_Current_Input_Event.drawonable, window);
 }
 
+// The first press of the pair came before the focus went (to a dialog
+// since closed, say): the second press takes it back, as the first did.
+TEST_F(Input_Test, TheSecondPressOfADoubleClickFocusesTheWindowToo) {
+  Qv_Drawonable* window = Window();
+  Qv_Host_Test::Click(window->window, 10, 12);
+  Drain();
+  EXPECT_EQ(Qv_Host_Focus(), window->window);
+  Qv_Host_Set_Focus(0);
+  Qv_Host_Test::Click(window->window, 10, 12);
+  Drain();
+  EXPECT_EQ(handler.Take_Input().back(), "LEFT_UP 10 12");
+  EXPECT_EQ(Qv_Host_Focus(), window->window);
+}
+
 TEST_F(Input_Test, MovesArriveOnlyWhileWanted) {
   Qv_Drawonable* window = Window();
   Qv_Host_Test::Move_Pointer_In(window->window, 5, 5);

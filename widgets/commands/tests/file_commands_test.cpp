@@ -409,31 +409,20 @@ TEST_F(File_Commands, Without_A_Method_Stop_And_Leave_The_Old_File) {
   EXPECT_EQ(Files(), "doc.qv");
 }
 
-// CONTROL_s asks for the first name and writes the file; CONTROL_o asks
-// for a name and reads the file.
-struct Key_Row {
-  const char* name;
-  const char* key;
-  const char* prompt;
-  int loads;
-};
-
-class File_Accelerators : public File_Commands, public ::testing::WithParamInterface<Key_Row> {};
-
-TEST_P(File_Accelerators, Run_Their_Commands_Through_The_Host_Queue) {
-  const Key_Row& row = GetParam();
-  Write_File(Path("keys.qv"), Saved_Text(items_to_save));
-  widget_scene::Focus(canvas.window);
-  const auto player = std::make_shared<Dialog_Player>(std::vector<std::string>{Path("keys.qv")});
+// CONTROL_s asks for the first name and writes the file; after a click
+// back into the window (the dialog had the focus), CONTROL_o asks for a
+// name, proposing the saved one, and reads the file.
+TEST_F(File_Commands, Are_Run_By_Their_Accelerators_Through_The_Host_Queue) {
+  const auto player = std::make_shared<Dialog_Player>(std::vector<std::string>{Path("keys.qv"), ""});
   player->Start();
-  widget_scene::Type_With(row.key, true);
+  for (const char* key : {"s", "o"}) {
+    widget_scene::Focus(canvas.window);
+    widget_scene::Type_With(key, true);
+  }
   player->Finish();
-  EXPECT_EQ(player->Prompts(), std::vector<std::string>{row.prompt});
+  EXPECT_EQ(player->Prompts(), (std::vector<std::string>{write_prompt, read_prompt}));
   EXPECT_EQ(Remembered(), Path("keys.qv"));
-  EXPECT_EQ(loads, row.loads);
+  EXPECT_EQ(loads, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, File_Accelerators,
-                         ::testing::Values(Key_Row{"save", "s", write_prompt, 0}, Key_Row{"open", "o", read_prompt, 1}));
 
 }  // namespace
