@@ -135,12 +135,14 @@ Qv_Value standard_load_object(std::istream& stream, Qv_Load_Save_Context& contex
   return Load_Standard_Object(stream, context);
 }
 
-// A part that the group may own: not owned yet, and neither containing the
-// group nor related to it by instancing (either would make destroying or
-// instancing the group run in circles).
-bool Can_Become_Part(const Qv_Object& group, const Qv_Object& part) {
-  return !part.Get_Owner_Object(Qv_Get_Errors_As_Values).Valid() && !group.Contained_In(part) &&
-         !group.Derives_From(part) && !part.Derives_From(group);
+// A part that the group may own: not owned yet, not a value the context
+// knows by name (a registered prototype taken as a part would go with the
+// group, and its instances with it), and neither containing the group nor
+// related to it by instancing (either would make destroying or instancing
+// the group run in circles).
+bool Can_Become_Part(const Qv_Object& group, const Qv_Object& part, const Qv_Load_Save_Context& context) {
+  return !part.Get_Owner_Object(Qv_Get_Errors_As_Values).Valid() && context.Name_Of(part) == nullptr &&
+         !group.Contained_In(part) && !group.Derives_From(part) && !part.Derives_From(group);
 }
 
 Qv_Value standard_load_group(std::istream& stream, Qv_Load_Save_Context& context) {
@@ -150,7 +152,7 @@ Qv_Value standard_load_group(std::istream& stream, Qv_Load_Save_Context& context
   bool failed = !Qv_Read_Count(stream, count);
   for (int32_t i = 0; i < count && !failed; ++i) {
     const Qv_Object part = Load_Object_Record(stream, context);
-    failed = !part.Valid() || !Can_Become_Part(group, part);
+    failed = !part.Valid() || !Can_Become_Part(group, part, context);
     if (!failed) group.Add_Part(part);
   }
   if (failed) {

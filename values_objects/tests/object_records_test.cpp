@@ -222,6 +222,9 @@ TEST_F(Object_Records, MalformedObjectRecordsFailAndDestroyWhatTheyBuilt) {
       {"group part is the group", "D0\nQv_STANDARD_SAVE_GROUP\nPG1\nD1\nQv_INT\n1\n1\nR0\n"},
       {"group part is its prototype", "D0\nQv_STANDARD_SAVE_GROUP\nPG1\nD1\nQv_INT\n1\n1\nPG1\n"},
       {"group part already owned", "D0\nQv_STANDARD_SAVE_GROUP\nPG1\nD1\nQv_INT\n1\n1\nPOwned_Part\n"},
+      {"group part is a registered prototype", "D0\nQv_STANDARD_SAVE_GROUP\nPG1\nD1\nQv_INT\n1\n1\nPP1\n"},
+      {"registered prototype before a bad part",
+       "D0\nQv_STANDARD_SAVE_GROUP\nPG1\nD1\nQv_INT\n1\n2\nPP1\nD2\nQv_INT\n4\n"},
       {"group parts cut short",
        "D0\nQv_STANDARD_SAVE_GROUP\nPG1\nD1\nQv_INT\n1\n2\n"
        "D2\nQv_STANDARD_SAVE\nPP1\nD3\nQv_INT\n1\nD4\nQv_INT\n2\n"},
@@ -236,6 +239,8 @@ TEST_F(Object_Records, MalformedObjectRecordsFailAndDestroyWhatTheyBuilt) {
     EXPECT_EQ(Instance_Count(group_prototype), groups_before) << c.name;
   }
   EXPECT_EQ(owned_part.Get_Owner_Object(), owner);
+  EXPECT_TRUE(prototype.Valid());
+  EXPECT_FALSE(prototype.Get_Owner_Object().Valid());
 }
 
 // Such an object could not be saved again: the saver writes prototypes by

@@ -1,6 +1,8 @@
 #include "widgets/demo/editor_commands.h"
 
+#include <algorithm>
 #include <iostream>
+#include <unordered_set>
 #include <vector>
 
 #include "graphics/core/core_prototypes.h"
@@ -64,36 +66,62 @@ Qv_Value_List drawing_to_save(Qv_Object) {
   return drawing;
 }
 
-// A loaded shape the canvas may take: a new object of its own, not one of
-// the values the file format names (prototypes, styles).
-bool Is_Loaded_Shape(const Qv_Value& value) {
+// A loaded shape the canvas may take: a new graphical object, not one of
+// the values the file format names (prototypes, styles), met once in the
+// whole drawing, and made of such shapes when it is a group. `top` asks,
+// besides, for an object of its own (the parts of a group have it as owner).
+bool Is_Loaded_Shape(const Qv_Value& value, bool top, std::unordered_set<const void*>& met) {
   if (!Qv_Object::Value_Is_Object(value)) return false;
   const Qv_Object object(value);
-  return object.Valid() && !object.Get_Owner_Object().Valid() && object.Derives_From(Qv_Graphical_Object) &&
-         Qv_Default_Load_Save_Context.Name_Of(object) == nullptr;
+  if (!object.Valid() || !object.Derives_From(Qv_Graphical_Object) ||
+      Qv_Default_Load_Save_Context.Name_Of(object) != nullptr || (top && object.Get_Owner_Object().Valid()) ||
+      !met.insert(object.Data()).second) {
+    return false;
+  }
+  const Qv_Value& parts = object.Get(GRAPHICAL_PARTS, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero);
+  if (!Qv_Value_List::Is_List(parts)) return true;
+  const Qv_Value_List list(parts);
+  for (int i = 0; i < list.Length(); ++i) {
+    if (!Is_Loaded_Shape(list.Get_Nth(i), false, met)) return false;
+  }
+  return true;
+}
+
+// Each canvas's shapes: a list, or nothing for an empty canvas.
+Qv_Value_List Shapes_In(const Qv_Value& value) {
+  return Qv_Value_List::Is_List(value) ? Qv_Value_List(value) : Qv_Value_List();
 }
 
 bool Is_Drawing(const Qv_Value_List& items) {
   if (items.Length() != 2) return false;
+  std::unordered_set<const void*> met;
   for (int i = 0; i < 2; ++i) {
-    const Qv_Value& shapes = items.Get_Nth(i);
-    if (!Qv_Value_List::Is_List(shapes) && shapes.Is_Nonzero()) return false;
-    const Qv_Value_List list = Qv_Value_List::Is_List(shapes) ? Qv_Value_List(shapes) : Qv_Value_List();
-    for (int j = 0; j < list.Length(); ++j) {
-      if (!Is_Loaded_Shape(list.Get_Nth(j))) return false;
+    if (!Qv_Value_List::Is_List(items.Get_Nth(i)) && items.Get_Nth(i).Is_Nonzero()) return false;
+    const Qv_Value_List shapes = Shapes_In(items.Get_Nth(i));
+    for (int j = 0; j < shapes.Length(); ++j) {
+      if (!Is_Loaded_Shape(shapes.Get_Nth(j), true, met)) return false;
     }
   }
   return true;
 }
 
-void Destroy_Shapes_Of(const Qv_Value& shapes) {
-  if (!Qv_Value_List::Is_List(shapes)) return;
-  const Qv_Value_List list(shapes);
-  std::vector<Qv_Object> objects;
-  for (int i = 0; i < list.Length(); ++i) {
-    if (Is_Loaded_Shape(list.Get_Nth(i))) objects.emplace_back(list.Get_Nth(i));
+// The objects of a refused file that belong to nobody go; named values stay.
+void Discard_Loaded(const Qv_Value_List& items) {
+  std::vector<Qv_Object> loose;
+  for (int i = 0; i < items.Length(); ++i) {
+    const Qv_Value_List shapes = Shapes_In(items.Get_Nth(i));
+    for (int j = 0; j < shapes.Length(); ++j) {
+      const Qv_Value& value = shapes.Get_Nth(j);
+      if (!Qv_Object::Value_Is_Object(value)) continue;
+      const Qv_Object object(value);
+      if (object.Valid() && !object.Get_Owner_Object().Valid() &&
+          Qv_Default_Load_Save_Context.Name_Of(object) == nullptr &&
+          std::find(loose.begin(), loose.end(), object) == loose.end()) {
+        loose.push_back(object);
+      }
+    }
   }
-  for (Qv_Object& object : objects) object.Destroy();
+  for (Qv_Object& object : loose) object.Destroy();
 }
 
 // The recorded commands name shapes that Open destroys: the history goes.
@@ -126,7 +154,7 @@ void Replace_Shapes(const Qv_Object& group, const Qv_Object& widget, const Qv_Va
 // other list is refused with an alert and its objects go.
 void drawing_loaded(Qv_Object, Qv_Value_List& items) {
   if (!Is_Drawing(items)) {
-    for (int i = 0; i < items.Length(); ++i) Destroy_Shapes_Of(items.Get_Nth(i));
+    Discard_Loaded(items);
     Qv_Display_Alert_Text(Qv_String("The file holds no drawing of this editor."), Qv_CENTER_DIALOG,
                           Qv_CENTER_DIALOG, true);
     return;

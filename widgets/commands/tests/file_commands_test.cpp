@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Open_Quotes,
                          ::testing::Values(Quote_Row{"in_quotes", "\"@a.qv\"", "a.qv"},
                                            Quote_Row{"opening_quote_only", "\"@a.qv", "a.qv"},
                                            Quote_Row{"closing_quote_only", "@a.qv\"", "a.qv\""},
-                                           Quote_Row{"unquoted", "@a.qv", "a.qv"}));
+                                           Quote_Row{"unquoted", "@a.qv", "a.qv"}),
+                         quarvel_tests::Row_Name());
 
 TEST_F(File_Commands, A_File_That_Cannot_Be_Read_Gives_An_Alert_But_Is_Remembered) {
   EXPECT_EQ(Run(open, {Path("missing.qv")}),
@@ -343,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad_File_Row{"reference_to_nothing", Text("R42\n")},
                       Bad_File_Row{"unknown_name", Text("PNo_Such_Prototype\n")},
                       Bad_File_Row{"binary", Text(std::string("\0\x01\xff\xfe" "D\x80\n", 8))},
-                      Bad_File_Row{"deeply_nested", Deeply_Nested_Lists}));
+                      Bad_File_Row{"deeply_nested", Deeply_Nested_Lists}),
+    quarvel_tests::Row_Name());
 
 // Targets that cannot be written: each shows the write alert, forgets
 // nothing and leaves what was there as it was.
@@ -382,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Unwritable_Targets,
                          ::testing::Values(Unwritable_Row{"missing_directory", "no/such/dir/x.qv", false, false},
                                            Unwritable_Row{"a_directory", "folder", false, true},
                                            Unwritable_Row{"name_too_long", std::string(300, 'n'), false, false},
-                                           Unwritable_Row{"read_only_file", "locked.qv", true, false}));
+                                           Unwritable_Row{"read_only_file", "locked.qv", true, false}),
+                         quarvel_tests::Row_Name());
 
 TEST_F(File_Commands, A_Save_Over_An_Existing_File_Replaces_It_Whole) {
   Write_File(Path("doc.qv"), "older text that is longer than nothing\n");
