@@ -27,6 +27,7 @@
 #include "widgets/commands/quit_command.h"
 #include "widgets/commands/set_property_command.h"
 #include "widgets/commands/stacking_commands.h"
+#include "widgets/demo/editor_undo_dialog.h"
 #include "widgets/dialogs/dialog_calls.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/menus/menu_bar.h"
@@ -217,7 +218,8 @@ Qv_Object Make_Bar() {
                                  Editing(Qv_Paste_Objects_Command), Editing(Qv_Duplicate_Objects_Command),
                                  Editing(Qv_Delete_Objects_Command), Editing(Qv_Delete_All_Objects_Command), line,
                                  Editing(Qv_Group_Objects_Command), Editing(Qv_Ungroup_Objects_Command), line,
-                                 Editing(Qv_To_Top_Objects_Command), Editing(Qv_To_Bottom_Objects_Command)})),
+                                 Editing(Qv_To_Top_Objects_Command), Editing(Qv_To_Bottom_Objects_Command), line,
+                                 Make_Editor_Undo_Dialog_Command(editor_window, editor_canvas_with_selection)})),
           true, false);
   Qv_Object bar = Qv_Menu_Bar.Create("editor_menu_bar");
   bar.Set(ITEMS, top);
@@ -299,6 +301,7 @@ Qv_Object Editor_Menu_Command(const Editor_Controls& controls, const char* menu,
 }
 
 void Release_Editor_Controls() {
+  Destroy_Editor_Undo_Dialogs();
   canvases = Editor_Canvases();
   editor_window = Qv_Object();
   on_off_command = Qv_Object();

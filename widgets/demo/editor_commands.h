@@ -1,11 +1,12 @@
 // The editor demo's commands: a menu bar with a File menu (Open..., Save,
 // Save As..., Quit) and an Edit menu (Undo, Redo, the clipboard, group and
-// stacking commands), a fill palette that sets the fill of the selected
-// shapes, and an On/Off button that shows or hides the trash can. Every
-// command has its accelerator, and the editing ones act on the canvas that
-// holds the selection (the left one when neither does). Save writes the
-// shapes of both canvases; Open replaces them by the file's and forgets the
-// undo history, whose entries name the shapes that went.
+// stacking commands, and "Undo/Redo/Repeat..." showing the selective undo
+// dialog), a fill palette that sets the fill of the selected shapes, and an
+// On/Off button that shows or hides the trash can. Every command has its
+// accelerator, and the editing ones act on the canvas that holds the
+// selection (the left one when neither does). Save writes the shapes of
+// both canvases; Open replaces them by the file's and forgets the undo
+// history, whose entries name the shapes that went.
 #pragma once
 
 #include "values_objects/objects/object.h"
@@ -35,5 +36,6 @@ Editor_Controls Add_Editor_Controls(const Qv_Object& window, const Editor_Canvas
 // The commands of a menu, in order, by their labels (for scripts).
 Qv_Object Editor_Menu_Command(const Editor_Controls& controls, const char* menu, const char* label);
 
-// Lets go of what Add_Editor_Controls keeps, before shut-down.
+// Lets go of what Add_Editor_Controls keeps and destroys the undo dialog it
+// made, before shut-down.
 void Release_Editor_Controls();

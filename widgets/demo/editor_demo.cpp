@@ -5,7 +5,8 @@
 // accept them, and under the trash a fill palette and an On/Off button that
 // shows or hides the trash. A menu bar holds File (Open..., Save, Save As...,
 // Quit) and Edit (Undo, Redo, Cut, Copy, Paste, Duplicate, Clear, Clear All,
-// Group, Ungroup, To Top, To Bottom), each with its accelerator. A click
+// Group, Ungroup, To Top, To Bottom, each with its accelerator, and
+// Undo/Redo/Repeat..., which shows the selective undo dialog). A click
 // selects, shift-click toggles, a drag on empty space selects with a rubber
 // band, a drag on the selection moves it, a press on a handle grows the
 // object. The program prints each selection ("left selects 2"), each move

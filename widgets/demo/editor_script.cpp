@@ -6,114 +6,20 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
-#include "graphics/core/point_in.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/groups/resize_parts_group.h"
 #include "graphics/window/window_update.h"
 #include "interactors/core/interactor_slot_keys.h"
-#include "interactors/dispatch/modal_wait.h"
 #include "values_objects/lists/value_list.h"
-#include "values_objects/values/shared_string.h"
+#include "widgets/demo/editor_script_support.h"
+#include "widgets/demo/editor_undo_script.h"
 #include "widgets/demo/script_steps.h"
 #include "widgets/foundation/widget_slot_keys.h"
-#include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/testing/windows_test.h"
 
+using namespace editor_script;
+
 namespace {
-
-constexpr Script_Check Check = Script_Check_Holds;
-
-int Count(const Qv_Value& value) { return Qv_Value_List::Is_List(value) ? Qv_Value_List(value).Length() : 0; }
-int Parts(const Qv_Object& group) { return Count(group.Get(GRAPHICAL_PARTS)); }
-int Selected(const Qv_Object& widget) { return Count(widget.Get(VALUE)); }
-Qv_Object Part(const Qv_Object& group, int n) { return Qv_Object(Qv_Value_List(group.Get(GRAPHICAL_PARTS)).Get_Nth(n)); }
-Qv_Host_Window Host(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
-
-bool Shows(Qv_Host_Window host, int x, int y, const Qv_Style& colour) {
-  return Qv_Windows_Test::Pixel(host, x, y) == colour.Get_Data()->Colour_Reference();
-}
-
-void Drag(Qv_Host_Window host, int x1, int y1, int x2, int y2) {
-  Qv_Windows_Test::Move_Pointer_In(host, x1, y1);
-  Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
-  for (int step = 1; step <= 8; ++step) {
-    Qv_Windows_Test::Move_Pointer_In(host, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
-  }
-  Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
-}
-
-void Control_Key(const char* key) {
-  Qv_Windows_Test::Hold(Qv_Windows_Test::Key_Control);
-  Qv_Windows_Test::Type(key);
-  Qv_Windows_Test::Let_Go(Qv_Windows_Test::Key_Control);
-  std::cout << "typed CONTROL_" << key << std::endl;
-}
-
-// The centre of a part in the coordinates of the window showing it.
-Qv_Windows_Test::Point Centre_In(const Qv_Object& part, const Qv_Object& window) {
-  const int x = static_cast<int>(part.Get(LEFT)) + static_cast<int>(part.Get(WIDTH)) / 2;
-  const int y = static_cast<int>(part.Get(TOP)) + static_cast<int>(part.Get(HEIGHT)) / 2;
-  Qv_Windows_Test::Point point{x, y};
-  Qv_Convert_Coordinates(part.Get_Owner_Object(), x, y, window, point.x, point.y);
-  return point;
-}
-
-void Click_On(const Qv_Object& part, const Qv_Object& window) {
-  const Qv_Windows_Test::Point point = Centre_In(part, window);
-  Qv_Windows_Test::Click(Host(window), point.x, point.y);
-}
-
-std::string Label_Of(const Qv_Object& object) {
-  const Qv_Value& command = object.Get(COMMAND, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero);
-  if (!Qv_Object::Value_Is_Object(command)) return "";
-  const Qv_Value& label = Qv_Object(command).Get(LABEL, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero);
-  return label.Type() == Qv_STRING_ID ? Qv_String(label).Text() : "";
-}
-
-// The index of the part whose command has the label, or -1.
-int Index_Labelled(const Qv_Object& group, const char* label) {
-  for (int n = 0; n < Parts(group); ++n) {
-    if (Label_Of(Part(group, n)) == label) return n;
-  }
-  return -1;
-}
-
-// A press on the menu's title in the bar, then a release on its item.
-void Choose(Script_Steps& script, const Editor_Script_Scene& scene, const char* menu, const char* item) {
-  const Qv_Object bar = scene.controls.bar;
-  const Qv_Object window = scene.window;
-  script.Then([bar, window, menu] {
-    const Qv_Windows_Test::Point point = Centre_In(Part(bar, Index_Labelled(bar, menu)), window);
-    Qv_Windows_Test::Move_Pointer_In(Host(window), point.x, point.y);
-    Qv_Windows_Test::Press(Qv_Windows_Test::Button::Left);
-  });
-  script.Then([bar, menu, item] {
-    const Qv_Object pop_down = Part(bar, Index_Labelled(bar, menu)).Get_Slot_Object(INTERNAL_SUB_MENU);
-    Check(static_cast<bool>(pop_down.Get(VISIBLE)), "the menu opened");
-    const Qv_Object items = pop_down.Get_Slot_Object(INTERNAL_SUB_MENU);
-    const Qv_Windows_Test::Point point = Centre_In(Part(items, Index_Labelled(items, item)), pop_down);
-    Qv_Windows_Test::Move_Pointer_In(Host(pop_down), point.x, point.y);
-    Qv_Windows_Test::Release(Qv_Windows_Test::Button::Left);
-    std::cout << "chose " << menu << " " << item << std::endl;
-  });
-}
-
-bool Dialog_Shown() { return Qv_Modal_Window_List.Length() > 0; }
-
-// Types into the dialog in front, with the pointer over it.
-void Answer_Dialog(const std::string& text) {
-  const Qv_Object dialog(Qv_Modal_Window_List.Get_Nth(0));
-  Qv_Windows_Test::Move_Pointer_In(Host(dialog), 3, 3);
-  Qv_Windows_Test::Type(text + "\n");
-}
-
-bool Has_Fill(const Qv_Object& object, const Qv_Style& fill) {
-  return object.Valid() && Qv_Style(object.Get(FILL_STYLE)).Get_Data() == fill.Get_Data();
-}
-
-int History_Length(const Qv_Object& window) {
-  return Count(window.Get_Slot_Object(UNDO_HANDLER).Get(COMMAND));
-}
 
 // The drags of the two boxes of the left canvas, across and onto the trash.
 void Drag_To_The_Trash(Script_Steps& script, const Editor_Script_Scene& scene, Qv_Host_Window host) {
@@ -241,8 +147,6 @@ void Save_Clear_And_Open(Script_Steps& script, const Editor_Script_Scene& scene,
     Check(Parts(c.left_group) == 1 && Parts(c.right_group) == 2, "File, Open put the saved shapes back");
     Check(Has_Fill(Part(c.right_group, 0), Qv_Green) && Shows(host, 320, 80, Qv_Green), "the green box is back");
     Check(History_Length(scene.window) <= 1, "the history of the shapes that went was forgotten");
-    std::cout << "closing the window" << std::endl;
-    Qv_Windows_Test::Request_Close(host);
   });
 }
 
@@ -257,5 +161,10 @@ void Script_Editor_Demo(const Editor_Script_Scene& scene) {
   Fill_Duplicate_And_Group(script, scene, host);
   Switch_The_Trash(script, scene);
   Save_Clear_And_Open(script, scene, host);
+  Script_Undo_Dialog_Steps(script, scene, host);
+  script.Then([host] {
+    std::cout << "closing the window" << std::endl;
+    Qv_Windows_Test::Request_Close(host);
+  });
   script.Run();
 }

@@ -7,7 +7,8 @@
 // groups with Control+P and ungroups from the menu, switches the trash off
 // and on, saves with Control+S into the given directory (typing the name
 // into the dialog), clears the canvas from the menu and opens the file from
-// the File menu again. It checks the shapes, the selection, the history
+// the File menu again. Then it uses the selective undo dialog
+// (editor_undo_script.h). It checks the shapes, the selection, the history
 // and pixels after each step, and closes the window.
 #pragma once
 

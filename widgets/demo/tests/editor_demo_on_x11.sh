@@ -7,8 +7,12 @@
 # Control+V pastes the copy into the left canvas (it appears in the dump),
 # Control+Z takes it away. Control+S asks for a file name, which is typed
 # into the dialog; Delete clears the green box; Control+O with RETURN
-# (the saved name is proposed) brings it back. A close ends the program
-# with exit code 0.
+# (the saved name is proposed) brings it back. Control+D three times
+# duplicates the green box; in the undo dialog opened from the Edit menu,
+# Undo This on the oldest Duplicate takes its copy away (gone from the
+# dump), Mark Command... marks the newest with F5, and F5 in the editor
+# makes a copy of the selected box. A close ends the program with exit
+# code 0.
 # Usage: editor_demo_on_x11.sh EDITOR_DEMO X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -42,6 +46,19 @@ click() {
 editor_keys() {
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers "$@"
+}
+
+# A click, then waits up to 20 s until the program printed the line once
+# more than before it.
+click_expecting() {
+  local line=$4 before
+  before=$(grep -cxF -- "$line" "$x11_out")
+  click "$1" "$2" "$3"
+  for _ in $(seq 200); do
+    [ "$(grep -cxF -- "$line" "$x11_out")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  x11_fail "the program did not print '$line' again"
 }
 
 # Waits for the file-name dialog and types the text and RETURN into it.
@@ -101,6 +118,40 @@ answer_dialog ""
 x11_expect_line "opened 1 and 2 shapes"
 x11_expect_pixel $((X + 320)) $((Y + 80)) 00FF00 "the green box opened again"
 
+# The selective undo dialog. Three Control+D duplicate the green box, each
+# copy 10 pixels right of and below the one before; only the first copy
+# covers client (305, 105).
+click_expecting "$window" 295 65 "right selects 1"
+editor_keys ctrl+d ctrl+d ctrl+d
+x11_expect_pixel $((X + 305)) $((Y + 105)) 00FF00 "the first copy of the green box"
+# Edit, Undo/Redo/Repeat...: a press on Edit in the bar, a release on the
+# menu's last item (the pop-down hangs from the bar's bottom edge).
+xdotool mousemove --window "$window" 61 12 mousedown 1
+sleep 0.3
+xdotool mousemove --window "$window" 132 285
+sleep 0.3
+xdotool mouseup 1
+dialog=$(x11_find_window "Quarvel Selective Undo/Redo/Repeat") || exit 1
+# The menu lists the newest command first, 18 pixels to an entry from client
+# y 43: the third entry is the oldest Duplicate. Undo This takes its copy away.
+click "$dialog" 145 79
+click "$dialog" 265 335
+x11_expect_pixel $((X + 305)) $((Y + 105)) FFFFFF "the first copy taken away by Undo This"
+# The second entry is now the newest Duplicate: Mark Command... with F5 typed
+# into the Mark Command dialog, repeating on the current selection, and OK.
+click "$dialog" 145 61
+click "$dialog" 64 383
+sleep 0.5
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool key --clearmodifiers F5
+click "$dialog" 126 222
+click "$dialog" 156 257
+# F5 in the editor, with the green box selected, duplicates it again.
+click_expecting "$window" 295 65 "right selects 1"
+editor_keys F5
+x11_expect_pixel $((X + 305)) $((Y + 105)) 00FF00 "the copy that F5 made"
+click "$dialog" 143 383
+
 x11_close_window "$window"
 x11_expect_exit 0
-echo "editor demo: the rubber band showed the handles, the boxes moved across and into the trash, the pasted copy appeared and went with Control+Z, and the drawing saved with Control+S came back with Control+O"
+echo "editor demo: the rubber band showed the handles, the boxes moved across and into the trash, the pasted copy appeared and went with Control+Z, the drawing saved with Control+S came back with Control+O, the undo dialog undid the oldest Duplicate alone and F5 repeated the marked one"
