@@ -1,5 +1,6 @@
 #include "graphics/core/point_in.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "graphics/core/core_prototypes.h"
@@ -7,6 +8,7 @@
 #include "graphics/core/slot_reading.h"
 #include "graphics/groups/aggregates.h"
 #include "graphics/groups/maps.h"
+#include "graphics/redraw/part_states.h"
 #include "values_objects/lists/value_list.h"
 #include "windows_layer/drawing/saturating_int.h"
 
@@ -75,12 +77,8 @@ Qv_Object qv_group_point_in_part(Qv_Object group, int x, int y, Qv_Object refere
                                  bool want_groups) {
   Qv_Convert_To_Own_Coordinates(group, reference, x, y);
   if (!Qv_Hit_Test_Object(group, x, y, group).Valid()) return Qv_Object();
-  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
-    if (!want_groups && Qv_Is_Searchable_Group(part)) continue;
-    Qv_Object hit = Qv_Hit_Test_Object(part, x, y, group);
-    if (hit.Valid()) return hit;
-  }
-  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
+  const Qv_Object hit = Qv_Hit_Test_Parts(group, x, y, Qv_Part_Hit_Test::Object, want_self, want_groups);
+  return hit.Valid() ? hit : Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 Qv_Object qv_group_point_in_leaf(Qv_Object group, int x, int y, Qv_Object reference, bool want_self,
@@ -88,11 +86,26 @@ Qv_Object qv_group_point_in_leaf(Qv_Object group, int x, int y, Qv_Object refere
   Qv_Convert_To_Own_Coordinates(group, reference, x, y);
   if (!Qv_Hit_Test_Object(group, x, y, group).Valid()) return Qv_Object();
   if (Qv_Quiet_Slot(group, PRETEND_TO_BE_LEAF).Is_Nonzero()) return group;
-  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
-    Qv_Object hit = Qv_Hit_Test_Leaf(part, x, y, group, want_self, want_groups);
-    if (hit.Valid()) return hit;
-  }
-  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
+  const Qv_Object hit = Qv_Hit_Test_Parts(group, x, y, Qv_Part_Hit_Test::Leaf, want_self, want_groups);
+  return hit.Valid() ? hit : Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
+}
+
+// Whether the part's test of that kind can answer only inside its extent:
+// its methods are the standard ones, which test its rectangle first.
+bool Answers_Only_Inside(const Qv_Object& part, Qv_Part_Hit_Test test) {
+  const Qv_Point_In_Method object_test(Qv_Quiet_Slot(part, INTERNAL_POINT_IN_OBJ_METHOD));
+  if (object_test.Get_Wrapper() != &generic_point_in_obj_wrapper) return false;
+  if (test == Qv_Part_Hit_Test::Object) return true;
+  const Qv_Point_In_Or_Self_Method leaf_test(Qv_Quiet_Slot(part, INTERNAL_POINT_IN_LEAF_METHOD));
+  const Qv_Method_Wrapper* leaf = leaf_test.Get_Wrapper();
+  return leaf == &generic_point_in_leaf_wrapper || leaf == &qv_group_point_in_leaf_wrapper;
+}
+
+Qv_Object Hit_Part(const Qv_Object& part, const Qv_Object& group, int x, int y, Qv_Part_Hit_Test test,
+                   bool want_self, bool want_groups) {
+  if (test == Qv_Part_Hit_Test::Leaf) return Qv_Hit_Test_Leaf(part, x, y, group, want_self, want_groups);
+  if (!want_groups && Qv_Is_Searchable_Group(part)) return Qv_Object();
+  return Qv_Hit_Test_Object(part, x, y, group);
 }
 
 // The parts of the screen that can be under a point: its windows and
@@ -237,9 +250,37 @@ Qv_Object Qv_Group_Itself_Unless_Excluded(const Qv_Object& group, bool want_self
   return group;
 }
 
-std::vector<Qv_Object> Qv_Graphical_Parts_Top_First(const Qv_Object& group) {
+Qv_Object Qv_Hit_Test_Parts(const Qv_Object& group, int x, int y, Qv_Part_Hit_Test test, bool want_self,
+                            bool want_groups) {
+  // Walked with the handle's own current item, which keeps the list data
+  // alive: a changed parts list is a new list.
   Qv_Value_List list(group.Get(GRAPHICAL_PARTS));
-  std::vector<Qv_Object> parts;
-  for (list.Move_Last(); !list.No_Current_Item(); list.Move_Prev()) parts.emplace_back(list.Get());
-  return parts;
+  if (list.Length() >= static_cast<int>(Qv_Part_States::Smallest_Gridded_Count)) {
+    Qv_Part_States& states = Qv_Group_Part_States(group);
+    states.Of(list);
+    std::vector<std::uint32_t> drawn_there;
+    if (states.Parts_Drawn_At(x, y, drawn_there)) {
+      // Every part is still tested from the top down, but one whose tests
+      // answer only inside its extent needs no test unless it is drawn there.
+      const std::uint64_t change_count = Qv_Parts_Change_Count();
+      auto next_drawn = drawn_there.rbegin();
+      std::size_t position = states.Size();
+      for (; position > 0 && Qv_Parts_Change_Count() == change_count; --position) {
+        const std::uint32_t index = static_cast<std::uint32_t>(position - 1);
+        const bool drawn = next_drawn != drawn_there.rend() && *next_drawn == index;
+        if (drawn) ++next_drawn;
+        const Qv_Object part = states.Object_At(index);
+        if (!drawn && Answers_Only_Inside(part, test)) continue;
+        const Qv_Object hit = Hit_Part(part, group, x, y, test, want_self, want_groups);
+        if (hit.Valid()) return hit;
+      }
+      // A test that changed parts sends the search to the list itself.
+      if (position == 0) return Qv_Object();
+    }
+  }
+  for (list.Move_Last(); !list.No_Current_Item(); list.Move_Prev()) {
+    const Qv_Object hit = Hit_Part(Qv_Object(list.Get()), group, x, y, test, want_self, want_groups);
+    if (hit.Valid()) return hit;
+  }
+  return Qv_Object();
 }

@@ -6,7 +6,6 @@
 // their own way.
 #pragma once
 
-#include <vector>
 
 #include "graphics/core/method_types.h"
 #include "values_objects/objects/object.h"
@@ -29,8 +28,15 @@ bool Qv_Is_Searchable_Group(const Qv_Object& object);
 // want_self is set and either want_groups is set or the group is not a
 // searchable group, else the null object.
 Qv_Object Qv_Group_Itself_Unless_Excluded(const Qv_Object& group, bool want_self, bool want_groups);
-// The objects of the group's GRAPHICAL_PARTS, topmost (last) first.
-std::vector<Qv_Object> Qv_Graphical_Parts_Top_First(const Qv_Object& group);
+// How a hit test among a group's parts calls each part: through its
+// ~POINT_IN_OBJ_METHOD~ (searchable groups skipped unless want_groups), or
+// through its ~POINT_IN_LEAF_METHOD~.
+enum class Qv_Part_Hit_Test { Object, Leaf };
+// The first hit among the group's GRAPHICAL_PARTS, topmost first; x and y
+// are in the group's coordinates. A group of many parts looks only at those
+// its part states give as possible hits, when they can tell.
+Qv_Object Qv_Hit_Test_Parts(const Qv_Object& group, int x, int y, Qv_Part_Hit_Test test, bool want_self,
+                            bool want_groups);
 
 // Call the object's point-in methods; x and y are in the reference's coordinates.
 Qv_Object Qv_Hit_Test_Object(const Qv_Object& object, int x, int y, const Qv_Object& reference);

@@ -9,6 +9,7 @@
 #include "graphics/core/slot_reading.h"
 #include "graphics/redraw/drawn_state.h"
 #include "graphics/redraw/graphical_parts.h"
+#include "graphics/redraw/part_states.h"
 #include "graphics/window/window_update.h"
 #include "values_objects/lists/value_list.h"
 #include "windows_layer/drawing/saturating_int.h"
@@ -30,9 +31,15 @@ void Qv_Clip_Part_Rectangle(int& left, int& top, int& width, int& height, int gr
 
 void Qv_Draw_Visible_Parts(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset,
                            bool mask) {
+  Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
+  // The parts of a large group through its part states, whose grid gives
+  // those near a small clip.
+  if (!mask && parts.Length() >= static_cast<int>(Qv_Part_States::Smallest_Gridded_Count)) {
+    Qv_Group_Part_States(group).Draw_Parts(parts, drawonable, x_offset, y_offset);
+    return;
+  }
   // Walked with the handle's own current item: finding the nth item walks
   // the list from its head each time.
-  Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
     const Qv_Object part(parts.Get());
     const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);

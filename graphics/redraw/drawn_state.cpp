@@ -114,7 +114,7 @@ void Qv_Graphical_Create_Demon(Qv_Object object) {
   Read_Into(*state, object);
   state->object = object;
   object.Set(INTERNAL_PREV_STATE, Qv_Value(static_cast<void*>(state)), Qv_Set_May_Create);
-  Qv_Note_Parts_Changed();
+  Qv_Note_Parts_Changed(state->owner);
 }
 
 void Qv_Graphical_Destroy_Demon(Qv_Object object) {
@@ -123,8 +123,11 @@ void Qv_Graphical_Destroy_Demon(Qv_Object object) {
   object.Set(INTERNAL_PREV_STATE, 0, Qv_Set_May_Create);
   if (state == nullptr) return;
   state->Unqueue();
+  // The array of the owner it was drawn in, and of the one whose list holds it now.
+  Qv_Note_Parts_Changed(state->owner);
+  const Qv_Object owner = Qv_Quiet_Object(object, OWNER);
+  if (owner != state->owner) Qv_Note_Parts_Changed(owner);
   delete state;
-  Qv_Note_Parts_Changed();
 }
 
 void Qv_Graphical_Owner_Changed_Demon(Qv_Object object, Qv_Object, Qv_Object new_owner) {

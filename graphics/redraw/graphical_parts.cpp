@@ -25,7 +25,7 @@ void Qv_Renumber_Ranks(const Qv_Object& owner, int from) {
 }
 
 void Qv_Graphical_Parts_Demon(Qv_Object owner, Qv_Object removed, Qv_Object added) {
-  Qv_Note_Parts_Changed();
+  Qv_Note_Parts_Changed(owner);
   if (Qv_Is_Graphical_Object(removed)) {
     owner.Unshare_Slot_Value(GRAPHICAL_PARTS);
     Qv_Value_List parts(owner.Get(GRAPHICAL_PARTS));
@@ -79,7 +79,7 @@ void Rebuild_Parts(const Qv_Object& object, Qv_Slot_Key match_key) {
     }
   }
   object.Set(GRAPHICAL_PARTS, Qv_Value(rebuilt));
-  Qv_Note_Parts_Changed();
+  Qv_Note_Parts_Changed(object);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "graphics/redraw/part_states.h"
 
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
+#include "graphics/core/core_prototypes.h"
 #include "graphics/window/window_update.h"
 #include "windows_layer/drawing/saturating_int.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 
@@ -15,22 +18,32 @@ std::unordered_map<const void*, std::unique_ptr<Qv_Part_States>> group_part_stat
 
 }  // namespace
 
-void Qv_Note_Parts_Changed() { ++parts_change_count; }
+void Qv_Note_Parts_Changed(const Qv_Object& owner) {
+  ++parts_change_count;
+  if (!owner.Valid()) return;
+  if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) {
+    record->part_states.Mark_Stale();
+  } else if (Qv_Part_States* states = Qv_Find_Group_Part_States(owner)) {
+    states->Mark_Stale();
+  }
+}
 std::uint64_t Qv_Parts_Change_Count() { return parts_change_count; }
 
 const std::vector<Qv_Drawn_State*>& Qv_Part_States::Of(const Qv_Value_List& parts) {
   const int length = parts.Length();
-  if (list_ == parts.Data() && length_ == length && change_count_ == parts_change_count) return states_;
+  if (list_ == parts.Data() && length_ == length && !stale_) return states_;
   states_.clear();
+  missing_state_ = false;
   Qv_Value_List walk(parts);
   for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
     Qv_Drawn_State* state = Qv_Drawn_State_Of(Qv_Object(walk.Get()));
     if (state != nullptr) state->part_position = static_cast<std::uint32_t>(states_.size());
+    else missing_state_ = true;
     states_.push_back(state);
   }
   list_ = parts.Data();
   length_ = length;
-  change_count_ = parts_change_count;
+  stale_ = false;
   grid_.Clear();
   grid_built_ = false;
   return states_;
@@ -44,6 +57,17 @@ void Qv_Part_States::Build_Grid() {
     }
   }
   grid_built_ = true;
+}
+
+bool Qv_Part_States::Parts_Drawn_At(int x, int y, std::vector<std::uint32_t>& positions) {
+  positions.clear();
+  // A demon waiting in the queue may be about to queue a drawn state.
+  if (stale_ || missing_state_ || Qv_Drawn_States_Pending() || !Qv_Graphics_Demon_Queue.Is_Empty()) return false;
+  // The cell of a point on the far edge of the int range has no area to look up.
+  if (x == std::numeric_limits<int>::max() || y == std::numeric_limits<int>::max()) return false;
+  if (!grid_built_) Build_Grid();
+  grid_.Find(Qv_Rect{x, y, x + 1, y + 1}, positions);
+  return true;
 }
 
 void Qv_Part_States::Extent_Read(const Qv_Drawn_State* state) {
@@ -90,6 +114,21 @@ std::size_t Qv_Part_States::Draw_Meeting(const Qv_Clip_Region& clip, Qv_Drawonab
     }
   }
   return position;
+}
+
+void Qv_Part_States::Draw_Parts(const Qv_Value_List& parts, Qv_Drawonable* target, int x_offset, int y_offset) {
+  Of(parts);
+  std::size_t position = 0;
+  if (const Qv_Clip_Region* clip = target->clip_region) position = Draw_Meeting(*clip, target, x_offset, y_offset);
+  if (position == states_.size()) return;
+  Qv_Value_List walk(parts);
+  for (walk.Move_Nth(static_cast<int>(position)); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Object part(walk.Get());
+    const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
+    if (state != nullptr && state->Visible_In_Clip(target, x_offset, y_offset)) {
+      Qv_Draw_Object(part, target, x_offset, y_offset);
+    }
+  }
 }
 
 Qv_Part_States& Qv_Group_Part_States(const Qv_Object& group) {

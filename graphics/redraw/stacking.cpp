@@ -25,7 +25,7 @@ Qv_Value_List Unshared_Parts_At(const Qv_Object& owner, const Qv_Object& object)
 }
 
 void Parts_Reordered(const Qv_Object& owner, const Qv_Object& object, int renumber_from) {
-  Qv_Note_Parts_Changed();
+  Qv_Note_Parts_Changed(owner);
   Qv_Renumber_Ranks(owner, renumber_from);
   owner.Note_Changed(GRAPHICAL_PARTS);
   Qv_Enqueue_Appearance_Change(object);

@@ -23,20 +23,8 @@ Qv_Object Owner_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, OWN
 
 // Draws the parts of GRAPHICAL_PARTS, bottom first, whose last drawn extent
 // meets the target's clip. A part without a drawn state is not drawn.
-// A draw method that changes a parts list or frees a drawn state sends the
-// rest of the walk back to the list itself.
 void Draw_Parts(const Qv_Object& window, Qv_Drawonable* target) {
-  Qv_Value_List parts(window.Get(GRAPHICAL_PARTS));
-  Qv_Part_States& part_states = Qv_Update_Record_Of(window)->part_states;
-  const std::vector<Qv_Drawn_State*>& states = part_states.Of(parts);
-  std::size_t index = 0;
-  if (const Qv_Clip_Region* clip = target->clip_region) index = part_states.Draw_Meeting(*clip, target);
-  if (index == states.size()) return;
-  for (parts.Move_Nth(static_cast<int>(index)); !parts.No_Current_Item(); parts.Move_Next()) {
-    const Qv_Object part(parts.Get());
-    const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
-    if (state != nullptr && state->Visible_In_Clip(target, 0, 0)) Qv_Draw_Object(part, target, 0, 0);
-  }
+  Qv_Update_Record_Of(window)->part_states.Draw_Parts(Qv_Value_List(window.Get(GRAPHICAL_PARTS)), target, 0, 0);
 }
 
 void Draw_Directly(const Qv_Object& window, Qv_Drawonable* drawonable, int left, int top, int width, int height) {

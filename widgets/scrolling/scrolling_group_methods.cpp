@@ -146,22 +146,15 @@ bool To_Content_Point(const Qv_Object& group, const Qv_Object& reference, int& x
 
 Qv_Object point_in_part(Qv_Object group, int x, int y, Qv_Object reference, bool want_self, bool want_groups) {
   if (!To_Content_Point(group, reference, x, y)) return Qv_Object();
-  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
-    if (!want_groups && Qv_Is_Searchable_Group(part)) continue;
-    Qv_Object hit = Qv_Hit_Test_Object(part, x, y, group);
-    if (hit.Valid()) return hit;
-  }
-  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
+  const Qv_Object hit = Qv_Hit_Test_Parts(group, x, y, Qv_Part_Hit_Test::Object, want_self, want_groups);
+  return hit.Valid() ? hit : Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 Qv_Object point_in_leaf(Qv_Object group, int x, int y, Qv_Object reference, bool want_self, bool want_groups) {
   if (!To_Content_Point(group, reference, x, y)) return Qv_Object();
   if (Qv_Quiet_Slot(group, PRETEND_TO_BE_LEAF).Is_Nonzero()) return group;
-  for (const Qv_Object& part : Qv_Graphical_Parts_Top_First(group)) {
-    Qv_Object hit = Qv_Hit_Test_Leaf(part, x, y, group, want_self, want_groups);
-    if (hit.Valid()) return hit;
-  }
-  return Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
+  const Qv_Object hit = Qv_Hit_Test_Parts(group, x, y, Qv_Part_Hit_Test::Leaf, want_self, want_groups);
+  return hit.Valid() ? hit : Qv_Group_Itself_Unless_Excluded(group, want_self, want_groups);
 }
 
 }  // namespace
