@@ -117,9 +117,11 @@ Qv_Value copy_top_level_item(const Qv_Object& item) {
   // Only items of a bar get a window; the bar's item prototype (its part
   // under ITEM_PROTOTYPE) stays without one, so that no stray window goes
   // onto the screen.
+  // An item of an instance of a bar that has items of its own inherits their
+  // pop-down: it gets one that serves it instead.
   const Qv_Object bar = item.Get_Owner_Object();
   const bool in_bar = bar.Valid() && Object_Slot(bar, ITEM_PROTOTYPE) != item;
-  if (in_bar && !Object_Slot(item, INTERNAL_SUB_MENU).Valid()) Create_Pop_Down(item);
+  if (in_bar && Object_Slot(Object_Slot(item, INTERNAL_SUB_MENU), INTERNAL_FOR_ITEM) != item) Create_Pop_Down(item);
   return value;
 }
 

@@ -215,6 +215,27 @@ TEST(Menu_Bar, A_Pop_Down_Items_Accelerator_Typed_In_The_Bars_Window_Runs_And_Re
   EXPECT_EQ(qv_find_accelerator_command(Qv_Input_Char("CONTROL_o"), other.window), command);
 }
 
+TEST(Menu_Bar, An_Instance_Of_A_Bar_With_Items_Opens_Pop_Downs_Of_Its_Own) {
+  Bar_Scene scene;
+  button_scene::Window_Of_Buttons other("instance_bar_window", 300, 160);
+  Qv_Object copy = scene.bar.Create();
+  other.window.Add_Part(copy);
+  widget_scene::Settle();
+  const Qv_Object item = Item(copy, 0);
+  const Qv_Object pop_down = Pop_Down(item);
+  ASSERT_TRUE(pop_down.Valid());
+  EXPECT_NE(pop_down, Pop_Down(scene.File()));
+  EXPECT_EQ(pop_down.Get_Slot_Object(INTERNAL_FOR_ITEM), item);
+  other.Press_At(Int(copy, LEFT) + Int(item, LEFT) + 5, Int(copy, TOP) + Int(item, TOP) + 5);
+  EXPECT_TRUE(Shown_Now(pop_down));
+  EXPECT_FALSE(Shown_Now(Pop_Down(scene.File())));
+  other.Release_At(1, 150);
+  copy.Destroy();
+  widget_scene::Settle();
+  EXPECT_FALSE(pop_down.Valid());
+  EXPECT_TRUE(Pop_Down(scene.File()).Valid());
+}
+
 TEST(Menu_Bar, Destroying_The_Bar_Destroys_Its_Pop_Downs) {
   Bar_Scene scene;
   Qv_Object file_window = Pop_Down(scene.File()), edit_window = Pop_Down(scene.Edit());
