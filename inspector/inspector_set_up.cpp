@@ -10,6 +10,8 @@
 #include "graphics/loop/main_loop.h"
 #include "inspector/flashing.h"
 #include "inspector/inspector_window.h"
+#include "inspector/menus/inspector_menu_bar.h"
+#include "inspector/menus/name_dialogs.h"
 #include "inspector/printed_text.h"
 #include "inspector/slot_tracing.h"
 #include "interactors/choice/choice_interactors.h"
@@ -103,6 +105,7 @@ void Qv_Set_Up_Inspector() {
     Show_Position_Inter =
         Make_Hot_Key("Show_Position_Inter", "F2", "Show_Position_At_Point", show_position_at_point_wrapper);
     Ask_Inspect_Inter = Make_Hot_Key("Ask_Inspect_Inter", "F3", "Ask_Object_To_Inspect", ask_inspect_wrapper);
+    Qv_Make_Inspector_Menu_Bar();
   }
   for (const Qv_Object* prototype : {&Inspector_Inter, &Show_Position_Inter, &Ask_Inspect_Inter}) {
     Qv_Screen.Add_Part(prototype->Create());
@@ -116,6 +119,8 @@ void Qv_Clean_Up_Inspector() {
   Qv_Undo_Dialog_Flash_Hook = nullptr;
   Qv_Clear_Slot_Traces();
   Qv_Forget_Inspector_Windows();
+  Qv_Forget_Inspector_Menu_Bar();
+  Qv_Forget_Name_Dialogs();
   Inspector_Inter = Qv_Object();
   Show_Position_Inter = Qv_Object();
   Ask_Inspect_Inter = Qv_Object();

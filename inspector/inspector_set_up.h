@@ -8,8 +8,9 @@
 #include "values_objects/objects/object.h"
 
 // Installs the slot-set hook, the object-error hook and the undo dialog's
-// flashing hook; makes the hot-key interactor prototypes on the first call,
-// and on every call adds one more instance of each to the screen.
+// flashing hook; makes the hot-key interactor prototypes and the menu bar of
+// inspector windows on the first call, and on every call adds one more
+// instance of each hot key to the screen.
 void Qv_Set_Up_Inspector();
 // Lets go of the prototype handles and the window list, and empties the
 // object-error and flashing hooks.

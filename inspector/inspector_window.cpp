@@ -12,6 +12,7 @@
 #include "inspector/inspector_keys.h"
 #include "inspector/inspector_mouse.h"
 #include "inspector/inspector_slot_keys.h"
+#include "inspector/menus/inspector_menu_bar.h"
 #include "inspector/printed_text.h"
 #include "interactors/text/text_edit_operations.h"
 #include "values_objects/constraints/formula.h"
@@ -55,10 +56,15 @@ Qv_Registered_Method<Qv_Object_Method_Type> kill_window_wrapper(kill_window_proc
 
 Qv_Object Window_Object(const Qv_Object& window, Qv_Slot_Key key) { return Qv_Quiet_Object(window, key); }
 
+// The menu bar on top, and below it the group of the view's items.
 void Fill_Inspector_Window(const Qv_Object& window, const Qv_Object& object) {
   window.Set(INSPECTING_OBJECT, object);
+  Qv_Object bar = Qv_Inspector_Menu_Bar.Create();
+  window.Add_Part(bar);
   Qv_Object group = Qv_Scrolling_Group.Create();
-  group.Set(INNER_FILL_STYLE, Qv_Inspector_Light_Grey()).Set(LEFT, Group_Left).Set(TOP, Group_Top_Below_Bar);
+  group.Set(INNER_FILL_STYLE, Qv_Inspector_Light_Grey())
+      .Set(LEFT, Group_Left)
+      .Set(TOP, static_cast<int>(bar.Get(HEIGHT)) + Group_Top_Below_Bar);
   group.Set(WIDTH, get_window_width_formula.Make_Constraint());
   group.Set(HEIGHT, get_window_height_formula.Make_Constraint());
   group.Set(V_SCROLL_BAR_ON_LEFT, true);
@@ -126,7 +132,9 @@ void show_object_in_window(const Qv_Object& window, const Qv_Object& object, Qv_
   select_view_item(window, Qv_Object());
   Qv_Value_List history(window.Get(INSPECT_OBJ_LIST));
   history.Add(Qv_Value(object), false, false);
+  // The list grew in place: what depends on it learns so here.
   window.Set(INSPECT_OBJ_LIST, history);
+  window.Note_Changed(INSPECT_OBJ_LIST);
   refresh_inspector_window(window, object, key);
 }
 

@@ -42,14 +42,6 @@ void Add_Record(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value,
   Note_List_Changed();
 }
 
-void Break_Into_Debugger() {
-  if (Qv_Debugger_Attached()) {
-    Qv_Break_Into_Debugger_If_Attached();
-  } else {
-    std::cerr << "%% Break on slot set: no debugger is attached, going on." << std::endl;
-  }
-}
-
 // The hook's work, kept out of it so that the hook is a few instructions
 // while nothing is traced and no window is open.
 [[gnu::noinline]] void Report_And_Refresh(Qv_Slot slot, int reason) {
@@ -94,7 +86,7 @@ void Slot_Trace_Record::Report(const Qv_Value& new_value, int reason) {
   }
   if (display.Valid()) display.Set(TEXT, Qv_Inspector_Value_Text(new_value).c_str());
   last_value = new_value;
-  if ((flags & Qv_Trace_Break) != 0) Break_Into_Debugger();
+  if ((flags & Qv_Trace_Break) != 0) Qv_Inspector_Debugger_Break("Break on slot set");
 }
 
 const char* Qv_Slot_Change_Reason_Name(int reason) {
@@ -195,4 +187,12 @@ Qv_Value_List collected_slot_values(const Qv_Object& object, Qv_Slot_Key key, co
   if (record == nullptr) return Qv_Value_List();
   record->display = item;
   return record->collected;
+}
+
+void Qv_Inspector_Debugger_Break(const char* occasion) {
+  if (Qv_Debugger_Attached()) {
+    Qv_Break_Into_Debugger_If_Attached();
+  } else {
+    std::cerr << "%% " << occasion << ": no debugger is attached, going on." << std::endl;
+  }
 }

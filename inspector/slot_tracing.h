@@ -64,6 +64,11 @@ void Qv_Install_Slot_Set_Hook();
 // and no window is open.
 void Qv_Slot_Trace_Hook(Qv_Slot slot, int reason);
 
+// Stops in the debugger when one is attached; otherwise says on the error
+// stream "%% <occasion>: no debugger is attached, going on." and returns, so
+// that a program run without a debugger keeps its data.
+void Qv_Inspector_Debugger_Break(const char* occasion);
+
 // For the inspector's view.
 // The first record equal to (object, key, no value, collecting), or null.
 Slot_Trace_Record* find_slot_trace_record(const Qv_Object& object, Qv_Slot_Key key, bool collecting);
