@@ -26,9 +26,15 @@ namespace {
 constexpr int Create_Or_Set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int Dialog_Corner = 100;
 
-// The dialog's text, empty when it holds no string.
+Qv_Object Text_Field_Of(const Qv_Object& dialog) {
+  return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP).Get_Slot_Object(INTERNAL_TEXT_WIDGET);
+}
+
+// The dialog's text, empty when it holds no string. It is read from the
+// dialog's field, whose VALUE the dialog's VALUE follows only until the
+// dialog's first answer sets it.
 const char* Entry_Of(const Qv_Object& dialog) {
-  const Qv_Value& value = dialog.Get(VALUE, Qv_Get_Errors_As_Values);
+  const Qv_Value& value = Text_Field_Of(dialog).Get(VALUE, Qv_Get_Errors_As_Values);
   if (value.Type() != Qv_STRING_ID) return "";
   const char* text = Qv_String(value).Text();
   return text != nullptr ? text : "";
@@ -59,7 +65,6 @@ Qv_Object Make_Name_Dialog(const char* name, const char* prompt, const Qv_Formul
       .Set(VALID_INPUT, valid.Make_Constraint(), Create_Or_Set)
       .Set(LEFT, Dialog_Corner)
       .Set(TOP, Dialog_Corner);
-  Qv_Screen.Add_Part(dialog);
   return dialog;
 }
 
@@ -93,8 +98,10 @@ Qv_Value Qv_Ask_Name_In_Dialog(Qv_Name_Dialog which, const Qv_Object& main_windo
   const Qv_Object& asked = which == Qv_Name_Dialog::Object_To_Inspect ? Qv_Inspect_By_Name : Qv_Inter_Trace_By_Name;
   if (!asked.Valid()) make_name_dialogs();
   asked.Set(MAIN_INSPECTOR_WINDOW, main_window.Valid() ? Qv_Value(main_window) : Qv_Value(0), Create_Or_Set);
-  Qv_Explicit_Widget_Start(asked.Get_Slot_Object(INTERNAL_DIALOG_GROUP).Get_Slot_Object(INTERNAL_TEXT_WIDGET),
-                           Qv_Value());
+  // Shown before its field starts: an interactor of a hidden window would
+  // not take the keys.
+  asked.Set(VISIBLE, true);
+  Qv_Explicit_Widget_Start(Text_Field_Of(asked), Qv_Value());
   return Qv_Pop_Up_Dialog_And_Wait(asked, true);
 }
 

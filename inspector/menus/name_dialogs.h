@@ -9,8 +9,9 @@
 #include "values_objects/objects/object.h"
 #include "values_objects/values/value.h"
 
-// "Qv_Inspect_By_Name" and "Qv_Inter_Trace_By_Name", at (100, 100) on the
-// screen and hidden while not asked; null until first used.
+// "Qv_Inspect_By_Name" and "Qv_Inter_Trace_By_Name", at (100, 100); each
+// goes onto the screen when first asked, and is hidden between questions.
+// Null until first used.
 extern Qv_Object Qv_Inspect_By_Name;
 extern Qv_Object Qv_Inter_Trace_By_Name;
 // Makes both dialogs.

@@ -19,6 +19,7 @@
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
 #include "inspector/menus/object_commands.h"
+#include "inspector/tests/console_answer.h"
 #include "inspector/tests/inspector_menus.h"
 #include "inspector/tests/view_lines.h"
 #include "interactors/commands/command.h"
@@ -266,6 +267,25 @@ TEST_F(Menu_Commands, QuitStopsTheMainLoop) {
   // The loop ended with the windows still open.
   EXPECT_TRUE(window.Valid());
   Qv_Main_Loop_Running = true;
+}
+
+// Entered from an object error, the inspector runs a loop of its own: its
+// Quit ends that loop, and the program then stops as the error would have.
+TEST(Quit_From_An_Error, EndsTheNestedLoopAndTheProgramStops) {
+  Qv_Object troubled = Qv_Root_Object.Create("quit_troubled");
+  EXPECT_DEATH(
+      {
+        console_answer::Answer_With("y");
+        const std::uint32_t now = Qv_Time::Current().Millisecond_Count();
+        Qv_Windows_Test::At(now + 300, [] { Queue_Press_On_Menu(Qv_Inspector_Windows().back(), "Objects"); });
+        Qv_Windows_Test::At(now + 400, [] {
+          Queue_Release_On(Qv_Inspector_Windows().back(), "Objects", "Quit Application");
+          std::cerr << "Quit chosen" << std::endl;
+        });
+        Qv_Report_Object_Error("trouble", troubled, 0);
+      },
+      "Starting Inspector...\n(.|\n)*Quit chosen\n(.|\n)*Program aborted");
+  troubled.Destroy();
 }
 
 // ---- Edit -----------------------------------------------------------------------

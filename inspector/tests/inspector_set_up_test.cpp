@@ -1,9 +1,7 @@
 // The inspector's front door: the hot keys typed through the host queue,
 // opening a window, the name asked for after F3, and the offer made on the
 // error stream when an object error stops the program.
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +13,7 @@
 #include "inspector/inspector_set_up.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
+#include "inspector/tests/console_answer.h"
 #include "interactors/dispatch/modal_wait.h"
 #include "widgets/test_support/widget_scene.h"
 #include "tests/support/row_names.h"
@@ -22,6 +21,7 @@
 
 namespace {
 
+using console_answer::Answer_With;
 using interactor_tests::Output_Capture;
 using widget_scene::Deliver_Queued_Input;
 using widget_scene::Host_Window;
@@ -79,17 +79,6 @@ TEST_F(Hot_Keys, F2NamesTheObjectAndOpensNothing) {
   Press_Over(Qv_Windows_Test::Key_F1 + 1, 50, 40);
   EXPECT_NE(output.Text().find("~~~ Found <hot_key_box>\n"), std::string::npos) << output.Text();
   EXPECT_TRUE(Qv_Inspector_Windows().empty());
-}
-
-// Replaces standard input with the text (in a death test's child).
-void Answer_With(const char* text) {
-  // One file a process: CTest runs the cases side by side.
-  const std::string path = ::testing::TempDir() + "inspector_answer_" + std::to_string(getpid()) + ".txt";
-  FILE* file = std::fopen(path.c_str(), "w");
-  std::fputs(text, file);
-  std::fclose(file);
-  if (std::freopen(path.c_str(), "r", stdin) == nullptr) std::abort();
-  std::cin.clear();
 }
 
 TEST_F(Hot_Keys, F3OpensTheObjectOfTheTypedName) {
