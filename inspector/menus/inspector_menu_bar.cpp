@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "graphics/core/graphics_slot_keys.h"
+#include "inspector/animation_control.h"
 #include "inspector/details/detail_views.h"
+#include "inspector/interactor_tracing.h"
 #include "inspector/menus/command_window.h"
 #include "inspector/menus/name_dialogs.h"
 #include "inspector/menus/object_commands.h"
@@ -34,6 +36,9 @@ Qv_Inspector_Command inspect_protos_and_owners_command(open_protos_and_owners, "
 Qv_Inspector_Command inspect_constraints_command(open_constraint_tree, "inspect_constraints");
 Qv_Inspector_Command show_slot_properties_command(open_slot_properties, "show_slot_properties");
 Qv_Inspector_Command show_slot_uses_command(open_slot_uses, "show_slot_uses");
+
+void trace_selected_interactor(Qv_Object command) { trace_this_interactor(command_inspector_window(command)); }
+Qv_Inspector_Command trace_this_interactor_command(trace_selected_interactor, "trace_this_interactor");
 
 // One row of a menu: an item command, or a separator when `name` is null.
 struct Item_Row {
@@ -107,6 +112,21 @@ Qv_Value_List Make_Menus() {
                  {"Trace When This Slot Set", "Trace When This Slot Set", &trace_when_this_slot_set, &slot_selected},
                  {"Break When This Slot Set", "Break Into Debugger When This Slot Set", &break_when_this_slot_set,
                   &slot_selected}}));
+  add(Make_Menu("Interactors_Command", "Interactors",
+                {{"Trace No Interactors", "Turn off Interactor Tracing", &trace_no_interactors, nullptr, "^T"},
+                 {"Trace This Interactor", "Trace This Interactor", &trace_this_interactor_command,
+                  &inter_object_selected},
+                 {"Trace Interactor Named...", "Trace Interactor Named...", &trace_inter_named},
+                 {"Trace All Interactor", "Trace All Interactors", &trace_all_interactors, nullptr, "^t"},
+                 {"Trace Next Interactor", "Trace Next Interactor To Run", &trace_next_interactor},
+                 {"Trace Input Events", "Trace Input Events", &trace_input_events},
+                 {"Trace Interactor Set Slots", "Trace Interactor Set Slots", &trace_interactor_set_slots},
+                 {"Trace Interactor Priorities", "Trace Interactor Priorities", &trace_interactor_priorities},
+                 {"Short Trace Interactors", "Short Trace Interactors", &short_trace_interactors}}));
+  add(Make_Menu("Animations_Command", "Animations",
+                {{"Pause Animations", "Pause", &pause_animations, nullptr, "^a"},
+                 {"Resume Animations", "Resume", &resume_animations, nullptr, "^A"},
+                 {"Single Step Animations", "Single-step", &single_step_animations, nullptr, "^s"}}));
   return menus;
 }
 

@@ -8,6 +8,7 @@
 #include "inspector/inspector_set_up.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
+#include "inspector/interactor_tracing.h"
 #include "inspector/menus/command_window.h"
 #include "interactors/core/interactor_prototype.h"
 #include "values_objects/lists/value_list.h"
@@ -82,11 +83,18 @@ void inspect_named_object(Qv_Object command) {
   }
 }
 
+void trace_named_interactor(Qv_Object command) {
+  const Qv_Value answer =
+      Qv_Ask_Name_In_Dialog(Qv_Name_Dialog::Interactor_To_Trace, command_inspector_window(command));
+  if (answer.Type() == Qv_STRING_ID) trace_interactor_by_name(Qv_String(answer).Text());
+}
+
 }  // namespace
 
 Qv_Formula dialog_entry_is_valid(entry_is_registered, "dialog_entry_is_valid");
 Qv_Formula dialog_entry_is_valid_inter(entry_is_interactor, "dialog_entry_is_valid_inter");
 Qv_Inspector_Command inspect_obj_named(inspect_named_object, "inspect_obj_named");
+Qv_Inspector_Command trace_inter_named(trace_named_interactor, "trace_inter_named");
 
 void make_name_dialogs() {
   Qv_Inspect_By_Name = Make_Name_Dialog("Qv_Inspect_By_Name", "Name of object to inspect:", dialog_entry_is_valid);

@@ -36,3 +36,7 @@ extern Qv_Formula dialog_entry_is_valid_inter;
 // window is gone; "** That's not a valid object name." on the error stream
 // for a name no object bears. Works without a window.
 extern Qv_Inspector_Command inspect_obj_named;
+// "trace_inter_named" (Interactors menu): asks for an interactor's name and
+// traces that interactor; says on the error stream when the name is no valid
+// object's or names an object that is no interactor.
+extern Qv_Inspector_Command trace_inter_named;

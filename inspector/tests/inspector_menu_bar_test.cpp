@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         Menu_Row{"Windows", "Windows",
                  "Show Prototypes and Owners|Show Constraint Dependencies|Show Slot Properties|Show Slot Uses"},
         Menu_Row{"BreakTrace", "Break/Trace",
-                 "Break Into Debugger Now|-|Trace When This Slot Set|Break Into Debugger When This Slot Set"}),
+                 "Break Into Debugger Now|-|Trace When This Slot Set|Break Into Debugger When This Slot Set"},
+        Menu_Row{"Interactors", "Interactors",
+                 "Turn off Interactor Tracing|Trace This Interactor|Trace Interactor Named...|Trace All "
+                 "Interactors|Trace Next Interactor To Run|Trace Input Events|Trace Interactor Set Slots|Trace "
+                 "Interactor Priorities|Short Trace Interactors"},
+        Menu_Row{"Animations", "Animations", "Pause|Resume|Single-step"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Inspector_Menu_Bar, TheMenusStandInTheBarInOrder) {
@@ -70,7 +75,7 @@ TEST_F(Inspector_Menu_Bar, TheMenusStandInTheBarInOrder) {
     titles += (index > 0 ? "|" : "") +
               std::string(Qv_String(Command_Of(Qv_Object(items.Get_Nth(index))).Get(LABEL)).Text());
   }
-  EXPECT_EQ(titles, "Objects|Edit|View|Windows|Break/Trace");
+  EXPECT_EQ(titles, "Objects|Edit|View|Windows|Break/Trace|Interactors|Animations");
 }
 
 struct Accelerator_Row {
@@ -93,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Inspector, Inspector_Accelerators,
                                            Accelerator_Row{"InNewWindow", "Objects", "Inspect in New Window", "^I"},
                                            Accelerator_Row{"Previous", "Objects", "Inspect Previous", "^p"},
                                            Accelerator_Row{"Flash", "Objects", "Flash Object", "^f"},
-                                           Accelerator_Row{"Done", "Objects", "Done", "^q"}),
+                                           Accelerator_Row{"Done", "Objects", "Done", "^q"},
+                                           Accelerator_Row{"TracingOff", "Interactors",
+                                                           "Turn off Interactor Tracing", "^T"},
+                                           Accelerator_Row{"TraceAll", "Interactors", "Trace All Interactors", "^t"},
+                                           Accelerator_Row{"Pause", "Animations", "Pause", "^a"},
+                                           Accelerator_Row{"Resume", "Animations", "Resume", "^A"},
+                                           Accelerator_Row{"Step", "Animations", "Single-step", "^s"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Inspector_Menu_Bar, TheViewStandsBelowTheBar) {
