@@ -132,6 +132,15 @@ TEST_F(Inspector_Menu_Bar, EachWindowHasCommandsOfItsOwnThatFindIt) {
   EXPECT_EQ(Labels(other, "Edit"), "Remove Slot");
 }
 
+// The prototype stands in no window: it puts no pop-down on the screen.
+TEST(Inspector_Menu_Bar_Prototype, PutsNoWindowOnTheScreen) {
+  Qv_Part_Iterator parts(Qv_Screen);
+  for (parts.Move_First(); !parts.Past_End(); parts.Move_Next()) {
+    const Qv_Object served = parts.Get().Get_Slot_Object(INTERNAL_FOR_ITEM, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero);
+    EXPECT_FALSE(served.Valid() && served.Get_Owner_Object() == Qv_Inspector_Menu_Bar) << parts.Get();
+  }
+}
+
 TEST_F(Inspector_Menu_Bar, ACommandOutsideAnyWindowFindsNone) {
   Qv_Object loose = Qv_Command.Create();
   EXPECT_FALSE(command_inspector_window(loose).Valid());

@@ -114,13 +114,15 @@ Qv_Value copy_top_level_item(const Qv_Object& item) {
     Qv_Abort_On_Object(item, ITEM);
   }
   qv_item_to_command(item, value);
-  // Only items of a bar get a window; the bar's item prototype (its part
-  // under ITEM_PROTOTYPE) stays without one, so that no stray window goes
-  // onto the screen.
-  // An item of an instance of a bar that has items of its own inherits their
-  // pop-down: it gets one that serves it instead.
+  // Only items of a bar that belongs somewhere get a window; the bar's item
+  // prototype (its part under ITEM_PROTOTYPE) and the items of a bar that is
+  // a prototype of bars, standing in no window, stay without one, so that
+  // no stray window goes onto the screen. The bar's owner is read with a
+  // dependency: a bar given an owner later gets its windows then. An item of
+  // an instance of a bar that has items of its own inherits their pop-down:
+  // it gets one that serves it instead.
   const Qv_Object bar = item.Get_Owner_Object();
-  const bool in_bar = bar.Valid() && Object_Slot(bar, ITEM_PROTOTYPE) != item;
+  const bool in_bar = bar.Valid() && Object_Slot(bar, ITEM_PROTOTYPE) != item && Object_Slot(bar, OWNER).Valid();
   if (in_bar && Object_Slot(Object_Slot(item, INTERNAL_SUB_MENU), INTERNAL_FOR_ITEM) != item) Create_Pop_Down(item);
   return value;
 }
