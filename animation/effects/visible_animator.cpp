@@ -93,11 +93,15 @@ void start_do(Qv_Object animator) {
   Show_Visibly(animator);
 }
 
-void do_method(Qv_Object animator) {
-  Qv_Effect_Trace(animator, "Visible Stop of ", animator);
+void Return_To_Visible_Place(const Qv_Object& animator) {
   const Qv_Object sub = Sub_Animator_Of(animator);
   sub.Set(VALUE, animator.Get(VISIBLE_LOCATION));
   Qv_Animator_Write_Value(sub);
+}
+
+void do_method(Qv_Object animator) {
+  Qv_Effect_Trace(animator, "Visible Stop of ", animator);
+  Return_To_Visible_Place(animator);
   animator.Set(VALUE, Qv_Animator_Read(animator, VALUE_2));
   Qv_Animator_Write_Value(animator);
 }
@@ -130,9 +134,28 @@ void interrupt(Qv_Object animator, Qv_Value new_value) {
   }
 }
 
+// Whether targets queued behind the leg that ended (by an uninterruptible
+// animator) are still to be run. When none is, the phase is put on the last
+// target, so that the next queued target starts a fresh list.
+bool Leg_Queued(const Qv_Object& animator) {
+  const int last = Qv_Value_List(animator.Get(VALUES)).Length() - 1;
+  const int phase = animator.Get(CURRENT_PHASE);
+  if (phase + 1 < last) return true;
+  if (phase < last) animator.Set(CURRENT_PHASE, last);
+  return false;
+}
+
 void sub_do(Qv_Object sub) {
   Qv_Animator_Do(sub);
-  Qv_Stop_Animator(sub.Get_Owner_Object());
+  const Qv_Object animator = sub.Get_Owner_Object();
+  if (!Leg_Queued(animator)) {
+    Qv_Stop_Animator(animator);
+    return;
+  }
+  // The next leg measures the object where it stands when visible: put it
+  // back there before the end-of-leg method starts that leg.
+  Return_To_Visible_Place(animator);
+  Qv_Animator_Call<Qv_Object_Method_Type>(animator, INTERIM_DO_METHOD);
 }
 
 Qv_Registered_Method<Qv_Object_Method_Type> start_do_wrapper(start_do, "Qv_Visible_Animator_Start_Do");

@@ -206,6 +206,29 @@ TEST_F(Visible_Run, AnUninterruptibleAnimatorQueuesNewTargetsAndGoesOn) {
   EXPECT_THAT(legs, ElementsAre(Leg{"LIST(1) [20]", "LIST(1) [-40]", 500}));
 }
 
+TEST_F(Visible_Run, EachQueuedTargetRunsAsAFurtherLegAndTheLastIsTheFinalVisibility) {
+  animator.Set(LEFT, -500);
+  animator.Set(INTERRUPTIBLE, false);
+  Set_Visible(false);
+  Run_For(100);
+  Set_Visible(true);
+  Set_Visible(false);
+  Run_Until_Stopped(animator);
+  // Every leg starts from the place the object has when visible, so the
+  // queued legs go back in from the left and out again.
+  EXPECT_THAT(legs, ElementsAre(Leg{"LIST(1) [20]", "LIST(1) [-40]", 500}, Leg{"LIST(1) [-40]", "LIST(1) [20]", 500},
+                                Leg{"LIST(1) [20]", "LIST(1) [-40]", 500}));
+  EXPECT_FALSE(Visible());
+  EXPECT_EQ(static_cast<int>(group.Get(LEFT)), 20);
+  // A later uninterruptible run queues behind its own leg only.
+  Set_Visible(true);
+  Run_For(100);
+  Set_Visible(false);
+  EXPECT_EQ(Printed(animator.Get(VALUES)), Printed(List_Of({false, true, false})));
+  Run_Until_Stopped(animator);
+  EXPECT_FALSE(Visible());
+}
+
 TEST_F(Visible_Run, TracesItsStartTheMovementATurnAndItsStop) {
   animator.Set(LEFT, -500);
   animator_tests::Traced_Output output(animator);
