@@ -16,8 +16,9 @@
 // the keys itself, checks the pixels before and after the look changes,
 // chooses 100 in the panel and checks that the bars follow, chooses in the
 // pop-up and the option button, runs the scripts of the menu, scrolling and
-// form windows, then types F1 over a panel item, closes the inspector window
-// it opens and its own window, and exits with 0 when every check held. Each
+// form windows, then types F1 over a panel item, goes through the menus and
+// keys of the inspector window it opens until Control+Q closes it, closes
+// its own window, and exits with 0 when every check held. Each
 // step waits until the input of the one before has been delivered, so a
 // slow or busy build runs the same steps in the same order.
 #include <cstdlib>
@@ -45,6 +46,7 @@
 #include "values_objects/values/shared_string.h"
 #include "widgets/accelerators/window_accelerators.h"
 #include "widgets/demo/form_window.h"
+#include "widgets/demo/inspector_script.h"
 #include "widgets/demo/menu_window.h"
 #include "widgets/demo/option_demo.h"
 #include "widgets/demo/scrolling_window.h"
@@ -228,7 +230,8 @@ void Script_Demo_Window(const Qv_Object& window, Script_Steps& script) {
 }
 
 // Adds the last steps: F1 over a panel item opens an inspector window on
-// it, which is checked and closed, and then the first window is closed.
+// it, whose menus and keys are used (inspector_script.h) until it is
+// closed, and then the first window is closed.
 void Script_Inspector(const Qv_Object& window, Script_Steps& script) {
   const Qv_Host_Window host = Qv_Window_Drawonable(window)->window;
   script.Then([window] { Qv_To_Top(window); });  // the window on top takes the keys
@@ -237,13 +240,15 @@ void Script_Inspector(const Qv_Object& window, Script_Steps& script) {
     Qv_Windows_Test::Tap(Qv_Windows_Test::Key_F1);
     std::cout << "typed F1 over the panel's first item" << std::endl;
   });
-  script.When([] { return !Qv_Inspector_Windows().empty(); }, [host] {
+  script.When([] { return !Qv_Inspector_Windows().empty(); }, [] {
     const std::vector<Qv_Object>& inspectors = Qv_Inspector_Windows();
     Check(inspectors.size() == 1, "F1 opened one inspector window");
     const Qv_Object inspected = inspectors[0].Get_Slot_Object(INSPECTING_OBJECT);
     Check(inspected == value_panel || inspected.Contained_In(value_panel),
           "the inspector window shows the widget under the mouse");
-    kill_window(inspectors[0]);
+  });
+  Script_Inspector_Menus(script, Check);
+  script.Then([host] {
     std::cout << "closing the window" << std::endl;
     Qv_Windows_Test::Request_Close(host);
   });

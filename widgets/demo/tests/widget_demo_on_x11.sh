@@ -5,7 +5,9 @@
 # was; Control+P and Control+> (a punctuation key with Control) print their
 # accelerators' lines; a right press opens the pop-up menu at the pointer
 # and a release chooses Copy; the option button chooses Blue and shows it;
-# F1 over a radio button brings up a window titled "Inspecting <...>";
+# F1 over a radio button brings up a window titled "Inspecting <...>",
+# whose View menu hides the inherited slots and whose Windows menu opens the
+# selected slot's properties in a second window;
 # in the menu window a press on File dragged to Edit
 # and released on Paste prints "chose Paste", and so does Control+V; in the
 # scrolling window a held arrow and a dragged indicator scroll the grid;
@@ -50,11 +52,50 @@ x11_expect_line "accelerator CONTROL_>: to the top"
 xdotool mousemove $((X + 43)) $((Y + 190)) click 1
 x11_expect_pixel $((X + 158)) $((Y + 313)) 000000 "the Windows bar's indicator at the second end"
 
-# F1 over that radio button opens an inspector window on it; its close box
-# closes it again.
+# F1 over that radio button opens an inspector window on it. The fonts are
+# the toolkit's own, so its items stand where they stand on the headless
+# host; in the window's client area: the View menu's title 136 pixels in on
+# the bar, its pop-down 112 in and 17 down (under the bar, overlapping it),
+# and in that Hide Inherited Slots 81 in and 9 down. Choosing it rewrites
+# the view; a double click on the first slot name left (ACTIVE, at 54, 97)
+# selects it, and Show Slot Properties, the third entry of the Windows menu
+# (its title 192 in, its pop-down 157 in and 17 down, the entry 109 in and
+# 41 down there), opens a second window titled after the slot. The
+# inspector window's close box closes both.
 xdotool key --clearmodifiers F1
 inspector_window=$(x11_find_window "Inspecting <Radio_Button.*") || exit 1
+eval "$(xdotool getwindowgeometry --shell "$inspector_window")"
+view_x=$X view_y=$Y
+view_pixels() {
+  xwd -root -silent >"$x11_work/view.xwd" || x11_fail "xwd failed"
+  "$X11_TEST_TOOL" pixels "$x11_work/view.xwd" $((view_x + 4)) $((view_y + 60)) 300 120 || x11_fail "no view pixels"
+}
+for _ in $(seq 100); do
+  view_before=$(view_pixels)
+  [[ "$view_before" == *000000* ]] && break  # the black text is drawn
+  sleep 0.1
+done
+xdotool mousemove $((view_x + 136)) $((view_y + 9)) mousedown 1
+sleep 0.3
+xdotool mousemove $((view_x + 112 + 81)) $((view_y + 17 + 9))
+sleep 0.3
+xdotool mouseup 1
+for _ in $(seq 100); do
+  view_after=$(view_pixels)
+  [ "$view_after" != "$view_before" ] && break
+  sleep 0.1
+done
+[ "$view_after" != "$view_before" ] || x11_fail "hiding the inherited slots did not change the view"
+xdotool mousemove $((view_x + 54)) $((view_y + 97)) click --repeat 2 --delay 80 1
+sleep 0.3
+xdotool mousemove $((view_x + 192)) $((view_y + 9)) mousedown 1
+sleep 0.3
+xdotool mousemove $((view_x + 157 + 109)) $((view_y + 17 + 41))
+sleep 0.3
+xdotool mouseup 1
+x11_find_window "ACTIVE of <Radio_Button.*" >/dev/null || exit 1
 x11_close_window "$inspector_window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
 # A right press at client (60, 230) opens the pop-up menu with its corner
@@ -194,4 +235,4 @@ x11_close_window "$form_window"
 
 x11_close_window "$window"
 x11_expect_exit 0
-echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, holding a scroll arrow and dragging the indicator scrolled the grid, the form took typing and Tab and its bad age's alert went with RETURN, the closes ended it"
+echo "widget demo: the cycling key changed the pixels, both accelerators printed their lines, the panel moved the scroll bars, F1 opened an inspector window whose menus hid the inherited slots and opened a slot's properties, the pop-up opened at the pointer, the option button changed its label, the menu bar and its accelerator chose Paste, holding a scroll arrow and dragging the indicator scrolled the grid, the form took typing and Tab and its bad age's alert went with RETURN, the closes ended it"
