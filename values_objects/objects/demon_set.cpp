@@ -77,9 +77,13 @@ void Qv_Demon_Set::Install_Slot_Demon(std::uint16_t bit, Qv_Slot_Demon procedure
   Remove_Bit(data_->invalidation, data_->invalidation_count, bit);
   Remove_Bit(data_->change, data_->change_count, bit);
   Qv_Slot_Demon_Entry entry{procedure, static_cast<std::uint16_t>(flags & Qv_Demon_Once_Per_Object), bit};
-  if ((flags & Qv_Demon_On_Change) != 0) Append_Entry(data_->change, data_->change_count, entry, "change");
+  if ((flags & Qv_Demon_On_Change) != 0) {
+    Append_Entry(data_->change, data_->change_count, entry, "change");
+    change_demon_bits_ |= bit;
+  }
   if ((flags & Qv_Demon_On_Invalidation) != 0) {
     Append_Entry(data_->invalidation, data_->invalidation_count, entry, "invalidation");
+    invalidation_demon_bits_ |= bit;
   }
 }
 

@@ -77,7 +77,16 @@ class Qv_Demon_Set {
   int Type_Check_Count() const;
   bool Shares_Data_With(const Qv_Demon_Set& other) const { return data_ == other.data_; }
 
+  // The bits of every change demon and of every invalidation demon ever
+  // installed in any set: a slot whose demon bits meet none of them has no
+  // demon of that kind to queue, whatever its object's set, which spares
+  // the look at the object and its set.
+  static std::uint16_t Change_Demon_Bits() { return change_demon_bits_; }
+  static std::uint16_t Invalidation_Demon_Bits() { return invalidation_demon_bits_; }
+
  private:
+  static inline std::uint16_t change_demon_bits_ = 0;
+  static inline std::uint16_t invalidation_demon_bits_ = 1;  // the default validation demon's
   struct Data {
     int reference_count = 1;
     Qv_Object_Demon object_demons[3] = {};  // create, copy, destroy

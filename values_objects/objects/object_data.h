@@ -227,14 +227,16 @@ inline void Queue_Demons(Qv_Slot_Record* record, const Qv_Slot_Demon_Entry* tabl
     }
   }
 }
-// Inline: every change and invalidation asks, and most objects have no
-// change demons.
+// Inline: every change and invalidation asks, and most slots select no
+// change demon.
 inline void Queue_Change_Demons(Qv_Slot_Record* record) {
+  if ((record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0) return;
   Qv_Object_Data* object = record->object;
   if (object == nullptr || !object->Demons_Active()) return;
   if (int count = object->demons.Change_Demon_Count()) Queue_Demons(record, object->demons.Change_Demons(), count);
 }
 inline void Queue_Invalidation_Demons(Qv_Slot_Record* record) {
+  if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
   Qv_Object_Data* object = record->object;
   if (object == nullptr || !object->Demons_Active()) return;
   if (int count = object->demons.Invalidation_Demon_Count()) {
