@@ -12,6 +12,7 @@
 #include "widgets/scrolling/scrolling_group_formulas.h"
 #include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/drawing/clip_region.h"
+#include "windows_layer/drawing/draw_functions.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/style.h"
 
@@ -44,14 +45,22 @@ Qv_Style Style_In(const Qv_Value& value) {
 }
 
 void Draw_Scroller(const Qv_Object& group, Qv_Slot_Key shown, Qv_Slot_Key key, Qv_Drawonable* drawonable, int x,
-                   int y) {
+                   int y, bool mask) {
   if (!static_cast<bool>(group.Get(shown))) return;
   const Qv_Object scroller = group.Get_Slot_Object(key);
   const Qv_Drawn_State* state = Qv_Drawn_State_Of(scroller);
-  if (state != nullptr && state->Visible_In_Clip(drawonable, x, y)) Qv_Draw_Object(scroller, drawonable, x, y);
+  if (state == nullptr || !state->Visible_In_Clip(drawonable, x, y)) return;
+  if (mask) {
+    const Qv_Draw_Method mask_method(scroller.Get(INTERNAL_MASK_METHOD));
+    mask_method(scroller, drawonable, x, y);
+  } else {
+    Qv_Draw_Object(scroller, drawonable, x, y);
+  }
 }
 
-void draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+// Draws the group, or its mask: the same shapes in the mask function, the
+// content masked where it is shown.
+void Draw_Or_Mask(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset, bool mask) {
   const int x = Qv_Saturating_Add(Int(group, LEFT), x_offset);
   const int y = Qv_Saturating_Add(Int(group, TOP), y_offset);
   const int width = Int(group, WIDTH);
@@ -60,26 +69,40 @@ void draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset
   const Inner_Area inner = Inner_Area_Of(group);
 
   drawonable->Clip_Push_Rect(x, y, width, height);
-  Draw_Scroller(group, H_SCROLL_BAR, INTERNAL_H_SCROLLER, drawonable, x, y);
-  Draw_Scroller(group, V_SCROLL_BAR, INTERNAL_V_SCROLLER, drawonable, x, y);
+  Draw_Scroller(group, H_SCROLL_BAR, INTERNAL_H_SCROLLER, drawonable, x, y, mask);
+  Draw_Scroller(group, V_SCROLL_BAR, INTERNAL_V_SCROLLER, drawonable, x, y, mask);
   Qv_Style fill = Style_In(group.Get(INNER_FILL_STYLE, Qv_Get_Errors_As_Values));
   if (fill.Data() == nullptr) fill = Style_In(group.Get(FILL_STYLE, Qv_Get_Errors_As_Values));
   const Qv_Style line = Style_In(group.Get(LINE_STYLE, Qv_Get_Errors_As_Values));
   const int border = qv_scrolling_group_border(group);
   drawonable->Draw_Rect(line, fill, x + inner.left - border, y + inner.top - border, inner.width + 2 * border,
-                        inner.height + 2 * border, copy_function);
+                        inner.height + 2 * border, mask ? Qv_Mask_Draw_Function : copy_function);
   drawonable->Clip_Pop();
 
+  drawonable->Clip_Push_Rect(x + inner.left, y + inner.top, inner.width, inner.height);
+  const int content_x = x + inner.left - inner.x_offset;
+  const int content_y = y + inner.top - inner.y_offset;
+  if (mask) {
+    Qv_Draw_Visible_Parts(group, drawonable, content_x, content_y, true);
+    drawonable->Clip_Pop();
+    return;
+  }
   // The content through the states the group keeps of its parts, so that a
   // group showing few of many parts looks only at those near the clip.
-  drawonable->Clip_Push_Rect(x + inner.left, y + inner.top, inner.width, inner.height);
   Qv_Part_States& states = Qv_Group_Part_States(group);
   states.Of(Qv_Value_List(group.Get(GRAPHICAL_PARTS)));
   if (drawonable->clip_region != nullptr) {
-    states.Draw_Meeting(*drawonable->clip_region, drawonable, x + inner.left - inner.x_offset,
-                        y + inner.top - inner.y_offset);
+    states.Draw_Meeting(*drawonable->clip_region, drawonable, content_x, content_y);
   }
   drawonable->Clip_Pop();
+}
+
+void draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  Draw_Or_Mask(group, drawonable, x_offset, y_offset, false);
+}
+
+void mask(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  Draw_Or_Mask(group, drawonable, x_offset, y_offset, true);
 }
 
 void invalid(Qv_Object group, Qv_Object part, int left, int top, int width, int height) {
@@ -160,6 +183,7 @@ Qv_Object point_in_leaf(Qv_Object group, int x, int y, Qv_Object reference, bool
 }  // namespace
 
 Qv_Registered_Method<Qv_Draw_Method_Type> scrolling_group_draw(draw, "scrolling_group_draw");
+Qv_Registered_Method<Qv_Draw_Method_Type> scrolling_group_mask(mask, "scrolling_group_mask");
 Qv_Registered_Method<Qv_Invalid_Method_Type> scrolling_group_invalid(invalid, "scrolling_group_invalid");
 Qv_Registered_Method<Qv_Translate_Coordinates_Method_Type> scroll_group_translate_coordinates(
     translate, "scroll_group_translate_coordinates");

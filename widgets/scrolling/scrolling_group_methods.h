@@ -12,6 +12,9 @@
 // inner area, then the content parts shifted by the offset, clipped to the
 // inner area.
 extern Qv_Registered_Method<Qv_Draw_Method_Type> scrolling_group_draw;
+// "scrolling_group_mask": the mask of the same, for fading; the content
+// parts' masks are shifted and clipped as they are drawn.
+extern Qv_Registered_Method<Qv_Draw_Method_Type> scrolling_group_mask;
 // "scrolling_group_invalid": a scroller's damage is cut to the group; a
 // content part's is moved by the offset and cut to the inner area. What is
 // left reaches the owner's invalid method; nothing without an owner.

@@ -133,6 +133,7 @@ void Qv_Create_Scrolling_Group() {
       .Set(COMMAND, -1, create_or_set)
       .Set(INTERNAL_SET_COMMAND_OLD_OWNER, Qv_Set_Old_Owner_To_Me.Make_Constraint(), create_or_set)
       .Set(INTERNAL_DRAW_METHOD, &scrolling_group_draw, create_or_set)
+      .Set(INTERNAL_MASK_METHOD, &scrolling_group_mask, create_or_set)
       .Set(INTERNAL_INVALID_METHOD, &scrolling_group_invalid, create_or_set)
       .Set(INTERNAL_TRANSLATE_COORDINATES_METHOD, &scroll_group_translate_coordinates, create_or_set)
       .Set(INTERNAL_POINT_IN_OBJ_METHOD, &scroll_group_point_in_obj, create_or_set)

@@ -10,6 +10,7 @@
 #include "graphics/core/point_in.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/groups/aggregates.h"
+#include "graphics/groups/fade_group.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "graphics/window/window_update.h"
 #include "tests/support/row_names.h"
@@ -85,6 +86,42 @@ TEST(Scrolling_Group_Drawing, Frames_The_Inner_Area_Only_With_A_Line_Style) {
   scene.group.Set(LINE_STYLE, 0);
   widget_scene::Settle();
   EXPECT_EQ(Pixel(scene.window, 60, 20), Colour_Of(Qv_White));
+}
+
+// Through a half fade, every pixel that the stipple lets through shows what
+// the group draws there: its mask covers the frame, the inner area and the
+// content where it is shown, scrolled and clipped.
+TEST(Scrolling_Group_Drawing, Masks_What_It_Draws_When_Faded) {
+  scrolling_scene::Window_With_Group scene("faded");
+  Qv_Object fade = Qv_Fade_Group.Create();
+  fade.Set(WIDTH, 300).Set(HEIGHT, 240).Set(VALUE, 50);
+  scene.group.Detach_From_Owner();
+  fade.Add_Part(scene.group);
+  scene.window.Add_Part(fade);
+  scene.group.Set(INNER_FILL_STYLE, Qv_Blue);
+  Add_Box(scene.group, 0, 100, Qv_Red);
+  Add_Box(scene.group, 100, 0, Qv_Green);
+  scene.group.Set(Y_OFFSET, 100);
+  widget_scene::Settle();
+  // Shown: the red box at the inner area's top left and the blue inner area
+  // below it; the green box is scrolled out of view above.
+  const struct {
+    const char* what;
+    int left, top;
+    Qv_Style colour;
+  } areas[] = {{"red box", 11, 21, Qv_Red}, {"inner area", 11, 60, Qv_Blue}};
+  for (const auto& area : areas) {
+    int shown = 0, white = 0;
+    for (int y = area.top; y < area.top + 20; ++y) {
+      for (int x = area.left; x < area.left + 20; ++x) {
+        const Qv_Host_Colour pixel = Pixel(scene.window, x, y);
+        shown += pixel == Colour_Of(area.colour) ? 1 : 0;
+        white += pixel == Colour_Of(Qv_White) ? 1 : 0;
+      }
+    }
+    EXPECT_GE(shown, 150) << area.what;
+    EXPECT_EQ(shown + white, 400) << area.what;
+  }
 }
 
 // An owner that keeps the rectangles its parts report.
