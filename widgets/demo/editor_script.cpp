@@ -6,13 +6,18 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
 #include "graphics/core/standard_styles.h"
 #include "graphics/groups/resize_parts_group.h"
+#include "graphics/redraw/stacking.h"
 #include "graphics/window/window_update.h"
+#include "inspector/inspector_slot_keys.h"
+#include "inspector/inspector_window.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/lists/value_list.h"
 #include "widgets/demo/editor_script_support.h"
 #include "widgets/demo/editor_undo_script.h"
+#include "widgets/demo/inspector_script.h"
 #include "widgets/demo/script_steps.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "windows_layer/testing/windows_test.h"
@@ -150,6 +155,28 @@ void Save_Clear_And_Open(Script_Steps& script, const Editor_Script_Scene& scene,
   });
 }
 
+// F1 over the first shape of the left canvas opens an inspector window on
+// it, whose menus and keys are used until Control+Q closes it.
+void Inspect_A_Shape(Script_Steps& script, const Editor_Script_Scene& scene, Qv_Host_Window host) {
+  static Qv_Object shape;
+  script.Then([scene, host] {
+    Qv_To_Top(scene.window);  // the window on top takes the keys
+    shape = Part(scene.canvases.left_group, 0);
+    int x = 0, y = 0;
+    Qv_Convert_Coordinates(shape, static_cast<int>(shape.Get(WIDTH)) / 2, static_cast<int>(shape.Get(HEIGHT)) / 2,
+                           scene.window, x, y);
+    Qv_Windows_Test::Move_Pointer_In(host, x, y);
+    Qv_Windows_Test::Tap(Qv_Windows_Test::Key_F1);
+    std::cout << "typed F1 over a shape" << std::endl;
+  });
+  script.When([] { return !Qv_Inspector_Windows().empty(); }, [] {
+    const Qv_Object inspected = Qv_Inspector_Windows().back().Get_Slot_Object(INSPECTING_OBJECT);
+    Check(inspected == shape || inspected.Contained_In(shape), "F1 opened an inspector window on the shape");
+    shape = Qv_Object();
+  });
+  Script_Inspector_Menus(script, Check);
+}
+
 }  // namespace
 
 void Script_Editor_Demo(const Editor_Script_Scene& scene) {
@@ -162,6 +189,7 @@ void Script_Editor_Demo(const Editor_Script_Scene& scene) {
   Switch_The_Trash(script, scene);
   Save_Clear_And_Open(script, scene, host);
   Script_Undo_Dialog_Steps(script, scene, host);
+  Inspect_A_Shape(script, scene, host);
   script.Then([host] {
     std::cout << "closing the window" << std::endl;
     Qv_Windows_Test::Request_Close(host);

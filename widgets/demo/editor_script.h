@@ -8,8 +8,10 @@
 // and on, saves with Control+S into the given directory (typing the name
 // into the dialog), clears the canvas from the menu and opens the file from
 // the File menu again. Then it uses the selective undo dialog
-// (editor_undo_script.h). It checks the shapes, the selection, the history
-// and pixels after each step, and closes the window.
+// (editor_undo_script.h), and types F1 over a shape to go through the
+// inspector window's menus and keys (inspector_script.h). It checks the
+// shapes, the selection, the history and pixels after each step, and closes
+// the window.
 #pragma once
 
 #include <string>
