@@ -57,11 +57,7 @@ class Menu_Commands : public ::testing::Test {
 
  public:
   void Double_Click(const Qv_Object& item) { Double_Click_On(window, item); }
-  Qv_Object Item(const std::string& text) const {
-    const std::vector<view_lines::Item> items = view_lines::Items(window);
-    const view_lines::Item* found = view_lines::Find_Item(items, text);
-    return found != nullptr ? found->object : Qv_Object();
-  }
+  Qv_Object Item(const std::string& text) const { return view_lines::Item_Object(window, text); }
   Qv_Object Item_Starting(const std::string& prefix) const {
     const std::vector<view_lines::Item> items = view_lines::Items(window);
     const view_lines::Item* found = view_lines::Find_Item_With_Prefix(items, prefix);

@@ -38,11 +38,7 @@ class Inspector_Mouse : public ::testing::Test {
   static void Middle_Of(const Qv_Object& item, const Qv_Object& in, int& x, int& y) {
     ASSERT_TRUE(Qv_Convert_Coordinates(item, 3, 3, in, x, y));
   }
-  Qv_Object Item(const std::string& text) const {
-    const std::vector<view_lines::Item> items = Items(window);
-    const view_lines::Item* found = Find_Item(items, text);
-    return found != nullptr ? found->object : Qv_Object();
-  }
+  Qv_Object Item(const std::string& text) const { return view_lines::Item_Object(window, text); }
   void Press_On(const Qv_Object& item, Button button, bool shift = false) {
     int x = 0;
     int y = 0;

@@ -56,11 +56,7 @@ class Slot_Trace_Commands : public ::testing::Test {
     object.Destroy();
   }
 
-  Qv_Object Item(const std::string& text) const {
-    const std::vector<view_lines::Item> items = view_lines::Items(window);
-    const view_lines::Item* found = view_lines::Find_Item(items, text);
-    return found != nullptr ? found->object : Qv_Object();
-  }
+  Qv_Object Item(const std::string& text) const { return view_lines::Item_Object(window, text); }
   Qv_Object Name_Item() const { return Item("TRACED_COUNT"); }
   Qv_Object Value_Item() const { return Name_Item().Get_Slot_Object(VALUE_STRING_OBJECT); }
   int Tracing() const { return static_cast<int>(Name_Item().Get(TRACING_SLOT)); }

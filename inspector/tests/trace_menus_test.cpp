@@ -45,11 +45,7 @@ class Trace_Menus : public ::testing::Test {
     for (const Qv_Object& open : std::vector<Qv_Object>(Qv_Inspector_Windows())) kill_window(open);
     traced.Destroy();
   }
-  Qv_Object Item(const std::string& text) const {
-    const std::vector<view_lines::Item> items = view_lines::Items(window);
-    const view_lines::Item* found = view_lines::Find_Item(items, text);
-    return found != nullptr ? found->object : Qv_Object();
-  }
+  Qv_Object Item(const std::string& text) const { return view_lines::Item_Object(window, text); }
 
   Qv_Object traced;
   Qv_Object window;

@@ -68,4 +68,11 @@ inline const Item* Find_Item(const std::vector<Item>& items, const std::string& 
   return found == items.end() ? nullptr : &*found;
 }
 
+// The window's item showing exactly the text, or none.
+inline Qv_Object Item_Object(const Qv_Object& window, const std::string& text) {
+  const std::vector<Item> items = Items(window);
+  const Item* found = Find_Item(items, text);
+  return found != nullptr ? found->object : Qv_Object();
+}
+
 }  // namespace view_lines
