@@ -106,9 +106,6 @@ Qv_Value Qv_Ask_Name_In_Dialog(Qv_Name_Dialog which, const Qv_Object& main_windo
   const Qv_Object& asked = which == Qv_Name_Dialog::Object_To_Inspect ? Qv_Inspect_By_Name : Qv_Inter_Trace_By_Name;
   if (!asked.Valid()) make_name_dialogs();
   asked.Set(MAIN_INSPECTOR_WINDOW, main_window.Valid() ? Qv_Value(main_window) : Qv_Value(0), Create_Or_Set);
-  // Shown before its field starts: an interactor of a hidden window would
-  // not take the keys.
-  asked.Set(VISIBLE, true);
   Qv_Explicit_Widget_Start(Text_Field_Of(asked), Qv_Value());
   return Qv_Pop_Up_Dialog_And_Wait(asked, true);
 }

@@ -18,6 +18,7 @@
 #include "inspector/inspector_keys.h"
 #include "inspector/inspector_slot_keys.h"
 #include "inspector/inspector_window.h"
+#include "inspector/menus/command_window.h"
 #include "inspector/menus/object_commands.h"
 #include "inspector/tests/console_answer.h"
 #include "inspector/tests/inspector_menus.h"
@@ -130,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "00000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No entry uses it: evaluated on an entry's command, it follows whether the
+// selected value item's slot holds a method.
+TEST_F(Menu_Commands, MethodSlotSelectedFollowsTheSelectedValue) {
+  object.Add(Key("CMD_METHOD"), &done_all);
+  refresh_inspector_window(window, object, 0);
+  const Qv_Object command = Command_Of(Entry(window, "Edit", "Remove Slot"));
+  EXPECT_FALSE(static_cast<bool>(method_slot_selected.Evaluate_For(command)));
+  Double_Click(Item("CMD_METHOD").Get_Slot_Object(VALUE_STRING_OBJECT));
+  EXPECT_TRUE(static_cast<bool>(method_slot_selected.Evaluate_For(command)));
+  Double_Click(Item("CMD_COUNT").Get_Slot_Object(VALUE_STRING_OBJECT));
+  EXPECT_FALSE(static_cast<bool>(method_slot_selected.Evaluate_For(command)));
+  Double_Click(Item("CMD_METHOD"));
+  EXPECT_FALSE(static_cast<bool>(method_slot_selected.Evaluate_For(command)));
+}
 
 // ---- Objects --------------------------------------------------------------------
 
