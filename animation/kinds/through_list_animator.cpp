@@ -15,8 +15,10 @@ Qv_Value_List List_In(const Qv_Object& animator, Qv_Slot_Key key) {
 
 // The index of the first item equal to the value, or -1.
 int Index_Of(const Qv_Value_List& list, const Qv_Value& value) {
-  for (int index = 0; index < list.Length(); ++index) {
-    if (list.Get_Nth(index) == value) return index;
+  Qv_Value_List walk(list);
+  int index = 0;
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next(), ++index) {
+    if (walk.Get() == value) return index;
   }
   return -1;
 }
@@ -32,8 +34,18 @@ Qv_Value compute_list_path(const Qv_Object& animator) {
   animator.Set(VALUE_1, values.Get_Nth(first));
   animator.Set(VALUE_2, values.Get_Nth(last));
   Qv_Value_List path;
-  const int step = first <= last ? 1 : -1;
-  for (int index = first; index != last + step; index += step) path.Add(values.Get_Nth(index));
+  // From the first item to the last, either way along the list, in one walk.
+  Qv_Value_List walk(values);
+  walk.Move_Nth(first);
+  for (int index = first;; index += first <= last ? 1 : -1) {
+    path.Add(walk.Get());
+    if (index == last) break;
+    if (first <= last) {
+      walk.Move_Next();
+    } else {
+      walk.Move_Prev();
+    }
+  }
   return path;
 }
 

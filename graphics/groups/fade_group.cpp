@@ -158,9 +158,9 @@ void fade_group_draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, i
   if (!Start_Faded(group, drawonable, x_offset, y_offset, &aggregate_draw_wrapper, area, draw_buffer, mask_buffer)) {
     return;
   }
-  const Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
-  for (int index = 0; index < parts.Length(); ++index) {
-    const Qv_Object part(parts.Get_Nth(index));
+  Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part(parts.Get());
     const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
     if (state == nullptr || !state->Visible_In_Clip(draw_buffer, area.x, area.y)) continue;
     Qv_Draw_Object(part, draw_buffer, area.x, area.y);

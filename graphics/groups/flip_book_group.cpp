@@ -56,7 +56,7 @@ bool Is_Graphical_Part(const Qv_Object& part) { return part.Valid() && Qv_Is_Gra
 
 void Rebuild_Pages(const Qv_Object& book, Qv_Slot_Key match_key) {
   Qv_Graphical_Create_Demon(book);
-  const Qv_Value_List inherited(book.Get(FLIP_BOOK_PARTS));
+  Qv_Value_List inherited(book.Get(FLIP_BOOK_PARTS));
   std::vector<Qv_Object> parts;
   Qv_Part_Iterator iterator(book);
   for (iterator.Move_First(); !iterator.Past_End(); iterator.Move_Next()) parts.push_back(iterator.Get());
@@ -65,8 +65,8 @@ void Rebuild_Pages(const Qv_Object& book, Qv_Slot_Key match_key) {
     return;
   }
   Qv_Value_List pages;
-  for (int index = 0; index < inherited.Length(); ++index) {
-    const Qv_Object entry(inherited.Get_Nth(index));
+  for (inherited.Move_First(); !inherited.No_Current_Item(); inherited.Move_Next()) {
+    const Qv_Object entry(inherited.Get());
     for (const Qv_Object& part : parts) {
       const Qv_Object origin = match_key == PROTOTYPE
                                    ? part.Get_Prototype()

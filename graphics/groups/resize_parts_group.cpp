@@ -33,9 +33,9 @@ void Qv_Resize_Parts_Demon(Qv_Slot slot) {
     if (height == 0) height = 1;
     const float scale_x = static_cast<float>(width) / static_cast<float>(old_width);
     const float scale_y = static_cast<float>(height) / static_cast<float>(old_height);
-    const Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
-    for (int index = 0; index < parts.Length(); ++index) {
-      const Qv_Object part(parts.Get_Nth(index));
+    Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
+    for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+      const Qv_Object part(parts.Get());
       part.Set(LEFT, Scaled(part, LEFT, scale_x));
       part.Set(WIDTH, Scaled(part, WIDTH, scale_x));
       part.Set(TOP, Scaled(part, TOP, scale_y));

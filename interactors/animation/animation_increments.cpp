@@ -146,8 +146,11 @@ void Qv_Animation_Increment_Slot_List(const Qv_Value_List& keys, const Qv_Value_
          << command;
     Qv_Animation_Command_Error(text.str());
   }
-  for (int i = 0; i < keys.Length(); ++i) {
-    Qv_Animation_Increment_Slot(Qv_Animation_Key_Of(keys.Get_Nth(i)), increments.Get_Nth(i), object,
-                                command);
+  // The lengths are equal here: the two lists are walked side by side.
+  Qv_Value_List key_walk(keys);
+  Qv_Value_List increment_walk(increments);
+  for (key_walk.Move_First(), increment_walk.Move_First(); !key_walk.No_Current_Item();
+       key_walk.Move_Next(), increment_walk.Move_Next()) {
+    Qv_Animation_Increment_Slot(Qv_Animation_Key_Of(key_walk.Get()), increment_walk.Get(), object, command);
   }
 }

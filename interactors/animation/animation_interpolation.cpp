@@ -173,8 +173,13 @@ void Qv_Animation_Interpolate_Slot_List(const Qv_Value_List& keys, const Qv_Valu
          << command;
     Qv_Animation_Command_Error(text.str());
   }
-  for (int i = 0; i < keys.Length(); ++i) {
-    Qv_Animation_Interpolate_Slot(Qv_Animation_Key_Of(keys.Get_Nth(i)), firsts.Get_Nth(i),
-                                  lasts.Get_Nth(i), elapsed, total, object, command);
+  // The lengths are equal here: the three lists are walked side by side.
+  Qv_Value_List key_walk(keys);
+  Qv_Value_List first_walk(firsts);
+  Qv_Value_List last_walk(lasts);
+  for (key_walk.Move_First(), first_walk.Move_First(), last_walk.Move_First(); !key_walk.No_Current_Item();
+       key_walk.Move_Next(), first_walk.Move_Next(), last_walk.Move_Next()) {
+    Qv_Animation_Interpolate_Slot(Qv_Animation_Key_Of(key_walk.Get()), first_walk.Get(), last_walk.Get(), elapsed,
+                                  total, object, command);
   }
 }

@@ -19,8 +19,9 @@ bool Trace_List_Holds(const Qv_Value& item) {
 }
 
 bool Trace_List_Holds_Code(int code) {
-  for (int i = 0; i < Qv_Inter_Trace_List.Length(); ++i) {
-    const Qv_Value& item = Qv_Inter_Trace_List.Get_Nth(i);
+  Qv_Value_List walk(Qv_Inter_Trace_List);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Value& item = walk.Get();
     if (item.Type() == Qv_INT_ID && static_cast<int>(item) == code) return true;
   }
   return false;
@@ -101,8 +102,9 @@ void Qv_Print_Trace_Settings() {
     out.flush();
     return;
   }
-  for (int i = 0; i < length; ++i) {
-    const Qv_Value& item = Qv_Inter_Trace_List.Get_Nth(i);
+  Qv_Value_List walk(Qv_Inter_Trace_List);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Value& item = walk.Get();
     if (item.Type() == Qv_INT_ID) {
       const int code = item;
       const char* text = Trace_Code_Text(code);

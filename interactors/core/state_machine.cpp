@@ -210,10 +210,10 @@ bool Qv_Match_When_Slot(const Qv_Object& interactor, const Qv_Object& window,
     return Qv_Match_When_Value(interactor, window, character, key, value, click_drag_pattern);
   }
   if (traced) std::cout << " LIST" << std::endl;
-  const Qv_Value_List list(value);
-  for (int i = 0; i < list.Length(); ++i) {
+  Qv_Value_List list(value);
+  for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
     if (traced) std::cout << "  Checking ";
-    if (Qv_Match_When_Value(interactor, window, character, 0, list.Get_Nth(i), click_drag_pattern)) {
+    if (Qv_Match_When_Value(interactor, window, character, 0, list.Get(), click_drag_pattern)) {
       return true;
     }
   }

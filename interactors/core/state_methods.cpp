@@ -158,9 +158,9 @@ void Qv_All_Windows_Want_Moves(bool want) {
 }
 
 void Qv_Listed_Windows_Want_Moves(const Qv_Value& objects, const Qv_Object& window, bool want) {
-  const Qv_Value_List list(objects);
-  for (int i = 0; i < list.Length(); ++i) {
-    const Qv_Value& item = list.Get_Nth(i);
+  Qv_Value_List list(objects);
+  for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
+    const Qv_Value& item = list.Get();
     if (!Qv_Object::Value_Is_Object(item) || !Qv_Object(item).Valid()) continue;
     const Qv_Object listed_window = Qv_Quiet_Object(Qv_Object(item), WINDOW);
     if (listed_window != window) Qv_Window_Want_Moves(listed_window, want);

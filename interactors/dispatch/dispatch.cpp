@@ -27,8 +27,9 @@ Run_Also Classify_Run_Also(const Qv_Value& value) {
 }
 
 bool List_Holds(const Qv_Value_List& list, const Qv_Object& object) {
-  for (int i = 0; i < list.Length(); ++i) {
-    const Qv_Value& item = list.Get_Nth(i);
+  Qv_Value_List walk(list);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Value& item = walk.Get();
     if (Qv_Object::Value_Is_Object(item) && Qv_Object(item) == object) return true;
   }
   return false;

@@ -77,8 +77,9 @@ void Qv_Remove_Inter_From_Global_List(const Qv_Object& interactor) {
 void Qv_Add_Inter_To_Owner_Windows(const Qv_Object& interactor, const Qv_Value_List& objects,
                                    const Qv_Object& window, float main, int32_t second,
                                    int32_t third) {
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Value& item = objects.Get_Nth(i);
+  Qv_Value_List walk(objects);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Value& item = walk.Get();
     if (!Qv_Object::Value_Is_Object(item) || !Qv_Object(item).Valid()) return;
     const Qv_Object object_window = Window_Of(Qv_Object(item));
     if (object_window != window) {
@@ -89,8 +90,9 @@ void Qv_Add_Inter_To_Owner_Windows(const Qv_Object& interactor, const Qv_Value_L
 
 void Qv_Remove_Inter_From_Owner_Windows(const Qv_Object& interactor, const Qv_Value_List& objects,
                                         const Qv_Object& window) {
-  for (int i = 0; i < objects.Length(); ++i) {
-    const Qv_Value& item = objects.Get_Nth(i);
+  Qv_Value_List walk(objects);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    const Qv_Value& item = walk.Get();
     if (!Qv_Object::Value_Is_Object(item) || !Qv_Object(item).Valid()) continue;
     const Qv_Object object_window = Window_Of(Qv_Object(item));
     if (object_window != window) Qv_Remove_Inter_From_Window(interactor, object_window);

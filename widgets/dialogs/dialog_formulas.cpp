@@ -27,10 +27,10 @@ Qv_Value Empty_String() { return Qv_Value(""); }
 int Largest_Part(const Qv_Object& dialog, Qv_Slot_Key size_key) {
   const Qv_Value& parts_value = dialog.Get(GRAPHICAL_PARTS, missing_as_zero);
   if (!Qv_Value_List::Is_List(parts_value)) return 0;
-  const Qv_Value_List parts(parts_value);
+  Qv_Value_List parts(parts_value);
   int largest = 0;
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object part = Object_In(parts.Get_Nth(i));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part = Object_In(parts.Get());
     if (!part.Valid() || !part.Get(VISIBLE, missing_as_zero).Is_Nonzero()) continue;
     largest = std::max(largest, static_cast<int>(part.Get(size_key)));
   }

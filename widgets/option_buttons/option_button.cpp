@@ -125,10 +125,10 @@ Qv_Value option_value(const Qv_Object& widget) {
   }
   const Qv_Value& items_value = widget.Get(ITEMS, Qv_Get_Errors_As_Values);
   if (!Qv_Value_List::Is_List(items_value)) return Qv_No_Value;
-  const Qv_Value_List items(items_value);
+  Qv_Value_List items(items_value);
   if (items.Length() == 0) return Qv_No_Value;
-  for (int i = 0; i < items.Length(); ++i) {
-    Qv_Value entry = items.Get_Nth(i);
+  for (items.Move_First(); !items.No_Current_Item(); items.Move_Next()) {
+    Qv_Value entry = items.Get();
     if (entry.Is_Nonzero() && Usable_Entry(entry)) return entry;
   }
   Qv_Value first = items.Get_Nth(0);

@@ -87,8 +87,9 @@ Qv_Value inter_value_from_panel(const Qv_Object& interactor) {
 }
 
 bool List_Holds(const Qv_Value_List& list, const Qv_Value& value) {
-  for (int i = 0; i < list.Length(); ++i) {
-    if (list.Get_Nth(i) == value) return true;
+  Qv_Value_List walk(list);
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+    if (walk.Get() == value) return true;
   }
   return false;
 }

@@ -96,10 +96,10 @@ void qv_panel_value_from_inter(const Qv_Object& interactor) {
   const Qv_Value& choice = interactor.Get(VALUE, Qv_Get_Errors_As_Values);
   Qv_Value value(0);
   if (Qv_Value_List::Is_List(choice)) {
-    const Qv_Value_List items(choice);
+    Qv_Value_List items(choice);
     Qv_Value_List labels;
-    for (int i = 0; i < items.Length(); ++i) {
-      const Qv_Object item = Object_In(items.Get_Nth(i));
+    for (items.Move_First(); !items.No_Current_Item(); items.Move_Next()) {
+      const Qv_Object item = Object_In(items.Get());
       if (item.Valid()) labels.Add(item.Get(INTERNAL_LABEL_OR_ID, Qv_Get_Errors_As_Values), true, false);
     }
     value = labels;
@@ -113,9 +113,9 @@ void qv_panel_value_from_inter(const Qv_Object& interactor) {
 bool qv_item_is_chosen(const Qv_Object& interactor, const Qv_Object& item) {
   const Qv_Value& choice = interactor.Get(VALUE, Qv_Get_Errors_As_Values);
   if (Qv_Value_List::Is_List(choice)) {
-    const Qv_Value_List items(choice);
-    for (int i = 0; i < items.Length(); ++i) {
-      if (Object_In(items.Get_Nth(i)) == item) return true;
+    Qv_Value_List items(choice);
+    for (items.Move_First(); !items.No_Current_Item(); items.Move_Next()) {
+      if (Object_In(items.Get()) == item) return true;
     }
     return false;
   }

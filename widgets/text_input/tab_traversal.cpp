@@ -35,9 +35,9 @@ Qv_Value list_of_text_widgets(const Qv_Object& interactor) {
   if (!window.Valid()) return widgets;
   const Qv_Value& parts = window.Get(GRAPHICAL_PARTS, Qv_Get_Errors_As_Values);
   if (parts.Type() != Qv_VALUE_LIST_ID) return widgets;
-  const Qv_Value_List list(parts);
-  for (int i = 0; i < list.Length(); ++i) {
-    const Qv_Object part = Object_In(list.Get_Nth(i));
+  Qv_Value_List list(parts);
+  for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
+    const Qv_Object part = Object_In(list.Get());
     if (part.Valid() && part.Derives_From(Qv_Text_Input_Widget)) widgets.Add(Qv_Value(part), true, false);
   }
   return widgets;
@@ -45,8 +45,10 @@ Qv_Value list_of_text_widgets(const Qv_Object& interactor) {
 
 // The place of the widget in the list, or -1.
 int Index_Of(const Qv_Value_List& widgets, const Qv_Object& widget) {
-  for (int i = 0; i < widgets.Length(); ++i) {
-    if (Object_In(widgets.Get_Nth(i)) == widget) return i;
+  Qv_Value_List walk(widgets);
+  int index = 0;
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next(), ++index) {
+    if (Object_In(walk.Get()) == widget) return index;
   }
   return -1;
 }
@@ -70,11 +72,13 @@ Qv_Object Next_Active(const Qv_Value_List& widgets, const Qv_Object& widget) {
 }
 
 int Edited_Index(const Qv_Value_List& widgets) {
-  for (int i = 0; i < widgets.Length(); ++i) {
-    const Qv_Object interactor = Object_In(Object_In(widgets.Get_Nth(i)).Get(INTERNAL_INTERACTOR, missing_as_zero));
+  Qv_Value_List walk(widgets);
+  int index = 0;
+  for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next(), ++index) {
+    const Qv_Object interactor = Object_In(Object_In(walk.Get()).Get(INTERNAL_INTERACTOR, missing_as_zero));
     if (interactor.Valid() &&
         static_cast<int>(interactor.Get(INTERNAL_CURRENT_STATE, Qv_Get_Errors_As_Values)) == running_state) {
-      return i;
+      return index;
     }
   }
   return -1;
