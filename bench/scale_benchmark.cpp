@@ -6,7 +6,7 @@
 // validated lazily from a read of its end, instances each with a formula of
 // its own made from the prototype's, and objects destroyed while their
 // demons wait in a blocked queue. The per_element counter is the time of a
-// round divided by N.
+// round divided by N, after one untimed round.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -61,7 +61,15 @@ Qv_Object Follower_Of(const Qv_Object& followed) {
   return node;
 }
 
-void Count_Elements(benchmark::State& state) {
+// Times the rounds and gives their time per element. One round runs
+// untimed first, so that every size is timed with the memory its rounds use
+// already taken from the system: at 1,000 elements the first touch of fresh
+// pages is spread over thousands of rounds, at 1,000,000 the timed round
+// would be the first and only one.
+template <typename Round>
+void Time_Rounds(benchmark::State& state, Round round) {
+  round();
+  for (auto _ : state) round();
   state.counters["per_element"] =
       benchmark::Counter(static_cast<double>(state.range(0)),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -71,13 +79,12 @@ void BM_Create_And_Destroy(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   std::vector<Qv_Object> nodes;
   nodes.reserve(count);
-  for (auto _ : state) {
+  Time_Rounds(state, [&] {
     for (std::size_t i = 0; i < count; ++i) nodes.push_back(Node_Prototype().Create());
     // The oldest goes first: the farthest from the head of the instance list.
     for (Qv_Object& node : nodes) node = Qv_Object();
     nodes.clear();
-  }
-  Count_Elements(state);
+  });
 }
 
 // Builds the chain holding only its last node, propagates a change of the
@@ -86,14 +93,13 @@ void BM_Chain(benchmark::State& state) {
   const auto count = state.range(0);
   Qv_Object input = Node_Prototype().Create();
   int value = 0;
-  for (auto _ : state) {
+  Time_Rounds(state, [&] {
     Qv_Object last = input;
     for (std::int64_t i = 0; i < count; ++i) last = Follower_Of(last);
     input.Set(Value_Key(), ++value);
     benchmark::DoNotOptimize(int(last.Get(Value_Key())));
     last = Qv_Object();
-  }
-  Count_Elements(state);
+  });
 }
 
 // A fan-out of N formulas of one input: the input changes, then the last is
@@ -107,7 +113,7 @@ void Fan_Out_Round(benchmark::State& state, bool demons_wait) {
   std::vector<Qv_Object> nodes;
   nodes.reserve(count);
   int value = 0;
-  for (auto _ : state) {
+  Time_Rounds(state, [&] {
     for (std::size_t i = 0; i < count; ++i) nodes.push_back(Follower_Of(input));
     if (demons_wait) queue.Block_Invoke();
     input.Set(Value_Key(), ++value);
@@ -118,8 +124,7 @@ void Fan_Out_Round(benchmark::State& state, bool demons_wait) {
       queue.Unblock_Invoke();
       queue.Invoke();
     }
-  }
-  Count_Elements(state);
+  });
 }
 
 void BM_Fan_Out(benchmark::State& state) { Fan_Out_Round(state, false); }
@@ -130,7 +135,7 @@ void BM_Lazy_Chain_Read(benchmark::State& state) {
   const auto count = state.range(0);
   Qv_Object input = Node_Prototype().Create();
   int value = 0;
-  for (auto _ : state) {
+  Time_Rounds(state, [&] {
     Qv_Object last = input;
     for (std::int64_t i = 0; i < count; ++i) {
       last = Follower_Of(last);
@@ -139,8 +144,7 @@ void BM_Lazy_Chain_Read(benchmark::State& state) {
     input.Set(Value_Key(), ++value);
     benchmark::DoNotOptimize(int(last.Get(Value_Key())));
     last = Qv_Object();
-  }
-  Count_Elements(state);
+  });
 }
 
 // OTHER of the object, plus 1.
@@ -159,15 +163,14 @@ void BM_Instance_Formulas(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   std::vector<Qv_Object> nodes;
   nodes.reserve(count);
-  for (auto _ : state) {
+  Time_Rounds(state, [&] {
     for (std::size_t i = 0; i < count; ++i) {
       nodes.push_back(prototype.Create());
       benchmark::DoNotOptimize(int(nodes.back().Get(Value_Key())));
     }
     for (Qv_Object& node : nodes) node = Qv_Object();
     nodes.clear();
-  }
-  Count_Elements(state);
+  });
 }
 
 void BM_Destroy_With_Waiting_Demons(benchmark::State& state) { Fan_Out_Round(state, true); }
