@@ -202,19 +202,17 @@ TEST_F(Long_Chains, MillionFormulasPropagateAndAreDestroyedWhenTheLastHandleGoes
 
 // --- Chains through webs ------------------------------------------------------------
 
-Qv_Slot_Key Input_Key() {
-  static const Qv_Slot_Key key = Key("INPUT");
-  return key;
-}
+// The keys of the web chains, registered at first use.
+struct Web_Chain_Keys {
+  Qv_Slot_Key INPUT = Key("INPUT");
+  Qv_Slot_Key PREVIOUS = Key("PREVIOUS");
+  Qv_Slot_Key NEXT = Key("NEXT");
+  Qv_Slot_Key COPY = Key("COPY");
+};
 
-Qv_Slot_Key Previous_Key() {
-  static const Qv_Slot_Key key = Key("PREVIOUS");
-  return key;
-}
-
-Qv_Slot_Key Next_Key() {
-  static const Qv_Slot_Key key = Key("NEXT");
-  return key;
+const Web_Chain_Keys& W() {
+  static const Web_Chain_Keys keys;
+  return keys;
 }
 
 bool made_through_value(Qv_Slot slot) { return slot.Key() == Value_Key(); }
@@ -224,14 +222,14 @@ bool made_through_value(Qv_Slot slot) { return slot.Key() == Value_Key(); }
 // followed object names its follower in NEXT.
 void declare_following(Qv_Slot slot, Qv_Web_Init& init) {
   Qv_Object self = slot.Owning_Object();
-  init.Note_Input(self.Get(Previous_Key(), Qv_Get_Bypass_Context), Value_Key());
+  init.Note_Input(self.Get(W().PREVIOUS, Qv_Get_Bypass_Context), Value_Key());
   init.Add_Output(self, Value_Key());
 }
 
 void keep_following(Qv_Web_Events& events) {
   events.Move_First();
   Qv_Object followed = events.Get().Owning_Object();
-  Qv_Object self = followed.Get(Next_Key(), Qv_Get_Bypass_Context);
+  Qv_Object self = followed.Get(W().NEXT, Qv_Get_Bypass_Context);
   self.Set(Value_Key(), int(followed.Get(Value_Key())) + 1);
 }
 
@@ -240,14 +238,14 @@ const Qv_Web Following_Web(made_through_value, declare_following, keep_following
 // A web of one object: VALUE is INPUT plus 1.
 void declare_adding(Qv_Slot slot, Qv_Web_Init& init) {
   Qv_Object self = slot.Owning_Object();
-  init.Note_Input(self, Input_Key());
+  init.Note_Input(self, W().INPUT);
   init.Add_Output(self, Value_Key());
 }
 
 void keep_adding(Qv_Web_Events& events) {
   events.Move_First();
   Qv_Object self = events.Get().Owning_Object();
-  self.Set(Value_Key(), int(self.Get(Input_Key())) + 1);
+  self.Set(Value_Key(), int(self.Get(W().INPUT)) + 1);
 }
 
 const Qv_Web Adding_Web(made_through_value, declare_adding, keep_adding);
@@ -255,8 +253,8 @@ const Qv_Web Adding_Web(made_through_value, declare_adding, keep_adding);
 // Puts into VALUE of the object a web that follows the other object. The
 // slots of both ways get no validation demon.
 void Web_Follow(const Qv_Object& object, const Qv_Object& followed) {
-  object.Add(Previous_Key(), followed);
-  followed.Add(Next_Key(), object);
+  object.Add(W().PREVIOUS, followed);
+  followed.Add(W().NEXT, object);
   object.Add(Value_Key(), 0);
   object.Set(Value_Key(), Following_Web.Make_Constraint());
   object.Get(Value_Key());
@@ -269,12 +267,12 @@ void Formula_And_Web_Follow(const Qv_Object& object, const Qv_Object& followed) 
   Qv_Formula follower = Follow;
   followed.Data()->Add_Reference();
   follower.Set_Data(followed.Data());
-  object.Add(Input_Key(), follower.Make_Constraint());
+  object.Add(W().INPUT, follower.Make_Constraint());
   follower.Set_Data(nullptr);
   object.Add(Value_Key(), 0);
   object.Set(Value_Key(), Adding_Web.Make_Constraint());
   object.Get(Value_Key());
-  object.Get_Slot(Input_Key()).Set_Demon_Bits(0);
+  object.Get_Slot(W().INPUT).Set_Demon_Bits(0);
   object.Get_Slot(Value_Key()).Set_Demon_Bits(0);
 }
 
@@ -317,28 +315,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Web_Chain_Case{"DeepFormulasAndWebs", 200000, Formula_And_Web_Follow, 2}),
     quarvel_tests::Row_Name());
 
-Qv_Slot_Key Copy_Key() {
-  static const Qv_Slot_Key key = Key("COPY");
-  return key;
-}
-
 // A web of two outputs following the object in PREVIOUS: its input is that
 // object's COPY, and it sets its own VALUE and COPY to the input plus 1.
 // COPY, declared last, is invalidated first, and the next web follows it.
 void declare_copying(Qv_Slot slot, Qv_Web_Init& init) {
   Qv_Object self = slot.Owning_Object();
-  init.Note_Input(self.Get(Previous_Key(), Qv_Get_Bypass_Context), Copy_Key());
+  init.Note_Input(self.Get(W().PREVIOUS, Qv_Get_Bypass_Context), W().COPY);
   init.Add_Output(self, Value_Key());
-  init.Add_Output(self, Copy_Key());
+  init.Add_Output(self, W().COPY);
 }
 
 void keep_copying(Qv_Web_Events& events) {
   events.Move_First();
   Qv_Object followed = events.Get().Owning_Object();
-  Qv_Object self = followed.Get(Next_Key(), Qv_Get_Bypass_Context);
-  const int value = int(followed.Get(Copy_Key())) + 1;
+  Qv_Object self = followed.Get(W().NEXT, Qv_Get_Bypass_Context);
+  const int value = int(followed.Get(W().COPY)) + 1;
   self.Set(Value_Key(), value);
-  self.Set(Copy_Key(), value);
+  self.Set(W().COPY, value);
 }
 
 const Qv_Web Copying_Web(made_through_value, declare_copying, keep_copying);
@@ -353,24 +346,24 @@ TEST_P(Web_Invalidation_Order, EachOutputsDependantsAreToldBeforeTheNextOutput) 
   demons.Install_Slot_Demon(
       2,
       [](Qv_Slot slot) {
-        events.push_back(slot.Owning_Object().Get_Name() + std::string(slot.Key() == Copy_Key() ? ".COPY" : ".VALUE"));
+        events.push_back(slot.Owning_Object().Get_Name() + std::string(slot.Key() == W().COPY ? ".COPY" : ".VALUE"));
       },
       Qv_Demon_On_Invalidation);
   Qv_Object input = prototype.Create("input");
-  input.Add(Copy_Key(), 0);
+  input.Add(W().COPY, 0);
   std::vector<Qv_Object> chain;
   std::vector<std::string> expected;
   Qv_Object last = input;
   for (int i = 1; i <= length; ++i) {
     Qv_Object object = prototype.Create(("n" + std::to_string(i)).c_str());
-    object.Add(Previous_Key(), last);
-    last.Add(Next_Key(), object);
-    object.Add(Copy_Key(), 0);
+    object.Add(W().PREVIOUS, last);
+    last.Add(W().NEXT, object);
+    object.Add(W().COPY, 0);
     object.Add(Value_Key(), 0);
     object.Set(Value_Key(), Copying_Web.Make_Constraint());
     object.Get(Value_Key());
     object.Get_Slot(Value_Key()).Set_Demon_Bits(2);
-    object.Get_Slot(Copy_Key()).Set_Demon_Bits(2);
+    object.Get_Slot(W().COPY).Set_Demon_Bits(2);
     expected.push_back("n" + std::to_string(i) + ".COPY");
     chain.push_back(object);
     last = object;
@@ -379,11 +372,11 @@ TEST_P(Web_Invalidation_Order, EachOutputsDependantsAreToldBeforeTheNextOutput) 
   prototype.Get_Queue().Invoke();
   events.clear();
 
-  input.Set(Copy_Key(), 1);
+  input.Set(W().COPY, 1);
   prototype.Get_Queue().Invoke();
   EXPECT_EQ(events, expected);
   EXPECT_EQ(int(last.Get(Value_Key())), length + 1);
-  EXPECT_EQ(int(chain[length / 2].Get(Copy_Key())), length / 2 + 2);
+  EXPECT_EQ(int(chain[length / 2].Get(W().COPY)), length / 2 + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Web_Invalidation_Order,
