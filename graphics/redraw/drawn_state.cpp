@@ -1,7 +1,11 @@
 #include "graphics/redraw/drawn_state.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
+#include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/slot_reading.h"
 #include "graphics/redraw/part_states.h"
@@ -37,6 +41,34 @@ void Take_Off_List(Qv_Drawn_State* state) {
   state->previous = nullptr;
 }
 
+struct Drawn_Extent {
+  int left, top, width, height;
+};
+
+void Invalidate(const Qv_Object& owner, const Qv_Object& object, const Drawn_Extent& extent) {
+  Qv_Invalidate_Area(owner, object, extent.left, extent.top, extent.width, extent.height);
+}
+
+// Whether the two non-empty extents together cover a rectangle, the two
+// sharing their span along one axis and meeting or overlapping along the
+// other; the rectangle goes to `both`.
+bool Union_Is_Rectangle(const Drawn_Extent& a, const Drawn_Extent& b, Drawn_Extent& both) {
+  if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
+  const auto join = [](int a_start, int a_length, int b_start, int b_length, int& start, int& length) {
+    const std::int64_t a_end = std::int64_t{a_start} + a_length, b_end = std::int64_t{b_start} + b_length;
+    if (b_start > a_end || a_start > b_end) return false;
+    start = std::min(a_start, b_start);
+    const std::int64_t end = std::max(a_end, b_end);
+    if (end - start > std::numeric_limits<int>::max()) return false;
+    length = static_cast<int>(end - start);
+    return true;
+  };
+  both = a;
+  if (a.left == b.left && a.width == b.width) return join(a.top, a.height, b.top, b.height, both.top, both.height);
+  if (a.top == b.top && a.height == b.height) return join(a.left, a.width, b.left, b.width, both.left, both.width);
+  return false;
+}
+
 void Queue_Change_Of_Slot_Object(Qv_Slot slot, std::uint8_t bits) {
   Qv_Drawn_State* state = Qv_Drawn_State_Of(slot.Owning_Object());
   if (state != nullptr) state->Queue_Change(bits);
@@ -69,16 +101,31 @@ void Qv_Drawn_State::Unqueue() {
 }
 
 void Qv_Drawn_State::Flush() {
-  if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
-  if (change_bits != 0 && object.Valid() && !Qv_Shutting_Down) {
-    change_bits = 0;
-    Read_Into(*this, object);
-    if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) {
-      record->part_states.Extent_Read(this);
-    } else if (Qv_Part_States* states = Qv_Find_Group_Part_States(owner)) {
-      states->Extent_Read(this);
-    }
+  if (change_bits == 0 || !object.Valid() || Qv_Shutting_Down) {
     if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
+    queued = false;
+    return;
+  }
+  change_bits = 0;
+  const Qv_Object old_owner = owner;
+  const bool was_shown = owner.Valid() && visible;
+  const Drawn_Extent old_extent{left, top, width, height};
+  Read_Into(*this, object);
+  if (Qv_Window_Update_Record* record = Qv_Is_Window(owner) ? Qv_Update_Record_Of(owner) : nullptr) {
+    record->part_states.Extent_Read(this);
+  } else if (Qv_Part_States* states = Qv_Find_Group_Part_States(owner)) {
+    states->Extent_Read(this);
+  }
+  const bool shown = owner.Valid() && visible;
+  const Drawn_Extent new_extent{left, top, width, height};
+  Drawn_Extent both;
+  // An object moved along one side within the same owner has both places
+  // repainted as one rectangle, which covers exactly the same area.
+  if (was_shown && shown && old_owner == owner && Union_Is_Rectangle(old_extent, new_extent, both)) {
+    Qv_Invalidate_Area(owner, object, both.left, both.top, both.width, both.height);
+  } else {
+    if (was_shown) Invalidate(old_owner, object, old_extent);
+    if (shown) Invalidate(owner, object, new_extent);
   }
   queued = false;
 }

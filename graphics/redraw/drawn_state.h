@@ -31,8 +31,9 @@ struct Qv_Drawn_State {
   void Queue_Change(std::uint8_t bits);
   // Flushes a queued record now and takes it off the list.
   void Unqueue();
-  // Invalidates the recorded extent, then (with change bits) re-reads the
-  // object's owner, visibility and extent and invalidates the new one.
+  // Invalidates the recorded extent; with change bits, first re-reads the
+  // object's owner, visibility and extent, and invalidates the old and the
+  // new extent (as one rectangle when together they make one).
   void Flush();
   // Whether the recorded extent, moved by the offsets, meets the drawonable's clip.
   bool Visible_In_Clip(Qv_Drawonable* drawonable, int x_offset, int y_offset) const;

@@ -21,7 +21,7 @@ std::unordered_map<const void*, std::unique_ptr<Qv_Part_States>> group_part_stat
 void Qv_Note_Parts_Changed(const Qv_Object& owner) {
   ++parts_change_count;
   if (!owner.Valid()) return;
-  if (Qv_Window_Update_Record* record = Qv_Update_Record_Of(owner)) {
+  if (Qv_Window_Update_Record* record = Qv_Is_Window(owner) ? Qv_Update_Record_Of(owner) : nullptr) {
     record->part_states.Mark_Stale();
   } else if (Qv_Part_States* states = Qv_Find_Group_Part_States(owner)) {
     states->Mark_Stale();

@@ -34,7 +34,7 @@ Qv_Host_Colour Colour_Of(const Qv_Style& style, Qv_Host_Colour missing) {
 
 }  // namespace
 
-Qv_Device_Context::Qv_Device_Context(Qv_Drawonable& drawonable) : context_(drawonable.Surface_Context()) {}
+Qv_Device_Context::Qv_Device_Context(Qv_Drawonable& drawonable) : surface_(drawonable), context_(surface_.Get()) {}
 
 void Qv_Device_Context::Select_Fill_Brush(const Qv_Style& fill_style) {
   const Qv_Host_Brush* brush = Qv_Handle_Is_Set(fill_style) ? fill_style.Get_Data()->Brush(&context_) : nullptr;

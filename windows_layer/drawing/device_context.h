@@ -1,13 +1,14 @@
 // Qv_Device_Context: the short-lived drawing context of one drawing call on
 // a drawonable. It draws into the buffer of a buffered drawonable or into
-// its window, clipped to the drawonable's clip region, and turns line and
-// fill styles and a draw function into the pen, brush, mix and colours of
-// the host context.
+// its window, clipped to the drawonable's clip region, through the surface
+// context of the call, and turns line and fill styles and a draw function
+// into the pen, brush, mix and colours of the host context.
 #pragma once
 
 #include <cstdint>
 
 #include "host/raster/context.h"
+#include "windows_layer/drawonable/surface_context.h"
 #include "windows_layer/styles/style.h"
 
 class Qv_Drawonable;
@@ -48,5 +49,6 @@ class Qv_Device_Context {
   static void Set_One_Call_Masked_Blit(bool one_call);
 
  private:
-  Qv_Host_Context context_;
+  Qv_Surface_Context surface_;
+  Qv_Host_Context& context_;  // the surface's
 };

@@ -283,14 +283,40 @@ Qv_Host_Context Target_Context(Qv_Host_Bitmap* buffer, Qv_Host_Window window) {
 
 }  // namespace
 
-Qv_Host_Context Qv_Drawonable::Surface_Context() {
-  Qv_Host_Bitmap* buffer = buffered ? Ensure_Buffer() : nullptr;
+Qv_Host_Context Qv_Drawonable::Surface_Context() { return Context_On(buffered ? Ensure_Buffer() : nullptr); }
+
+Qv_Host_Context Qv_Drawonable::Context_On(Qv_Host_Bitmap* buffer) {
   Qv_Host_Context context = Target_Context(buffer, buffered ? Qv_Host_Window{0} : window);
   if (clip_region != nullptr) {
     const Qv_Host_Rect clip = clip_region->Region_Handle();
     context.Set_Clip(&clip);
   }
   return context;
+}
+
+Qv_Host_Context* Qv_Drawonable::Lend_Context() {
+  if (!buffered || context_lent_) return nullptr;
+  // A buffer that cannot be made is tried again at the next call; until then
+  // the context draws nowhere, as one made for the call would.
+  Qv_Host_Bitmap* target = Ensure_Buffer();
+  const int target_width = target != nullptr ? target->Width() : 0;
+  const int target_height = target != nullptr ? target->Height() : 0;
+  if (kept_context_ == nullptr || kept_buffer_ != target || kept_width_ != target_width ||
+      kept_height_ != target_height) {
+    kept_context_ = std::make_unique<Qv_Host_Context>(Context_On(target));
+    kept_buffer_ = target;
+    kept_width_ = target_width;
+    kept_height_ = target_height;
+  } else {
+    // The drawing state of a context just made for the buffer.
+    Qv_Host_Context::State fresh;
+    fresh.pen = Qv_Host_Pen::Black();
+    fresh.brush = Qv_Host_Brush::White();
+    if (clip_region != nullptr) fresh.clip_rect = clip_region->Region_Handle();
+    kept_context_->Restore_State(fresh);
+  }
+  context_lent_ = true;
+  return kept_context_.get();
 }
 
 // ---- printing and values --------------------------------------------------------

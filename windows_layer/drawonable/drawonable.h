@@ -288,6 +288,12 @@ class Qv_Drawonable {
   // A drawing context on the buffer (when buffered) or the window, clipped
   // to the clip region.
   Qv_Host_Context Surface_Context();
+  // The same, lent for one drawing call (see Qv_Surface_Context): a buffered
+  // drawonable keeps the context of its last call and lends it again, with
+  // the drawing state and clip of a new one, while its buffer and that
+  // buffer's size stay the same. Null while it is lent or when not buffered.
+  Qv_Host_Context* Lend_Context();
+  void Return_Context() { context_lent_ = false; }
 
  private:
   // Creates the window from the fields unless it exists; false on failure.
@@ -302,6 +308,14 @@ class Qv_Drawonable {
   void Show_Title_Text();
   // Fills a client rectangle of the context with the background brush.
   void Fill_With_Background(Qv_Host_Context& context, int left, int top, int width, int height);
+  // A context on the buffer (the window when not buffered; nowhere when
+  // buffered without one), clipped to the clip region.
+  Qv_Host_Context Context_On(Qv_Host_Bitmap* buffer);
+
+  std::unique_ptr<Qv_Host_Context> kept_context_;  // the context Lend_Context lends, once made
+  const Qv_Host_Bitmap* kept_buffer_ = nullptr;  // the buffer it draws into
+  int kept_width_ = 0, kept_height_ = 0;          // that buffer's size when it was made
+  bool context_lent_ = false;                    // lent and not yet returned
 };
 
 // The desktop root, made on first use (the argument is ignored). When the

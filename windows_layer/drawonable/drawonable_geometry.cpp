@@ -13,6 +13,7 @@
 #include "windows_layer/drawing/saturating_int.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/drawonable/notification_queue.h"
+#include "windows_layer/drawonable/surface_context.h"
 
 namespace {
 
@@ -206,13 +207,14 @@ void Qv_Drawonable::Fill_With_Background(Qv_Host_Context& context, int x, int y,
 
 void Qv_Drawonable::Erase_Rect(int x, int y, int w, int h) {
   if (window == 0 && buffer == nullptr) return;
-  Qv_Host_Context context = Surface_Context();
-  Fill_With_Background(context, x, y, w, h);
+  Qv_Surface_Context context(*this);
+  Fill_With_Background(context.Get(), x, y, w, h);
 }
 
 void Qv_Drawonable::Fill_Rect_With_Style(const Qv_Style& fill, int x, int y, int w, int h) {
   if (!Qv_Handle_Is_Set(fill) || (window == 0 && buffer == nullptr)) return;
-  Qv_Host_Context context = Surface_Context();
+  Qv_Surface_Context surface(*this);
+  Qv_Host_Context& context = surface.Get();
   if (const Qv_Host_Brush* brush = fill.Get_Data()->Brush(&context)) {
     context.Select_Brush(*brush);
     context.Pattern_Blit(x, y, w, h, Qv_Host_Rop::Pattern_Copy);
@@ -222,9 +224,10 @@ void Qv_Drawonable::Fill_Rect_With_Style(const Qv_Style& fill, int x, int y, int
 void Qv_Drawonable::Copy_Area(int x, int y, int w, int h, Qv_Drawonable* source, int source_left,
                               int source_top, int draw_function) {
   if (source == nullptr) return;
-  Qv_Host_Context target = Surface_Context();
-  const Qv_Host_Context from = source->Surface_Context();
-  target.Blit(x, y, w, h, from, source_left, source_top, Qv_Draw_Function_Raster_Operation(draw_function));
+  // A copy within one drawonable borrows its kept context once: the source is made afresh.
+  Qv_Surface_Context target(*this);
+  Qv_Surface_Context from(*source);
+  target.Get().Blit(x, y, w, h, from.Get(), source_left, source_top, Qv_Draw_Function_Raster_Operation(draw_function));
 }
 
 void Qv_Drawonable::Flush() {

@@ -546,6 +546,28 @@ TEST_F(Drawing_Test, AnOffscreenBufferMadeUnderAClipGetsTheBackgroundEverywhere)
   EXPECT_EQ(buffer->buffer->Pixel(6, 3), Red);
 }
 
+// A buffered drawonable lends the context of one call to the next: each call
+// still draws under the clip and into the buffer of its own time.
+TEST_F(Drawing_Test, AnOffscreenBuffersCallsFollowTheClipAndBufferOfTheirTime) {
+  Qv_Drawonable* buffer = surface->Make_Offscreen_Child(10, 10, Solid("RED"));
+  made.push_back(buffer);
+  buffer->Clip_Set_Rect(0, 0, 2, 2);
+  buffer->Draw_Rect(Qv_No_Style, Solid("BLUE"), 0, 0, 10, 10, 0);
+  buffer->Clip_Set_Rect(8, 8, 2, 2);
+  buffer->Draw_Rect(Qv_No_Style, Solid("BLUE"), 0, 0, 10, 10, 0);
+  EXPECT_EQ(buffer->buffer->Pixel(1, 1), Blue);
+  EXPECT_EQ(buffer->buffer->Pixel(5, 5), Red);
+  EXPECT_EQ(buffer->buffer->Pixel(9, 9), Blue);
+  buffer->Clip_Clear();
+  // A copy within the buffer: the source's context is made apart from the lent one.
+  buffer->Copy_Area(4, 0, 2, 2, buffer, 0, 0, 0);
+  EXPECT_EQ(buffer->buffer->Pixel(5, 1), Blue);
+  buffer->Change_Size(20, 10);
+  buffer->Draw_Rect(Qv_No_Style, Solid("BLACK"), 12, 0, 8, 10, 0);
+  EXPECT_EQ(buffer->buffer->Pixel(19, 9), Black);
+  EXPECT_EQ(buffer->buffer->Pixel(11, 9), Red);
+}
+
 // A buffer that cannot be made leaves drawing without effect until a later
 // drawing makes it; a resize whose new buffer cannot be made keeps the old.
 TEST_F(Drawing_Test, AnOffscreenBufferThatCannotBeMadeIsTriedAgain) {
