@@ -55,6 +55,30 @@ uint32_t Qv_Index_Hash_Of(const Key& key) {
   }
 }
 
+// The Set and Get of every member of the family, on the member's own
+// Find_Entry (the entry of a key, or null) and Add_Entry.
+template <typename Table, typename Key, typename Value, typename Policy>
+class Qv_Table_Set_And_Get {
+ public:
+  // Overwrites the key and value of the entry for the key (releasing the old
+  // value), or adds a new entry.
+  void Set(const Key& key, const Value& value) {
+    Table& table = static_cast<Table&>(*this);
+    if (auto* entry = table.Find_Entry(key)) {
+      Policy::Release(entry->value);
+      entry->key = key;
+      entry->value = value;
+      return;
+    }
+    table.Add_Entry(key, value);
+  }
+
+  Value Get(const Key& key) const {
+    const auto* entry = static_cast<const Table&>(*this).Find_Entry(key);
+    return entry != nullptr ? entry->value : Policy::Missing();
+  }
+};
+
 // A chained table from Key to Value. Policy supplies:
 //   static uint32_t Bucket(const Key&, uint32_t bucket_count);
 //   static bool Matches(const Key& stored, const Key& wanted);
@@ -70,7 +94,8 @@ uint32_t Qv_Index_Hash_Of(const Key& key) {
 // hash instead of walking its bucket: a weak bucket hash or a small bucket
 // count keeps its buckets and their order, and every look-up stays short.
 template <typename Key, typename Value, typename Policy>
-class Qv_Chained_Table {
+class Qv_Chained_Table
+    : public Qv_Table_Set_And_Get<Qv_Chained_Table<Key, Value, Policy>, Key, Value, Policy> {
  public:
   explicit Qv_Chained_Table(uint32_t bucket_count)
       : bucket_count_(bucket_count), buckets_(new Entry*[bucket_count]()) {}
@@ -81,22 +106,8 @@ class Qv_Chained_Table {
     delete[] buckets_;
   }
 
-  // Overwrites the key and value of the entry for the key (releasing the old
-  // value), or adds a new entry at the head of the key's bucket.
-  void Set(const Key& key, const Value& value) {
-    if (Entry* entry = Find_Entry(key)) {
-      Policy::Release(entry->value);
-      entry->key = key;
-      entry->value = value;
-      return;
-    }
-    Add_Entry(key, value);
-  }
-
-  Value Get(const Key& key) const {
-    const Entry* entry = Find_Entry(key);
-    return entry != nullptr ? entry->value : Policy::Missing();
-  }
+  // Set (a new entry goes to the head of the key's bucket) and Get come
+  // from Qv_Table_Set_And_Get.
 
   // The value of the key's entry, made with the missing-key value when there
   // is none; the reference lives until the entry is removed or cleared.
@@ -152,6 +163,8 @@ class Qv_Chained_Table {
   uint32_t Entry_Count() const { return entry_count_; }
 
  private:
+  friend Qv_Table_Set_And_Get<Qv_Chained_Table, Key, Value, Policy>;
+
   struct Entry {
     Key key;
     Value value;

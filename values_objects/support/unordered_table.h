@@ -17,28 +17,14 @@
 // Policy supplies Matches, Missing and Release as for Qv_Chained_Table, and
 // optionally Index_Hash.
 template <typename Key, typename Value, typename Policy>
-class Qv_Unordered_Table {
+class Qv_Unordered_Table
+    : public Qv_Table_Set_And_Get<Qv_Unordered_Table<Key, Value, Policy>, Key, Value, Policy> {
  public:
   Qv_Unordered_Table() = default;
   Qv_Unordered_Table(const Qv_Unordered_Table&) = delete;
   Qv_Unordered_Table& operator=(const Qv_Unordered_Table&) = delete;
 
-  // Overwrites the key and value of the key's entry (releasing the old
-  // value), or adds an entry.
-  void Set(const Key& key, const Value& value) {
-    if (Entry* entry = Find_Entry(key)) {
-      Policy::Release(entry->value);
-      entry->key = key;
-      entry->value = value;
-      return;
-    }
-    Add_Entry(key, value);
-  }
-
-  Value Get(const Key& key) const {
-    const Entry* entry = Find_Entry(key);
-    return entry != nullptr ? entry->value : Policy::Missing();
-  }
+  // Set and Get come from Qv_Table_Set_And_Get.
 
   void Remove(const Key& key) {
     if (index_.empty()) return;
@@ -59,6 +45,8 @@ class Qv_Unordered_Table {
   uint32_t Entry_Count() const { return entry_count_; }
 
  private:
+  friend Qv_Table_Set_And_Get<Qv_Unordered_Table, Key, Value, Policy>;
+
   // Positions are below 2^31; a free entry's next has the top bit set and
   // holds the next free position in the rest.
   static constexpr uint32_t none = 0x7FFFFFFF;
