@@ -7,14 +7,16 @@
 #include "host/system/system.h"
 #include "host/testing/host_test.h"
 
+Qv_Host_Headless_Presenter::Qv_Host_Headless_Presenter() {
+  const char* from_environment = Qv_Host_Environment("QUARVEL_HOST_FLUSH_DIR");
+  if (from_environment != nullptr) environment_flush_directory_ = from_environment;
+}
+
 void Qv_Host_Headless_Presenter::Flush(Qv_Host_Window) {
   Qv_Host_State& host = Qv_Host();
-  std::string directory = host.config.flush_png_directory;
-  if (directory.empty()) {
-    const char* from_environment = Qv_Host_Environment("QUARVEL_HOST_FLUSH_DIR");
-    if (from_environment == nullptr || *from_environment == '\0') return;
-    directory = from_environment;
-  }
+  const std::string& directory =
+      host.config.flush_png_directory.empty() ? environment_flush_directory_ : host.config.flush_png_directory;
+  if (directory.empty()) return;
   char name[32];
   std::snprintf(name, sizeof name, "/flush-%05d.png", host.flush_count);
   Qv_Host_Test::Save_PNG(Qv_Host_Test::Desktop_Image(true), directory + name);

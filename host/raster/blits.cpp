@@ -134,7 +134,9 @@ void Qv_Host_Context::Blit(int x, int y, int width, int height, const Qv_Host_Co
   // Source device coordinates of destination device (dx, dy).
   const std::int64_t shift_x = std::int64_t{Qv_Host_Clamp_Coordinate(source_x)} + reader.Origin().x - area.left;
   const std::int64_t shift_y = std::int64_t{Qv_Host_Clamp_Coordinate(source_y)} + reader.Origin().y - area.top;
-  std::vector<std::uint32_t> row;
+  // The row read from the source before it is combined (the source may be
+  // the target itself), kept from one copy to the next.
+  static thread_local std::vector<std::uint32_t> row;
   for (const Qv_Host_Rect& rect : clip_) {
     const Qv_Host_Rect part = area.Intersected(rect);
     if (part.Is_Empty()) continue;

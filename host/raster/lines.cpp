@@ -162,15 +162,22 @@ void Qv_Host_Context::Line_To(int x, int y) {
 
 void Qv_Host_Context::Polyline(const Qv_Host_Point* points, int count) {
   if (points == nullptr || count < 2) return;
-  std::vector<Qv_Host_Point> device;
-  device.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) device.push_back(Qv_Host_Device_Point(points[i].x, points[i].y, origin_));
   Qv_Host_Span_Painter painter = Qv_Host_Span_Painter::For_Pen(*this);
   if (!pen_.Is_Thin()) {
+    std::vector<Qv_Host_Point> device;
+    device.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) device.push_back(Qv_Host_Device_Point(points[i].x, points[i].y, origin_));
     Qv_Host_Strokes::Draw_Wide_Stroke(painter, device, false, pen_.Width());
     return;
   }
-  for (int i = 0; i + 1 < count; ++i) Qv_Host_Strokes::Draw_Thin_Line(painter, device[i], device[i + 1]);
+  // Thin lines take their device points pair by pair, so a short polyline
+  // (a bevel edge) needs no heap.
+  Qv_Host_Point from = Qv_Host_Device_Point(points[0].x, points[0].y, origin_);
+  for (int i = 1; i < count; ++i) {
+    const Qv_Host_Point to = Qv_Host_Device_Point(points[i].x, points[i].y, origin_);
+    Qv_Host_Strokes::Draw_Thin_Line(painter, from, to);
+    from = to;
+  }
 }
 
 void Qv_Host_Trace_Line(int x1, int y1, int x2, int y2, Qv_Host_Rect within,
