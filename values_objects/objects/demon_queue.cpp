@@ -1,9 +1,7 @@
-#include <unordered_map>
-#include <vector>
-
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/objects/demons.h"
 #include "values_objects/objects/object_data.h"
+#include "values_objects/support/pointer_multimap.h"
 #include "values_objects/support/pool.h"
 
 Qv_Demon_Queue::Qv_Demon_Queue() : data_(new Data) {
@@ -39,7 +37,7 @@ void Clear_Queued_Bit(const Qv_Slot_Record* slot, std::uint16_t bit) {
 }  // namespace
 
 struct Qv_Demon_Queue::Slot_Index {
-  std::unordered_multimap<const Qv_Slot_Record*, Entry*> entries;
+  Qv_Pointer_Multimap<Qv_Slot_Record, Entry> entries;
 };
 
 namespace {
@@ -50,7 +48,7 @@ constexpr std::size_t Walked_Queue_Length = 64;
 
 }  // namespace
 
-void Qv_Demon_Queue::Index_Entry(Data* data, Entry* entry) { data->by_slot->entries.emplace(entry->slot, entry); }
+void Qv_Demon_Queue::Index_Entry(Data* data, Entry* entry) { data->by_slot->entries.Insert(entry->slot, entry); }
 
 bool Qv_Demon_Queue::Walked(const Data* data) {
   if (data->by_slot != nullptr) return false;
@@ -78,13 +76,7 @@ void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
       delete data->by_slot;
       data->by_slot = nullptr;
     } else {
-      auto [from, to] = data->by_slot->entries.equal_range(entry->slot);
-      for (; from != to; ++from) {
-        if (from->second == entry) {
-          data->by_slot->entries.erase(from);
-          break;
-        }
-      }
+      data->by_slot->entries.Erase(entry->slot, entry);
     }
   }
   Clear_Queued_Bit(entry->slot, entry->bit);
@@ -95,12 +87,17 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
   if (data->first == nullptr) return;
   if (data->by_slot == nullptr) {
     data->by_slot = new Slot_Index;
+    std::size_t length = 0;
+    for (const Entry* entry = data->first; entry != nullptr; entry = entry->next) ++length;
+    data->by_slot->entries.Reserve(length);
     for (Entry* entry = data->first; entry != nullptr; entry = entry->next) Index_Entry(data, entry);
   }
-  std::vector<Entry*> found;
-  auto [from, to] = data->by_slot->entries.equal_range(slot);
-  for (; from != to; ++from) found.push_back(from->second);
-  for (Entry* entry : found) Remove(data, entry);
+  // Removing the last entry of the queue drops the index.
+  while (data->by_slot != nullptr) {
+    Entry* entry = data->by_slot->entries.Find_Any(slot);
+    if (entry == nullptr) break;
+    Remove(data, entry);
+  }
 }
 
 void Qv_Demon_Queue::Invoke() {
