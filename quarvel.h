@@ -34,6 +34,7 @@
 #include "values_objects/support/growable_array.h"
 #include "values_objects/support/hash_table.h"
 #include "values_objects/support/item_registry.h"
+#include "values_objects/support/pointer_multimap.h"
 #include "values_objects/support/pool.h"
 #include "values_objects/support/unordered_table.h"
 #include "values_objects/type_registration.h"
