@@ -15,10 +15,10 @@ void Fill_Device_Rect(Qv_Host_Span_Painter& painter, const Qv_Host_Rect& rect) {
 
 void Qv_Host_Context::Rectangle(int left, int top, int right, int bottom) {
   Qv_Host_Rect box = Qv_Host_Device_Box(left, top, right, bottom, origin_);
-  Qv_Host_Span_Painter brush = Qv_Host_Span_Painter::For_Brush(*this);
   if (pen_.Is_None()) {
     box.right -= 1;
     box.bottom -= 1;
+    Qv_Host_Span_Painter brush = Qv_Host_Span_Painter::For_Brush(*this);
     Fill_Device_Rect(brush, box);
     return;
   }
@@ -32,5 +32,7 @@ void Qv_Host_Context::Rectangle(int left, int top, int right, int bottom) {
   Fill_Device_Rect(pen, {box.left, box.bottom - band, box.right, box.bottom});
   Fill_Device_Rect(pen, {box.left, box.top + band, box.left + band, box.bottom - band});
   Fill_Device_Rect(pen, {box.right - band, box.top + band, box.right, box.bottom - band});
+  if (brush_.Is_None()) return;
+  Qv_Host_Span_Painter brush = Qv_Host_Span_Painter::For_Brush(*this);
   Fill_Device_Rect(brush, {box.left + band, box.top + band, box.right - band, box.bottom - band});
 }

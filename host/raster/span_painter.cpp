@@ -2,41 +2,43 @@
 
 namespace {
 
+// Applies `mix_pixel` over `rows` runs of `count` pixels, `stride` words
+// apart.
+template <typename Mix_Pixel>
+inline void Each_Pixel(std::uint32_t* pixels, int count, int rows, std::ptrdiff_t stride, Mix_Pixel mix_pixel) {
+  for (int row = 0; row < rows; ++row, pixels += stride) {
+    for (int i = 0; i < count; ++i) pixels[i] = mix_pixel(pixels[i]);
+  }
+}
+
 // Applies one mix with a fixed colour over `rows` runs of `count` pixels,
-// `stride` words apart; the common codes get loops the compiler can
-// vectorise, in a wider form where the processor has one.
+// `stride` words apart; the mix is chosen once for all the rows, and the
+// common codes get loops the compiler can vectorise, in a wider form where
+// the processor has one.
 __attribute__((target_clones("avx2", "default"))) void Mix_Rows(int mix, std::uint32_t colour,
                                                                  std::uint32_t* pixels, int count, int rows,
                                                                  std::ptrdiff_t stride) {
-  for (int row = 0; row < rows; ++row, pixels += stride) {
-    switch (mix) {
-      case Qv_Host_Mix::Copy:
-        for (int i = 0; i < count; ++i) pixels[i] = colour;
-        break;
-      case Qv_Host_Mix::Black:
-        for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_Black;
-        break;
-      case Qv_Host_Mix::White:
-        for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_White;
-        break;
-      case Qv_Host_Mix::Dest:
-        return;
-      case Qv_Host_Mix::Xor:
-        for (int i = 0; i < count; ++i) pixels[i] ^= colour;
-        break;
-      case Qv_Host_Mix::Not_Dest:
-        for (int i = 0; i < count; ++i) pixels[i] ^= Qv_Host_Colour_Bits;
-        break;
-      case Qv_Host_Mix::And:
-        for (int i = 0; i < count; ++i) pixels[i] &= colour;
-        break;
-      case Qv_Host_Mix::Or:
-        for (int i = 0; i < count; ++i) pixels[i] |= colour;
-        break;
-      default:
-        for (int i = 0; i < count; ++i) pixels[i] = Qv_Host_Apply_Mix(mix, colour, pixels[i]);
-        break;
-    }
+  switch (mix) {
+    case Qv_Host_Mix::Copy:
+      return Each_Pixel(pixels, count, rows, stride, [colour](std::uint32_t) { return colour; });
+    case Qv_Host_Mix::Black:
+      return Each_Pixel(pixels, count, rows, stride, [](std::uint32_t) { return Qv_Host_Black; });
+    case Qv_Host_Mix::White:
+      return Each_Pixel(pixels, count, rows, stride, [](std::uint32_t) { return Qv_Host_White; });
+    case Qv_Host_Mix::Dest:
+      return;
+    case Qv_Host_Mix::Xor:
+      return Each_Pixel(pixels, count, rows, stride, [colour](std::uint32_t pixel) { return pixel ^ colour; });
+    case Qv_Host_Mix::Not_Dest:
+      return Each_Pixel(pixels, count, rows, stride,
+                        [](std::uint32_t pixel) { return pixel ^ Qv_Host_Colour_Bits; });
+    case Qv_Host_Mix::And:
+      return Each_Pixel(pixels, count, rows, stride, [colour](std::uint32_t pixel) { return pixel & colour; });
+    case Qv_Host_Mix::Or:
+      return Each_Pixel(pixels, count, rows, stride, [colour](std::uint32_t pixel) { return pixel | colour; });
+    default:
+      return Each_Pixel(pixels, count, rows, stride,
+                        [mix, colour](std::uint32_t pixel) { return Qv_Host_Apply_Mix(mix, colour, pixel); });
   }
 }
 
@@ -96,7 +98,14 @@ void Qv_Host_Span_Painter::Fill_Rect(const Qv_Host_Rect& rect) {
       for (int y = part.top; y < part.bottom; ++y) Pattern_Run(target_->Row(y), y, part.left, part.right);
       continue;
     }
-    Mix_Rows(mix_, colour_, target_->Row(part.top) + part.left, part.Width(), part.Height(), target_->Width());
+    std::uint32_t* pixels = target_->Row(part.top) + part.left;
+    if (plain_copy_) {  // small boxes (handles, outlines) stay inline
+      for (int y = part.top; y < part.bottom; ++y, pixels += target_->Width()) {
+        Qv_Host_Fill_Words(pixels, part.Width(), colour_);
+      }
+      continue;
+    }
+    Mix_Rows(mix_, colour_, pixels, part.Width(), part.Height(), target_->Width());
   }
 }
 
