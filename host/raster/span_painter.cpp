@@ -42,6 +42,8 @@ __attribute__((target_clones("avx2", "default"))) void Mix_Rows(int mix, std::ui
   }
 }
 
+constexpr int Narrow_Box_Width = 32;
+
 }  // namespace
 
 Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Colour(const Qv_Host_Context& context, Qv_Host_Colour colour,
@@ -99,7 +101,9 @@ void Qv_Host_Span_Painter::Fill_Rect(const Qv_Host_Rect& rect) {
       continue;
     }
     std::uint32_t* pixels = target_->Row(part.top) + part.left;
-    if (plain_copy_) {  // small boxes (handles, outlines) stay inline
+    // Narrow boxes (handles, outlines) stay inline; wide ones take the
+    // wider loop where the processor has one.
+    if (plain_copy_ && part.Width() < Narrow_Box_Width) {
       for (int y = part.top; y < part.bottom; ++y, pixels += target_->Width()) {
         Qv_Host_Fill_Words(pixels, part.Width(), colour_);
       }
