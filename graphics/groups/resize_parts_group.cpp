@@ -51,6 +51,10 @@ void Qv_Create_Resize_Parts_Group() {
   const Qv_Object& group = Qv_Resize_Parts_Group;
   group.Add(INTERNAL_OLD_WIDTH, 0);
   group.Add(INTERNAL_OLD_HEIGHT, 0);
+  // The group command marks its groups true; every other group, the ones
+  // made by program code included, reads false here, so that the saved
+  // slot list always finds the slot.
+  group.Add(INTERNAL_CREATED_GROUP, false);
   group.Add(SAVE_OBJECT_METHOD, Qv_Standard_Save_Group.Get_Wrapper());
   Qv_Value_List saved;
   for (int key : {LEFT, TOP, WIDTH, HEIGHT, INTERNAL_CREATED_GROUP}) saved.Add(key);

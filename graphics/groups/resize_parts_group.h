@@ -7,7 +7,8 @@
 #include "values_objects/objects/slot.h"
 #include "values_objects/objects/slot_key.h"
 
-// Saved with the group; named by the widget layer's start-up.
+// Saved with the group: true on groups made by the group command, false on
+// the prototype; named by the widget layer's start-up.
 inline constexpr Qv_Slot_Key INTERNAL_CREATED_GROUP = 481;  // ~CREATED_GROUP~
 
 extern Qv_Object Qv_Resize_Parts_Group;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "graphics/window/window_update.h"
 #include "scene.h"
 #include "values_objects/lists/value_list.h"
+#include "values_objects/load_save/load_save_context.h"
 
 namespace {
 
@@ -142,6 +144,30 @@ TEST(Resize_Parts_Group, ScalesItsPartsAfterTheFirstSizeAndTracesEachChange) {
   EXPECT_EQ(static_cast<int>(part.Get(HEIGHT)), 30);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "resize of <stretchy>\nresize of <stretchy>\nresize of <stretchy>\n");
+  group.Destroy();
+}
+
+// A resize-parts group made by program code, not by the group command,
+// saves like any other and loads back as an unmarked group of the same box.
+TEST(Resize_Parts_Group, MadeByProgramCodeSavesAndLoadsBackUnmarked) {
+  Qv_Object group = Qv_Resize_Parts_Group.Create();
+  group.Set(LEFT, 4).Set(TOP, 6).Set(WIDTH, 30).Set(HEIGHT, 20);
+  std::ostringstream saved;
+  Qv_Default_Load_Save_Context.Clear_Records();
+  Qv_Default_Load_Save_Context.Save(saved, group);
+  std::istringstream reading(saved.str());
+  Qv_Default_Load_Save_Context.Clear_Records();
+  const Qv_Value loaded_value = Qv_Default_Load_Save_Context.Load(reading);
+  Qv_Default_Load_Save_Context.Clear_Records();
+  ASSERT_FALSE(reading.fail());
+  ASSERT_TRUE(Qv_Object::Value_Is_Object(loaded_value));
+  Qv_Object loaded(loaded_value);
+  EXPECT_TRUE(loaded.Derives_From(Qv_Resize_Parts_Group));
+  EXPECT_EQ((std::vector<int>{static_cast<int>(loaded.Get(LEFT)), static_cast<int>(loaded.Get(TOP)),
+                              static_cast<int>(loaded.Get(WIDTH)), static_cast<int>(loaded.Get(HEIGHT))}),
+            (std::vector<int>{4, 6, 30, 20}));
+  EXPECT_FALSE(loaded.Get(INTERNAL_CREATED_GROUP).Is_Nonzero());
+  loaded.Destroy();
   group.Destroy();
 }
 
