@@ -31,9 +31,8 @@ Qv_Object Text_Field_Of(const Qv_Object& dialog) {
   return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP).Get_Slot_Object(INTERNAL_TEXT_WIDGET);
 }
 
-// The dialog's text, empty when it holds no string. It is read from the
-// dialog's field, whose VALUE the dialog's VALUE follows only until the
-// dialog's first answer sets it.
+// The dialog's text, empty when it holds no string: the VALUE of the
+// dialog's field, the text being typed.
 const char* Entry_Of(const Qv_Object& dialog) {
   const Qv_Value& value = Text_Field_Of(dialog).Get(VALUE, Qv_Get_Errors_As_Values);
   if (value.Type() != Qv_STRING_ID) return "";

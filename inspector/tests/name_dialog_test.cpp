@@ -93,6 +93,25 @@ TEST_F(Name_Dialog, OkActsOnlyForARegisteredNameAndShowsTheObject) {
   EXPECT_EQ(Qv_Inspector_Windows().size(), 1u);
 }
 
+// The dialog is kept for the next request, which edits and answers afresh.
+TEST_F(Name_Dialog, ASecondRequestActsOnItsOwnName) {
+  std::vector<Qv_Object> inspected;
+  bool ok_partial = true;
+  for (const char* typed : {"named_target", "named_shown"}) {
+    Ask([&](User& user) {
+      user.Then([&] { dialog_scene::Type_In_Dialog(std::string(typed).substr(0, 7)); })
+          .Then([&] {
+            ok_partial = ok_partial && Ok_Active(dialog);
+            dialog_scene::Type_In_Dialog(std::string(typed).substr(7) + "\n");
+          });
+    });
+    inspected.push_back(window.Get_Slot_Object(INSPECTING_OBJECT));
+    EXPECT_FALSE(Shown(dialog));
+  }
+  EXPECT_FALSE(ok_partial);
+  EXPECT_EQ(inspected, (std::vector<Qv_Object>{target, shown}));
+}
+
 TEST_F(Name_Dialog, ReturnAndOkDoNothingForAnUnknownName) {
   bool waited_after_return = false, waited_after_ok = false;
   Ask([&](User& user) {

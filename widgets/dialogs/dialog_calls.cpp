@@ -99,8 +99,9 @@ Qv_Value Qv_Ask_Text_In_Dialog(const Qv_Value_List& prompt_lines, const Qv_Strin
   Set_Waiting_Methods(dialog.Get_Slot_Object(COMMAND));
   // The answer reaches the dialog's VALUE through its command's VALUE, which
   // a reused dialog still holds from the last answer: it starts from the
-  // initial text too, so that typing the last answer again changes it.
-  dialog.Get_Slot_Object(COMMAND).Set(VALUE, initial, create_or_set);
+  // initial text too, so that typing the last answer again changes it. Its
+  // formula stays, so that it follows the field while the user types.
+  dialog.Get_Slot_Object(COMMAND).Set(VALUE, initial, create_or_set | Qv_SET_KEEPS_FORMULA);
   dialog.Set(VALUE, initial, create_or_set);
   Show_On_Screen(dialog, x, y);
   Qv_Explicit_Widget_Start(Text_Field_Of(dialog), Qv_Value(initial.Text()));

@@ -28,9 +28,14 @@ Qv_Object Group_Part(const Qv_Object& dialog, Qv_Slot_Key key) {
   return group.Valid() ? Object_In(group.Get(key, missing_as_zero)) : Qv_Object();
 }
 
+// The field's editing ends with the dialog, as Cancel aborts it, so that its
+// interactor does not run on between uses. The dialog command's VALUE keeps
+// its formula, so that it follows the field again on the next use.
 void stop_input_dialog(Qv_Object command) {
   const Qv_Object dialog = Dialog_Of(command);
-  dialog.Get_Slot_Object(COMMAND).Set(VALUE, Group_Part(dialog, INTERNAL_TEXT_WIDGET).Get(VALUE), create_or_set);
+  const Qv_Object field = Group_Part(dialog, INTERNAL_TEXT_WIDGET);
+  Qv_Explicit_Widget_Stop(field, Qv_Value(0));
+  dialog.Get_Slot_Object(COMMAND).Set(VALUE, field.Get(VALUE), create_or_set | Qv_SET_KEEPS_FORMULA);
 }
 
 // The result is the label-or-ID of the command done, which is what the

@@ -13,6 +13,7 @@
 #include "tests/support/row_names.h"
 
 #include "interactors/commands/command.h"
+#include "interactors/core/inter_state.h"
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/dialogs/dialog_calls.h"
 #include "widgets/dialogs/dialog_methods.h"
@@ -152,6 +153,59 @@ TEST(Text_Dialog, A_Reused_Dialog_Answers_The_Text_Typed_Again) {
     answers.push_back(Describe(Ask_Text()));
   }
   EXPECT_EQ(answers, (std::vector<std::string>{"\"Grace\"", "\"Grace\"", "\"Grace\""}));
+}
+
+// RETURN and OK end the field's editing with the dialog, as Cancel does, so
+// that no interactor of a hidden dialog waits between uses.
+TEST(Text_Dialog, Return_And_Ok_Leave_The_Field_Not_Running) {
+  for (const bool by_return : {true, false}) {
+    SCOPED_TRACE(by_return ? "RETURN" : "OK");
+    Qv_Object shown;
+    User()
+        .Then([&] {
+          shown = Front_Modal_Window();
+          dialog_scene::Type_In_Dialog("Grace");
+        })
+        .Then([&] {
+          if (by_return) {
+            dialog_scene::Type_In_Dialog("\n");
+          } else {
+            Click_Button("OK");
+          }
+        });
+    EXPECT_EQ(Describe(Ask_Text()), "\"Grace\"");
+    ASSERT_TRUE(shown.Valid());
+    EXPECT_EQ(Qv_Get_Inter_State(Text_Field_Of(shown).Get_Slot_Object(INTERNAL_INTERACTOR)), Qv_INTER_WAITING);
+  }
+}
+
+// On every use, not only until the first answer, the field shows the
+// initial text given and the dialog's VALUE follows the text being typed.
+TEST(Text_Dialog, A_Reused_Dialog_Shows_Its_New_Text_And_Its_Value_Follows_The_Field) {
+  struct Use {
+    const char* initial;
+    const char* typed;
+  };
+  std::vector<std::string> shown_first, while_typing;
+  for (const Use use : {Use{"Ada", "Grace"}, Use{"Bea", "Alan"}, Use{"Cy", "Grace"}}) {
+    Qv_Object shown;
+    User()
+        .Then([&] {
+          shown = Front_Modal_Window();
+          shown_first.push_back(
+              Describe(Text_Field_Of(shown).Get_Slot_Object(INTERNAL_TEXT_WIDGET_TEXT_OBJ).Get(TEXT)));
+          dialog_scene::Type_In_Dialog(use.typed);
+        })
+        .Then([&] {
+          while_typing.push_back(Describe(shown.Get(VALUE)));
+          dialog_scene::Type_In_Dialog("\n");
+        });
+    const Qv_Value answer =
+        Qv_Ask_Text_In_Dialog(Lines({"Your name?"}), Qv_String(use.initial), Qv_CENTER_DIALOG, Qv_CENTER_DIALOG, true);
+    EXPECT_EQ(Describe(answer), "\"" + std::string(use.typed) + "\"");
+  }
+  EXPECT_EQ(shown_first, (std::vector<std::string>{"\"Ada\"", "\"Bea\"", "\"Cy\""}));
+  EXPECT_EQ(while_typing, (std::vector<std::string>{"\"Grace\"", "\"Alan\"", "\"Grace\""}));
 }
 
 TEST(Text_Dialog, Return_And_Ok_Do_Nothing_While_The_Input_Is_Not_Valid) {
