@@ -33,12 +33,36 @@ Qv_Object Detach_Part_Of_Slot(Qv_Slot_Record* part_slot) {
   return part;
 }
 
+// A record of the object's own that no constraint, dependant, instance or
+// part bookkeeping watches, holding a value: a set of it only stores the
+// value, queues its change demons and tells the hook. The guards set and
+// cleared around every flush and draw take this path.
+bool Is_Plain(const Qv_Slot_Record* record) {
+  constexpr std::uint16_t watched = Qv_Slot_Propagate | Qv_Slot_Inherited | Qv_Slot_Invalid | Qv_Slot_Validating |
+                                    Qv_Slot_Part | Qv_Slot_Read_Only;
+  return (record->flags & watched) == 0 && record->constraints == nullptr && record->dependants == nullptr &&
+         record->value.Type() != Qv_MISSING_SLOT_ERROR_ID;
+}
+
+void Plain_Set(Qv_Slot_Record* record, const Qv_Value& value) {
+  if (value != record->value) {
+    Type_Check(record, value);
+    Queue_Change_Demons(record);
+    record->value = value;
+  }
+  Call_Hook(record, Qv_Slot_Was_Set);
+}
+
 }  // namespace
 
 void qv_objects::Value_Set(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Value& value, int flags) {
   hook_reason = Qv_Slot_Was_Set;
   Refuse_Owner(object, key);
   Qv_Slot_Record* own = Own_Record(object, key);
+  if (own != nullptr && (flags & Qv_Set_May_Exist) != 0 && Is_Plain(own) && value.Is_Not_Error()) [[likely]] {
+    Plain_Set(own, value);
+    return;
+  }
   Qv_Slot_Record* record = own != nullptr ? own : Nearest_Record(object, key);
   bool absent = record == nullptr || Is_Missing(record->value) || (own == nullptr && record->rule == LOCAL);
   Check_Presence(object, key, absent, flags);
