@@ -5,6 +5,7 @@
 #include "animation/path_functions.h"
 #include "animation/timing_functions.h"
 #include "animation/velocity_web.h"
+#include "graphics/loop/timers.h"
 #include "interactors/animation/animation_command_support.h"
 #include "interactors/animation/animation_interactor.h"
 #include "interactors/animation/animation_slot_keys.h"
@@ -33,6 +34,9 @@ void Write_Slot(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value,
   slot.Store_Computed_Value(value, constraint);
   slot.Invalidate(constraint);
 }
+
+// A destroyed animator's timers leave the timer list with it.
+void destroy_animator(Qv_Object animator) { Qv_Remove_Timers_Of(animator); }
 
 }  // namespace
 
@@ -68,6 +72,9 @@ void Qv_Create_Animator_Prototype() {
   a.Add(MIN_REPEAT_DELAY, Qv_Value(Qv_Time(25)));
   a.Add(TIMING_FUNCTION, Qv_Linear_Timing.Get_Wrapper());
   a.Add_Part(COMMAND, Qv_Command.Create("Qv_Animator_Command"));
+  Qv_Demon_Set demons = Qv_Root_Object.Get_Demons().Duplicate();
+  demons.Install_Object_Demon(Qv_Destroy_Demon, destroy_animator);
+  a.Set_Demons(demons);
 }
 
 void Qv_Start_Animator(const Qv_Object& animator, const Qv_Value& from, const Qv_Value& to) {

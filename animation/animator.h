@@ -53,7 +53,8 @@
 // The animator prototype; null outside the set-up and clean-up.
 extern Qv_Object Qv_Animator;
 
-// Makes Qv_Animator with its command part; needs Qv_Command and the
+// Makes Qv_Animator with its command part and a destroy demon that takes
+// the animator's timers off the timer list; needs Qv_Command and the
 // animator slot keys.
 void Qv_Create_Animator_Prototype();
 

@@ -49,7 +49,12 @@ void abort_do(Qv_Object animator) {
 }
 
 // An animator that goes takes its pieces with it.
-void destroy_demon(Qv_Object animator) { Qv_Release_Fly_Apart_Pieces(animator); }
+Qv_Object_Demon animator_destroy_demon = nullptr;
+
+void destroy_demon(Qv_Object animator) {
+  Qv_Release_Fly_Apart_Pieces(animator);
+  if (animator_destroy_demon != nullptr) animator_destroy_demon(animator);
+}
 
 Qv_Registered_Method<Qv_Object_Method_Type> start_do_wrapper(start_do, "Qv_Visible_By_Fly_Apart_Start_Do");
 Qv_Registered_Method<Qv_Object_Method_Type> do_wrapper(do_method, "Qv_Fly_Apart_Animator_Do");
@@ -68,6 +73,7 @@ void Qv_Create_Fly_Apart_Animator() {
   a.Set(ABORT_DO_METHOD, Qv_Fly_Apart_Animator_Abort_Do.Get_Wrapper());
   a.Set(DO_METHOD, Qv_Fly_Apart_Animator_Do.Get_Wrapper());
   a.Set(PATH_FUNCTION, Qv_Step_Path.Get_Wrapper());
+  animator_destroy_demon = Qv_Animator.Get_Demons().Object_Demon(Qv_Destroy_Demon);
   Qv_Demon_Set demons = a.Get_Demons().Duplicate();
   demons.Install_Object_Demon(Qv_Destroy_Demon, destroy_demon);
   a.Set_Demons(demons);

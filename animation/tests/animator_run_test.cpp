@@ -10,9 +10,11 @@
 
 #include "animation/animator.h"
 #include "animation/animator_slot_keys.h"
+#include "animation/effects/fly_apart_animator.h"
 #include "animation/tests/animator_stage.h"
 #include "animation/timing_functions.h"
 #include "interactors/core/interactor_slot_keys.h"
+#include "graphics/loop/timers.h"
 #include "values_objects/lists/value_list.h"
 
 namespace animator_tests {
@@ -230,6 +232,48 @@ INSTANTIATE_TEST_SUITE_P(
                          "\\*\\* Tried to assign a Qv_Anim_Update_Method method with a non "
                          "Qv_Anim_Update_Method wrapper: Qv_Animator_Do\n"}),
     quarvel_tests::Row_Name());
+
+// A destroyed animator's timer leaves the timer list with it, also for a
+// kind with a destroy demon of its own.
+struct Destroyed_Animator_Row {
+  const char* name;
+  const Qv_Object* prototype;
+};
+
+class Destroyed_Animator : public ::testing::TestWithParam<Destroyed_Animator_Row> {};
+
+TEST_P(Destroyed_Animator, TakesItsTimerWithIt) {
+  const int timers_before = Qv_Timer_Count();
+  Qv_Object running = GetParam().prototype->Create();
+  Qv_Add_Timer(Qv_Time(25), running, ANIMATION_METHOD, false);
+  Qv_Object unrelated = Qv_Root_Object.Create();
+  Qv_Add_Timer(Qv_Time(25), unrelated, ANIMATION_METHOD, false);
+  running.Destroy();
+  EXPECT_FALSE(Qv_Has_Timer(running, ANIMATION_METHOD));
+  EXPECT_TRUE(Qv_Has_Timer(unrelated, ANIMATION_METHOD));
+  EXPECT_EQ(Qv_Timer_Count(), timers_before + 1);
+  Qv_Remove_Timer(unrelated, ANIMATION_METHOD);
+  unrelated.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Destroyed_Animator,
+                         ::testing::Values(Destroyed_Animator_Row{"Animator", &Qv_Animator},
+                                           Destroyed_Animator_Row{"FlyApart", &Qv_Fly_Apart_Animator}),
+                         quarvel_tests::Row_Name());
+
+TEST_F(Animator_Run, ARunningAnimatorDestroyedMidRunTicksNoMore) {
+  Qv_Object second = Qv_Animator.Create();
+  second.Set(OPERATES_ON, box).Set(SLOT_TO_ANIMATE, static_cast<int>(TOP));
+  const int timers_before = Qv_Timer_Count();
+  Qv_Start_Animator(second, 10, 90);
+  EXPECT_EQ(Qv_Timer_Count(), timers_before + 1);
+  Step_Clock(60);
+  second.Destroy();
+  EXPECT_EQ(Qv_Timer_Count(), timers_before);
+  const int top = static_cast<int>(box.Get(TOP));
+  Step_Clock(60);
+  EXPECT_EQ(static_cast<int>(box.Get(TOP)), top);
+}
 
 }  // namespace
 }  // namespace animator_tests
