@@ -19,6 +19,7 @@
 //   [text]       Text_Out, Text_Extent, Text_Metrics      (text.cpp)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -139,6 +140,9 @@ class Qv_Host_Context {
   // (thin pens: 1 pixel); the brush fills what lies inside the band.
 
   void Rectangle(int left, int top, int right, int bottom);
+  // Each box (left, top, right, bottom) drawn as Rectangle draws it, in
+  // order, with the painters of the pen and the brush made once for all.
+  void Rectangles(const Qv_Host_Rect* boxes, std::size_t count);
   // A rectangle with corners rounded by quarters of an ellipse of
   // corner_width by corner_height pixels, each clamped to the box (negative
   // sizes count as the full box).

@@ -113,6 +113,28 @@ void Qv_Host_Span_Painter::Fill_Rect(const Qv_Host_Rect& rect) {
   }
 }
 
+bool Qv_Host_Span_Painter::Frame_Box(const Qv_Host_Rect& box, const Qv_Host_Span_Painter& inside) {
+  if (!active_ || !plain_copy_ || !inside.active_ || !inside.plain_copy_) return false;
+  const auto holds_box = [&](const Qv_Host_Rect& clip) {
+    return clip.left <= box.left && box.right <= clip.right && clip.top <= box.top && box.bottom <= clip.bottom;
+  };
+  bool held = false;
+  for (const Qv_Host_Rect& clip : *clip_) held = held || holds_box(clip);
+  if (!held) return false;
+  const int width = box.Width();
+  std::uint32_t* pixels = target_->Row(box.top) + box.left;
+  const std::ptrdiff_t stride = target_->Width();
+  Qv_Host_Fill_Words(pixels, width, colour_);
+  for (int y = box.top + 1; y < box.bottom - 1; ++y) {
+    pixels += stride;
+    pixels[0] = colour_;
+    Qv_Host_Fill_Words(pixels + 1, width - 2, inside.colour_);
+    pixels[width - 1] = colour_;
+  }
+  Qv_Host_Fill_Words(pixels + stride, width, colour_);
+  return true;
+}
+
 void Qv_Host_Span_Painter::Pattern_Run(std::uint32_t* row, int y, int x0, int x1) const {
   const std::uint8_t bits = pattern_rows_[static_cast<unsigned>(y - origin_.y) & 7];
   std::uint32_t colours[8];

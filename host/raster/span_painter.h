@@ -63,6 +63,11 @@ class Qv_Host_Span_Painter {
   // Paints a device rectangle, cut to the clip: the whole-row loop of
   // rectangle fills, with the mix chosen once per clip rectangle.
   void Fill_Rect(const Qv_Host_Rect& rect);
+  // Paints the one-pixel frame of a device box (at least 3 by 3) with this
+  // painter and its inside with `inside`, a row at a time, when both copy
+  // a solid colour and the box lies wholly in one clip rectangle; answers
+  // false, having painted nothing, otherwise.
+  bool Frame_Box(const Qv_Host_Rect& box, const Qv_Host_Span_Painter& inside);
   // Paints a run already known to lie inside one clip rectangle.
   void Run(int y, int x0, int x1) {
     std::uint32_t* row = target_->Row(y);

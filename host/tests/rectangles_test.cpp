@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -211,5 +213,69 @@ TEST(Rectangle, HugeCoordinatesAreClampedAndCostOnlyTheVisibleArea) {
             "BBBBBB\n"
             "BBBBBB\n");
 }
+
+
+// Overlapping boxes of every size class (band only, framed, wide), some
+// reaching past the clip, drawn in one Rectangles call: each pixel shows the
+// last box covering it, in the pen on its band and the brush inside, as a
+// pixel-by-pixel reference works it out; and the same as one Rectangle call
+// a box.
+struct Rectangles_Case {
+  const char* name;
+  int pen_width;  // -1: the null pen
+  Qv_Host_Clip_List clip;
+};
+
+class RectanglesInOneCall : public testing::TestWithParam<Rectangles_Case> {};
+
+TEST_P(RectanglesInOneCall, PaintAsOneRectangleABoxInOrder) {
+  const Rectangles_Case& c = GetParam();
+  const Qv_Host_Rect boxes[] = {{1, 1, 10, 10},  {4, 3, 13, 12}, {2, 8, 4, 10},  {6, 0, 9, 3},  {12, 2, 40, 6},
+                                {0, 13, 30, 22}, {5, 15, 8, 18}, {25, 9, 34, 18}, {20, 20, 20, 30}, {31, 0, 28, 7}};
+  auto batched = Paper(36, 24);
+  Qv_Host_Context context = Qv_Host_Context::For_Target(*batched, {0, 0}, c.clip);
+  context.Select_Pen(c.pen_width < 0 ? Qv_Host_Pen::None() : *Qv_Host_Pen::Make(c.pen_width, ink));
+  context.Select_Brush(*Qv_Host_Brush::Make_Solid(fill));
+  context.Rectangles(boxes, std::size(boxes));
+
+  auto reference = Paper(36, 24);
+  const int band = std::max(1, c.pen_width);
+  for (Qv_Host_Rect box : boxes) {
+    if (box.left > box.right) std::swap(box.left, box.right);
+    if (c.pen_width < 0) {
+      box.right -= 1;
+      box.bottom -= 1;
+    }
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        const bool clipped = std::none_of(c.clip.begin(), c.clip.end(), [&](const Qv_Host_Rect& r) {
+          return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+        });
+        if (clipped || x >= reference->Width() || y >= reference->Height()) continue;
+        const bool on_band = x < box.left + band || x >= box.right - band || y < box.top + band ||
+                             y >= box.bottom - band;
+        reference->Set_Pixel(x, y, c.pen_width >= 0 && on_band ? ink : fill);
+      }
+    }
+  }
+  EXPECT_EQ(Picture(*batched), Picture(*reference));
+
+  auto one_by_one = Paper(36, 24);
+  Qv_Host_Context single = Qv_Host_Context::For_Target(*one_by_one, {0, 0}, c.clip);
+  single.Select_Pen(context.Pen());
+  single.Select_Brush(context.Brush());
+  for (const Qv_Host_Rect& box : boxes) single.Rectangle(box.left, box.top, box.right, box.bottom);
+  EXPECT_EQ(Picture(*batched), Picture(*one_by_one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectanglesInOneCall,
+                         testing::Values(Rectangles_Case{"thin_pen_whole_bitmap", 1, {{0, 0, 36, 24}}},
+                                         Rectangles_Case{"thin_pen_one_clip_through_boxes", 1, {{3, 2, 29, 17}}},
+                                         Rectangles_Case{"thin_pen_three_clip_rectangles", 1,
+                                                         {{0, 0, 7, 24}, {7, 0, 36, 5}, {10, 12, 36, 24}}},
+                                         Rectangles_Case{"wide_pen_one_clip", 2, {{1, 1, 35, 23}}},
+                                         Rectangles_Case{"null_pen_three_clip_rectangles", -1,
+                                                         {{0, 0, 7, 24}, {7, 0, 36, 5}, {10, 12, 36, 24}}}),
+                         quarvel_tests::Row_Name());
 
 }  // namespace

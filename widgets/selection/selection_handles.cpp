@@ -8,6 +8,7 @@
 #include "values_objects/values/enum_type.h"
 #include "widgets/foundation/widget_slot_keys.h"
 #include "widgets/selection/selection_support.h"
+#include "windows_layer/drawing/rectangle.h"
 #include "windows_layer/drawonable/drawonable.h"
 #include "windows_layer/styles/style.h"
 
@@ -55,11 +56,6 @@ int handles_width(const Qv_Object& part) {
 
 bool Is_Line(const Qv_Object& item) { return item.Get(AS_LINE, missing_as_zero).Is_Nonzero(); }
 
-void Draw_One_Handle(int x, int y, Qv_Drawonable* drawonable, const Qv_Style& style) {
-  drawonable->Draw_Rect(Qv_No_Style, style, x, y, Qv_HANDLE_SIZE, Qv_HANDLE_SIZE, 0);
-  drawonable->Draw_Rect(Qv_White, Qv_No_Style, x, y, Qv_HANDLE_SIZE, Qv_HANDLE_SIZE, 0);
-}
-
 struct Handle_Styles {
   Qv_Style normal;
   Qv_Style highlight;
@@ -70,13 +66,32 @@ struct Handle_Styles {
   }
 };
 
+struct Handle_Square {
+  Qv_Move_Grow_Where_Attach where;
+  int x, y;  // its top-left corner
+};
+
+// Each square filled with its style and outlined in white, in order (the
+// squares of a small box overlap). The outline covers the square's border,
+// so one outlined box paints the same pixels as the square filled whole and
+// then outlined; the squares of one style in a row are drawn in one call.
+void Draw_Squares(const Handle_Square* squares, int count, Qv_Drawonable* drawonable, const Handle_Styles& styles) {
+  Qv_Rect boxes[8];
+  for (int first = 0; first < count;) {
+    const Qv_Style& style = styles.For(squares[first].where);
+    int end = first;
+    for (; end < count && &styles.For(squares[end].where) == &style; ++end) {
+      boxes[end - first] = Qv_Rect::From_Size(squares[end].x, squares[end].y, Qv_HANDLE_SIZE, Qv_HANDLE_SIZE);
+    }
+    drawonable->Draw_Rects(Qv_White, style, boxes, end - first, 0);
+    first = end;
+  }
+}
+
 void Draw_Rect_Handles(int l, int t, int w, int h, Qv_Drawonable* drawonable, const Handle_Styles& styles) {
   const int last = Qv_HANDLE_SIZE;
   const int middle = Qv_HANDLE_SIZE / 2;
-  const struct {
-    Qv_Move_Grow_Where_Attach where;
-    int x, y;
-  } squares[] = {
+  const Handle_Square squares[] = {
       {Qv_ATTACH_NW, l, t},
       {Qv_ATTACH_W, l, t + h / 2 - middle},
       {Qv_ATTACH_SW, l, t + h - last},
@@ -86,12 +101,12 @@ void Draw_Rect_Handles(int l, int t, int w, int h, Qv_Drawonable* drawonable, co
       {Qv_ATTACH_E, l + w - last, t + h / 2 - middle},
       {Qv_ATTACH_SE, l + w - last, t + h - last},
   };
-  for (const auto& square : squares) Draw_One_Handle(square.x, square.y, drawonable, styles.For(square.where));
+  Draw_Squares(squares, 8, drawonable, styles);
 }
 
 void Draw_Line_Handles(int x1, int y1, int x2, int y2, Qv_Drawonable* drawonable, const Handle_Styles& styles) {
-  Draw_One_Handle(x1 - grow, y1 - grow, drawonable, styles.For(Qv_ATTACH_END_1));
-  Draw_One_Handle(x2 - grow, y2 - grow, drawonable, styles.For(Qv_ATTACH_END_2));
+  const Handle_Square squares[] = {{Qv_ATTACH_END_1, x1 - grow, y1 - grow}, {Qv_ATTACH_END_2, x2 - grow, y2 - grow}};
+  Draw_Squares(squares, 2, drawonable, styles);
 }
 
 void draw_handles(Qv_Object part, Qv_Drawonable* drawonable, int x_offset, int y_offset) {

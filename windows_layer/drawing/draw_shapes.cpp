@@ -6,6 +6,7 @@
 
 #include "host/raster/tools.h"
 #include "windows_layer/drawing/device_context.h"
+#include "windows_layer/drawing/rectangle.h"
 #include "windows_layer/drawonable/drawonable.h"
 
 namespace {
@@ -112,6 +113,38 @@ void Qv_Drawonable::Draw_Rect(const Qv_Style& line_style, const Qv_Style& fill_s
     context.Set_Line_And_Fill(line_style, Qv_No_Style, draw_function);
     host.Rectangle(x, y, Far_Edge(x, w, true), Far_Edge(y, h, true));
   }
+}
+
+void Qv_Drawonable::Draw_Rects(const Qv_Style& line_style, const Qv_Style& fill_style, const Qv_Rect* boxes,
+                               int count, int draw_function) {
+  if (count <= 0) return;
+  const bool two_pass = draw_function == 0 && Qv_Handle_Is_Set(fill_style) &&
+                        fill_style.All_Properties().fill_style == Qv_Stippled_Fill &&
+                        Qv_Handle_Is_Set(fill_style.All_Properties().stipple);
+  if (two_pass) {
+    for (int i = 0; i < count; ++i) {
+      const Qv_Rect& box = boxes[i];
+      Draw_Rect(line_style, fill_style, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                draw_function);
+    }
+    return;
+  }
+  const bool outlined = Qv_Handle_Is_Set(line_style);
+  constexpr int batch = 16;
+  Qv_Host_Rect figures[batch];
+  Qv_Device_Context context(*this);
+  context.Set_Line_And_Fill(line_style, fill_style, draw_function);
+  int filled = 0;
+  for (int i = 0; i < count; ++i) {
+    const Qv_Rect& box = boxes[i];
+    if (box.Is_Empty()) continue;
+    figures[filled++] = {box.left, box.top, Far_Edge(box.right, 0, outlined), Far_Edge(box.bottom, 0, outlined)};
+    if (filled == batch) {
+      context.Host().Rectangles(figures, batch);
+      filled = 0;
+    }
+  }
+  context.Host().Rectangles(figures, static_cast<std::size_t>(filled));
 }
 
 void Qv_Drawonable::Draw_Round_Rect(const Qv_Style& line_style, const Qv_Style& fill_style, int x, int y, int w,

@@ -36,6 +36,7 @@ struct Qv_Host_Paint;
 struct Qv_Host_Rect;
 struct Qv_Host_Size;
 struct Qv_Host_Size_Limits;
+struct Qv_Rect;
 
 // Window style bits the drawonable computes (the traditional values).
 inline constexpr std::uint32_t Qv_Overlapped_Window_Style = 0x00CF0000;
@@ -168,6 +169,11 @@ class Qv_Drawonable {
                                int x2, int y2, int x3, int y3, int x4, int y4, int draw_function);
   virtual void Draw_Rect(const Qv_Style& line_style, const Qv_Style& fill_style, int left, int top,
                          int width, int height, int draw_function);
+  // Each box (its left and top, and its right and bottom as left + width and
+  // top + height) drawn as Draw_Rect draws it, in order, with the context,
+  // pen, brush and mix set up once for all of them.
+  virtual void Draw_Rects(const Qv_Style& line_style, const Qv_Style& fill_style, const Qv_Rect* boxes,
+                          int count, int draw_function);
   virtual void Draw_Round_Rect(const Qv_Style& line_style, const Qv_Style& fill_style, int left, int top,
                                int width, int height, int x_radius, int y_radius, int draw_function);
   // Text with its cell's top-left corner at (x, y) in the line style's

@@ -3,12 +3,18 @@
 // hit test that finds a handle, and the closest handle of a click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "graphics/core/core_prototypes.h"
+#include "graphics/window/window_update.h"
 #include "interactors/core/interactor_types.h"
 #include "tests/support/row_names.h"
 #include "values_objects/values/enum_type.h"
 #include "widgets/selection/selection_handles.h"
 #include "widgets/selection/tests/selection_scene.h"
+#include "windows_layer/drawing/rectangle.h"
+#include "windows_layer/drawonable/drawonable.h"
 
 namespace {
 
@@ -129,6 +135,71 @@ TEST(Handle_Pixels, Squares_Are_Filled_With_The_Handle_Style_Outlined_In_White_A
   EXPECT_EQ(Pixel(w, 102, 52), Colour_Of(Qv_Yellow));
   EXPECT_EQ(Pixel(w, 20, 150), Colour_Of(Qv_Black));
   (void)box;
+}
+
+// A hidden buffered drawonable that draws every box of a Draw_Rects call
+// the way handles were drawn before there was one: the box filled, then
+// outlined, a Draw_Rect call each.
+class One_Box_At_A_Time : public Qv_Drawonable {
+ public:
+  One_Box_At_A_Time(int width, int height)
+      : Qv_Drawonable(0, 0, width, height, nullptr, nullptr, false, false, Qv_No_Style, false, 0, 0, 0, 0, false,
+                      false, nullptr) {
+    offscreen = true;
+    buffered = true;
+  }
+  void Draw_Rects(const Qv_Style& line_style, const Qv_Style& fill_style, const Qv_Rect* boxes, int count,
+                  int draw_function) override {
+    for (int i = 0; i < count; ++i) {
+      const int width = boxes[i].right - boxes[i].left, height = boxes[i].bottom - boxes[i].top;
+      Draw_Rect(Qv_No_Style, fill_style, boxes[i].left, boxes[i].top, width, height, draw_function);
+      Draw_Rect(line_style, Qv_No_Style, boxes[i].left, boxes[i].top, width, height, draw_function);
+    }
+  }
+};
+
+class Boxes_In_One_Call : public One_Box_At_A_Time {
+ public:
+  using One_Box_At_A_Time::One_Box_At_A_Time;
+  void Draw_Rects(const Qv_Style& line_style, const Qv_Style& fill_style, const Qv_Rect* boxes, int count,
+                  int draw_function) override {
+    Qv_Drawonable::Draw_Rects(line_style, fill_style, boxes, count, draw_function);
+  }
+};
+
+// The handles parts drawn into the buffer, shown in the canvas's window.
+Qv_Windows_Test::Image Handles_Drawn_Into(Qv_Drawonable& buffer, const Canvas& canvas) {
+  const Qv_Object map = canvas.widget.Get_Slot_Object(FEEDBACK_OBJECT);
+  for (const Qv_Object& part : selection_scene::Objects_Of(map.Get(GRAPHICAL_PARTS))) Qv_Draw_Object(part, &buffer, 0, 0);
+  Qv_Drawonable* window = Qv_Window_Drawonable(canvas.window);
+  window->Copy_Area(0, 0, buffer.width, buffer.height, &buffer, 0, 0, 0);
+  window->Flush();
+  return Qv_Windows_Test::Window_Image(window->window);
+}
+
+TEST(Handle_Pixels, Overlapping_Squares_Drawn_In_One_Call_Match_Squares_Filled_And_Outlined_One_By_One) {
+  Canvas canvas("handle_batches");
+  std::vector<Qv_Object> selected;
+  for (int i = 0; i < 6; ++i) selected.push_back(canvas.Box(20 + 9 * i, 30 + 3 * i, 6, 6 + i));
+  selected.push_back(canvas.Box(100, 40, 60, 30, Qv_Yellow));
+  selected.push_back(canvas.Line(20, 150, 40, 152));
+  canvas.widget.Set(VALUE, List_Of(selected));
+  canvas.widget.Set(SELECT_CLOSEST_POINT_STYLE, Qv_Green);
+  canvas.widget.Set(SELECT_CLOSEST_POINT_OBJ, selected[2], Qv_Set_May_Create | Qv_Set_May_Exist);
+  canvas.widget.Set(SELECT_CLOSEST_POINT_WHERE, Qv_Value(Qv_Enum_Holder<Qv_Move_Grow_Where_Attach_Type>(Qv_ATTACH_S)),
+                    Qv_Set_May_Create | Qv_Set_May_Exist);
+  widget_scene::Settle();
+  One_Box_At_A_Time one_by_one(200, 200);
+  Boxes_In_One_Call batched(200, 200);
+  const Qv_Windows_Test::Image expected = Handles_Drawn_Into(one_by_one, canvas);
+  const Qv_Windows_Test::Image drawn = Handles_Drawn_Into(batched, canvas);
+  EXPECT_EQ(drawn.pixels, expected.pixels);
+  const auto count = [&](const Qv_Style& style) {
+    return std::count(drawn.pixels.begin(), drawn.pixels.end(), widget_scene::Colour_Of(style));
+  };
+  EXPECT_GT(count(Qv_Green), 0);  // the south handle of the third box
+  EXPECT_GT(count(Qv_Black), 0);
+  EXPECT_GT(count(Qv_White), 0);
 }
 
 struct Handle_Hit_Row {
