@@ -55,15 +55,18 @@ void Qv_Draw_Visible_Parts(const Qv_Object& group, Qv_Drawonable* drawonable, in
 
 namespace {
 
-void Draw_Clipped(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset, bool mask) {
-  const int x = static_cast<int>(group.Get(LEFT)) + x_offset;
-  const int y = static_cast<int>(group.Get(TOP)) + y_offset;
-  const int width = static_cast<int>(group.Get(WIDTH));
-  const int height = static_cast<int>(group.Get(HEIGHT));
+void Draw_In_Clip(const Qv_Object& group, Qv_Drawonable* drawonable, int x, int y, int width, int height,
+                  bool mask) {
   if (width == 0 || height == 0) return;
   drawonable->Clip_Push_Rect(x, y, width, height);
   Qv_Draw_Visible_Parts(group, drawonable, x, y, mask);
   drawonable->Clip_Pop();
+}
+
+void Draw_Clipped(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset, bool mask) {
+  Draw_In_Clip(group, drawonable, static_cast<int>(group.Get(LEFT)) + x_offset,
+               static_cast<int>(group.Get(TOP)) + y_offset, static_cast<int>(group.Get(WIDTH)),
+               static_cast<int>(group.Get(HEIGHT)), mask);
 }
 
 void aggregate_draw(Qv_Object group, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
@@ -114,6 +117,11 @@ void Make_Group() {
 }
 
 }  // namespace
+
+void Qv_Draw_Parts_Clipped(const Qv_Object& group, Qv_Drawonable* drawonable, int left, int top, int width,
+                           int height) {
+  Draw_In_Clip(group, drawonable, left, top, width, height, false);
+}
 
 Qv_Registered_Method<Qv_Draw_Method_Type> aggregate_draw_wrapper(aggregate_draw, "aggregate_draw");
 Qv_Registered_Method<Qv_Draw_Method_Type> aggregate_mask_wrapper(aggregate_mask, "aggregate_mask");

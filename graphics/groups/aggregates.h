@@ -24,6 +24,13 @@ void Qv_Clip_Part_Rectangle(int& left, int& top, int& width, int& height, int gr
 void Qv_Draw_Visible_Parts(const Qv_Object& group, Qv_Drawonable* drawonable, int x_offset, int y_offset,
                            bool mask);
 
+// What the aggregate's draw method does once the group's place is known:
+// the parts drawn under a clip of the rectangle (left, top, width, height),
+// in drawonable coordinates, which is also the parts' origin; nothing for a
+// width or height of 0. For a painter that has read its group's place.
+void Qv_Draw_Parts_Clipped(const Qv_Object& group, Qv_Drawonable* drawonable, int left, int top, int width,
+                           int height);
+
 // The draw and mask methods of aggregates: the parts under a clip of the
 // group's rectangle; a group of width or height 0 draws nothing.
 extern Qv_Registered_Method<Qv_Draw_Method_Type> aggregate_draw_wrapper;

@@ -23,14 +23,15 @@ Qv_Object Owner_Of(const Qv_Object& object) { return Qv_Quiet_Object(object, OWN
 
 // Draws the parts of GRAPHICAL_PARTS, bottom first, whose last drawn extent
 // meets the target's clip. A part without a drawn state is not drawn.
-void Draw_Parts(const Qv_Object& window, Qv_Drawonable* target) {
-  Qv_Update_Record_Of(window)->part_states.Draw_Parts(Qv_Value_List(window.Get(GRAPHICAL_PARTS)), target, 0, 0);
+void Draw_Parts(const Qv_Object& window, Qv_Window_Update_Record& record, Qv_Drawonable* target) {
+  record.part_states.Draw_Parts(Qv_Value_List(window.Get(GRAPHICAL_PARTS)), target, 0, 0);
 }
 
-void Draw_Directly(const Qv_Object& window, Qv_Drawonable* drawonable, int left, int top, int width, int height) {
+void Draw_Directly(const Qv_Object& window, Qv_Window_Update_Record& record, Qv_Drawonable* drawonable, int left,
+                   int top, int width, int height) {
   drawonable->Clip_Set_Rect(left, top, width, height);
   drawonable->Erase_Rect(left, top, width, height);
-  Draw_Parts(window, drawonable);
+  Draw_Parts(window, record, drawonable);
 }
 
 // The screen's shared off-screen buffer, made on first use and grown to
@@ -90,12 +91,16 @@ bool Apply_Attribute_Flags(const Qv_Object& window, Qv_Drawonable* drawonable, s
   return first_nine;
 }
 
+void Redraw_Area(const Qv_Object& window, Qv_Window_Update_Record& record, Qv_Drawonable* drawonable);
+
 void window_draw(Qv_Object window, Qv_Drawonable*, int, int) {
   Qv_Window_Update_Record* record = Qv_Update_Record_Of(window);
   if (record == nullptr) return;
   const std::uint32_t flags = record->flags;
+  Qv_Drawonable* drawonable = nullptr;
   if ((flags & Qv_Update_Create) != 0) {
     if (!Qv_Create_Window_Drawonable(window)) return;
+    drawonable = Qv_Window_Drawonable(window);
   } else if ((flags & Qv_Update_Destroy) != 0) {
     if (Qv_Destroy_Window_Drawonable(window)) {
       record->flags = 0;
@@ -109,11 +114,11 @@ void window_draw(Qv_Object window, Qv_Drawonable*, int, int) {
   } else if ((flags & Qv_Update_Reparent) != 0) {
     Qv_Fatal_Error("I didn't think reparenting could happen\n");
   } else {
-    Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
+    drawonable = Qv_Window_Drawonable(window);
     if (drawonable == nullptr) return;
     if (Apply_Attribute_Flags(window, drawonable, flags)) drawonable->Flush();
   }
-  if ((flags & Qv_Update_Repaint) != 0 && Qv_Quiet_Bool(window, VISIBLE)) Qv_Redraw_Window_Area(window);
+  if ((flags & Qv_Update_Repaint) != 0 && Qv_Quiet_Bool(window, VISIBLE)) Redraw_Area(window, *record, drawonable);
   record->flags = 0;
 }
 
@@ -180,22 +185,31 @@ bool Qv_Destroy_Window_Drawonable(const Qv_Object& window) {
 
 void Qv_Redraw_Window_Area(const Qv_Object& window) {
   Qv_Window_Update_Record* record = Qv_Update_Record_Of(window);
-  Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
-  if (record == nullptr || drawonable == nullptr || record->width == 0 || record->height == 0) return;
-  const int left = record->left, top = record->top, width = record->width, height = record->height;
+  if (record != nullptr) Redraw_Area(window, *record, Qv_Window_Drawonable(window));
+}
+
+namespace {
+
+// The window's pending area redrawn, its update record and drawonable (null:
+// nothing is drawn) already read.
+void Redraw_Area(const Qv_Object& window, Qv_Window_Update_Record& record, Qv_Drawonable* drawonable) {
+  if (drawonable == nullptr || record.width == 0 || record.height == 0) return;
+  const int left = record.left, top = record.top, width = record.width, height = record.height;
   const Qv_Style fill(Qv_Quiet_Slot(window, FILL_STYLE));
   Qv_Drawonable* flushed = drawonable;
   switch (Qv_Quiet_Int(window, DOUBLE_BUFFER)) {
     case 1: {
-      Qv_Drawonable* buffer = Shared_Buffer(window, drawonable, *record, fill);
+      Qv_Drawonable* buffer = Shared_Buffer(window, drawonable, record, fill);
       if (buffer == nullptr) {
-        Draw_Directly(window, drawonable, left, top, width, height);
+        Draw_Directly(window, record, drawonable, left, top, width, height);
         break;
       }
-      buffer->Change_Background(fill);
+      // The buffer's window is never shown: changing its background only
+      // makes the erase below use the new fill.
+      if (Qv_Handle_Not_Equal(buffer->background, fill)) buffer->Change_Background(fill);
       buffer->Clip_Set_Rect(left, top, width, height);
       buffer->Erase_Rect(left, top, width, height);
-      Draw_Parts(window, buffer);
+      Draw_Parts(window, record, buffer);
       drawonable->Clip_Set_Rect(left, top, width, height);
       drawonable->Copy_Area(left, top, width, height, buffer, left, top, 0);
       break;
@@ -204,18 +218,20 @@ void Qv_Redraw_Window_Area(const Qv_Object& window) {
       Qv_Drawonable* buffer = Qv_Drawonable_In(window, INTERNAL_OFFSCREEN_DRAWONABLE);
       if (buffer == nullptr) break;
       buffer->Clip_Set_Rect(left, top, width, height);
-      Draw_Parts(window, buffer);
+      Draw_Parts(window, record, buffer);
       flushed = buffer;
       break;
     }
     default:
-      Draw_Directly(window, drawonable, left, top, width, height);
+      Draw_Directly(window, record, drawonable, left, top, width, height);
       break;
   }
   flushed->Flush();
-  record->width = 0;
-  record->height = 0;
+  record.width = 0;
+  record.height = 0;
 }
+
+}  // namespace
 
 void Qv_Update_Display() {
   if (!Qv_Graphics_Demon_Queue.Is_Empty()) Qv_Graphics_Demon_Queue.Invoke();

@@ -22,7 +22,7 @@ Qv_Image_Array trough_stipple;
 // What the trough and indicator painters read of their object.
 struct Painted {
   Qv_Widget_Rect rect;
-  bool active;
+  bool active;  // read in the Macintosh look only, false in the others
   int look;
   Computed_Colors_Record record;
 };
@@ -31,9 +31,10 @@ Painted Read(const Qv_Object& object, int x_offset, int y_offset) {
   Painted painted;
   painted.rect = {static_cast<int>(object.Get(LEFT)) + x_offset, static_cast<int>(object.Get(TOP)) + y_offset,
                   static_cast<int>(object.Get(WIDTH)), static_cast<int>(object.Get(HEIGHT))};
-  painted.active = static_cast<bool>(object.Get(ACTIVE));
   painted.record = Computed_Colors_Record(object.Get(INTERNAL_STYLE_RECORD));
   painted.look = Qv_Look_Number(object.Get(WIDGET_LOOK));
+  // Only the Macintosh trough and thumb show whether they are active.
+  painted.active = painted.look == Qv_MACINTOSH_LOOK && static_cast<bool>(object.Get(ACTIVE));
   return painted;
 }
 
@@ -71,8 +72,7 @@ void draw_scroll_bar(Qv_Object bar, Qv_Drawonable* drawonable, int x_offset, int
     default:
       Qv_Fatal_Error("Illegal look detected in scroll_draw");
   }
-  const Qv_Draw_Method draw_parts(Qv_Aggregate.Get(INTERNAL_DRAW_METHOD));
-  draw_parts(bar, drawonable, x_offset, y_offset);
+  Qv_Draw_Parts_Clipped(bar, drawonable, r.left, r.top, r.width, r.height);
 }
 
 // The parts of the Macintosh thumb that differ between the two bars.

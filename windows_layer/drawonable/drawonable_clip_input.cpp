@@ -18,9 +18,15 @@ void Qv_Drawonable::Clip_Clear() {
   clip_region = nullptr;
 }
 
+// A region already there is set afresh rather than made again: a redraw sets
+// the clip of its buffer and of its window at every update.
 void Qv_Drawonable::Clip_Set_Rect(int x, int y, int w, int h) {
-  Clip_Clear();
-  clip_region = new Qv_Clip_Region(x, y, w, h);
+  if (clip_region == nullptr) {
+    clip_region = new Qv_Clip_Region(x, y, w, h);
+    return;
+  }
+  clip_region->Clear_All();
+  clip_region->Set(x, y, w, h);
 }
 
 void Qv_Drawonable::Clip_Set_Region(const Qv_Clip_Region& region) {

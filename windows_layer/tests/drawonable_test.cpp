@@ -399,6 +399,21 @@ TEST_F(Drawonable_Test, ClipOperationsPushPopAndAsk) {
   EXPECT_EQ(window->clip_region, nullptr);
 }
 
+TEST_F(Drawonable_Test, SettingTheClipAgainForgetsTheSavedRectangles) {
+  Qv_Drawonable* window = Window();
+  window->Clip_Set_Rect(0, 0, 20, 20);
+  window->Clip_Push_Rect(10, 10, 20, 20);
+  window->Clip_Set_Rect(30, 30, 5, 5);
+  ASSERT_NE(window->clip_region, nullptr);
+  EXPECT_EQ(window->clip_region->Saved_Count(), 0);
+  EXPECT_TRUE(window->Clip_Has_Point(30, 30));
+  EXPECT_FALSE(window->Clip_Has_Point(15, 15));
+  EXPECT_FALSE(window->Clip_Has_Point(35, 35));
+  // Nothing saved is left to restore: the pop clears the clip.
+  window->Clip_Pop();
+  EXPECT_EQ(window->clip_region, nullptr);
+}
+
 TEST_F(Drawonable_Test, AskingTheClipWithoutOneIsAnError) {
   EXPECT_DEATH(root->Clip_Has_Point(1, 1),
                "\\*\\* Quarvel Error: Clip_Has_Point needs a clip region, and none is set");
