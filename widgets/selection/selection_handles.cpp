@@ -1,7 +1,11 @@
 #include "widgets/selection/selection_handles.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/method_types.h"
 #include "graphics/core/point_in.h"
 #include "graphics/core/standard_styles.h"
 #include "interactors/core/interactor_slot_keys.h"
@@ -29,16 +33,116 @@ bool Shown_On_Screen(const Qv_Object& object) {
   return false;
 }
 
+// ---- the operated-on group's place in the map ---------------------------------
+// Nearly every selected object is a part of the widget's OPERATES_ON group,
+// so the handles map keeps in a formula slot of its own what each handles
+// part would otherwise work out again from the owners of its item and of
+// the map: the group, whether it is shown up to the screen, and the offset
+// that converting a point of the group into the map adds. A handles part of
+// such an object reads that one slot (one dependency) instead.
+
+// Points within this distance of the origin convert by a plain sum.
+constexpr int exact_range = 1 << 29;
+
+struct Group_Place {
+  Qv_Object group;  // null: no place is kept
+  bool shown = false;
+  int dx = 0, dy = 0;
+};
+
+Qv_Slot_Key Group_Place_Key() {
+  static const Qv_Slot_Key key = Qv_Register_Slot_Name("~HANDLES_GROUP_PLACE~");
+  return key;
+}
+
+bool Has_Owner(Qv_Object object, const Qv_Object& owner) {
+  for (; object.Valid(); object = Object_Slot(object, OWNER)) {
+    if (object == owner) return true;
+  }
+  return false;
+}
+
+// "handles_group_place" (the handles map): the list of the operated-on
+// group, whether it is shown and the offset, or 0 when converting its parts'
+// points is not a plain sum: the group translates points otherwise than by
+// its own place (a scrolling group), the map lies inside it, or the
+// conversion fails or saturates near the exact range.
+Qv_Value handles_group_place(const Qv_Object& map) {
+  const Qv_Object group = Object_Slot(Object_Slot(map, OWNER), OPERATES_ON);
+  const Qv_Method_Wrapper* by_own_place = &generic_translate_coordinates_wrapper;
+  if (!group.Valid() || !(group.Get(INTERNAL_TRANSLATE_COORDINATES_METHOD, missing_as_zero) == by_own_place)) {
+    return Qv_Value(0);
+  }
+  if (Has_Owner(map, group)) return Qv_Value(0);
+  int dx = 0, dy = 0, low_x = 0, low_y = 0, high_x = 0, high_y = 0;
+  if (!Qv_Convert_Coordinates(group, 0, 0, map, dx, dy) ||
+      !Qv_Convert_Coordinates(group, -exact_range, -exact_range, map, low_x, low_y) ||
+      !Qv_Convert_Coordinates(group, exact_range, exact_range, map, high_x, high_y)) {
+    return Qv_Value(0);
+  }
+  const auto plain = [](int converted, int point, int offset) {
+    return static_cast<std::int64_t>(converted) == static_cast<std::int64_t>(point) + offset;
+  };
+  if (!plain(low_x, -exact_range, dx) || !plain(low_y, -exact_range, dy) || !plain(high_x, exact_range, dx) ||
+      !plain(high_y, exact_range, dy)) {
+    return Qv_Value(0);
+  }
+  Qv_Value_List place;
+  place.Add(group, true, false);
+  place.Add(Shown_On_Screen(group) ? 1 : 0, true, false);
+  place.Add(dx, true, false);
+  place.Add(dy, true, false);
+  return place;
+}
+
+// The place the item's handles part may use: the map's, when the item is a
+// graphical part of the group it keeps; else a null group.
+Group_Place Place_For(const Qv_Object& item, const Qv_Object& map) {
+  if (!map.Valid()) return {};
+  const Qv_Value& value = map.Get(Group_Place_Key(), missing_as_zero);
+  if (!Qv_Value_List::Is_List(value)) return {};
+  Group_Place place;
+  int index = 0;
+  For_Each_Item(Qv_Value_List(value), [&](const Qv_Value& entry) {
+    if (index == 0) place.group = Object_In(entry);
+    if (index == 1) place.shown = entry.Is_Nonzero();
+    if (index == 2) place.dx = static_cast<int>(entry);
+    if (index == 3) place.dy = static_cast<int>(entry);
+    ++index;
+  });
+  if (!place.group.Valid() || Object_Slot(item, OWNER) != place.group || !Qv_Is_Graphical_Object(item)) return {};
+  return place;
+}
+
+// Shown_On_Screen of an item of the place's group.
+bool Shown_In(const Qv_Object& item, const Group_Place& place) {
+  return place.shown && item.Get(VISIBLE, missing_as_zero).Is_Nonzero();
+}
+
+Qv_Formula handles_group_place_formula(handles_group_place, "handles_group_place");
+
 int handles_left(const Qv_Object& part) {
   const Qv_Object item = Object_Slot(part, ITEM);
-  if (!item.Valid() || !Shown_On_Screen(item)) {
+  const Group_Place place = item.Valid() ? Place_For(item, part.Get_Owner_Object()) : Group_Place();
+  if (!item.Valid() || !(place.group.Valid() ? Shown_In(item, place) : Shown_On_Screen(item))) {
     part.Set(TOP, 0);
     return 0;
   }
-  // The conversion reads the places of the item and its owners, so the box
-  // follows the item wherever it moves.
-  int x = -grow, y = -grow;
   const Qv_Object owner = part.Get_Owner_Object();
+  // The conversion reads the places of the item and its owners (or the
+  // group's place kept by the map), so the box follows the item wherever it
+  // moves.
+  int x = -grow, y = -grow;
+  if (place.group.Valid()) {
+    const Qv_Translate_Coordinates_Method translate(item.Get(INTERNAL_TRANSLATE_COORDINATES_METHOD));
+    translate(item, Qv_Object(), -grow, -grow, x, y);
+    if (std::abs(x) <= exact_range && std::abs(y) <= exact_range) {
+      part.Set(TOP, y + place.dy);
+      return x + place.dx;
+    }
+    x = -grow;
+    y = -grow;
+  }
   if (owner.Valid()) Qv_Convert_Coordinates(item, -grow, -grow, owner, x, y);
   part.Set(TOP, y);
   return x;
@@ -46,7 +150,8 @@ int handles_left(const Qv_Object& part) {
 
 int handles_width(const Qv_Object& part) {
   const Qv_Object item = Object_Slot(part, ITEM);
-  if (!item.Valid() || !Shown_On_Screen(item)) {
+  const Group_Place place = item.Valid() ? Place_For(item, part.Get_Owner_Object()) : Group_Place();
+  if (!item.Valid() || !(place.group.Valid() ? Shown_In(item, place) : Shown_On_Screen(item))) {
     part.Set(HEIGHT, 0);
     return 0;
   }
@@ -217,4 +322,8 @@ Qv_Move_Grow_Where_Attach qv_closest_handle_of(const Qv_Object& object, int x, i
       {Qv_ATTACH_SW, Qv_ATTACH_S, Qv_ATTACH_SE},
   };
   return cells[row][column];
+}
+
+void qv_keep_handles_group_place(const Qv_Object& map) {
+  map.Set(Group_Place_Key(), handles_group_place_formula.Make_Constraint(), create_or_set);
 }

@@ -19,6 +19,11 @@ inline constexpr int Qv_HANDLE_SIZE = 9;
 extern Qv_Formula selections_handles_lt;
 extern Qv_Formula selections_handles_wh;
 
+// Gives the handles map a formula slot, "~HANDLES_GROUP_PLACE~", that keeps
+// for the parts the place of the widget's OPERATES_ON group: the two
+// formulas above take a part of that group into the map through it.
+void qv_keep_handles_group_place(const Qv_Object& map);
+
 // "selection_handles_draw": each square filled with the part's FILL_STYLE
 // (the widget's when the part has none) and outlined in white; the handle
 // named by the widget's SELECT_CLOSEST_POINT_WHERE, while its

@@ -102,6 +102,7 @@ Qv_Object Create_Handles_Map() {
   // it, every click would redraw them all).
   map.Set(WIDTH, Qv_From_Owner(WIDTH).Make_Constraint()).Set(HEIGHT, Qv_From_Owner(HEIGHT).Make_Constraint());
   map.Get_Slot(GRAPHICAL_PARTS).Set_Demon_Bits(0x1);
+  qv_keep_handles_group_place(map);
   return map;
 }
 

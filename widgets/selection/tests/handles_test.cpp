@@ -71,6 +71,64 @@ const Handle_Box_Row handle_boxes[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Shapes, Handle_Boxes, ::testing::ValuesIn(handle_boxes), quarvel_tests::Row_Name());
 
+// The handles of an object of the operated-on group take the group's place
+// from the map; each change below must reach them, and an object that
+// leaves the group, or a group the widget no longer operates on, must be
+// placed through its own owners.
+struct Group_Change_Row {
+  const char* name;
+  void (*change)(const Canvas& canvas, const Qv_Object& box, const Qv_Object& other_group);
+  Box handles;
+};
+
+class Handle_Boxes_After_Group_Changes : public ::testing::TestWithParam<Group_Change_Row> {};
+
+TEST_P(Handle_Boxes_After_Group_Changes, Follow_The_Group_And_Its_Owners) {
+  const Group_Change_Row& row = GetParam();
+  Canvas canvas("group_changes", 400, 300, 30);
+  const Qv_Object box = canvas.Box(100, 50, 20, 10);
+  Qv_Object other_group = Qv_Group.Create();
+  other_group.Set(LEFT, 40).Set(TOP, 25).Set(WIDTH, 300).Set(HEIGHT, 200);
+  canvas.group.Add_Part(other_group);
+  canvas.widget.Set(VALUE, List_Of({box}));
+  widget_scene::Settle();
+  ASSERT_EQ(Box_Of(Handles_Part(canvas, 0)), (Box{96, 46, 28, 18}));
+  row.change(canvas, box, other_group);
+  widget_scene::Settle();
+  EXPECT_EQ(Box_Of(Handles_Part(canvas, 0)), row.handles);
+}
+
+const Group_Change_Row group_changes[] = {
+    {"group_moved", [](const Canvas& c, const Qv_Object&, const Qv_Object&) { c.group.Set(LEFT, 15).Set(TOP, -5); },
+     {111, 41, 28, 18}},
+    {"group_hidden", [](const Canvas& c, const Qv_Object&, const Qv_Object&) { c.group.Set(VISIBLE, false); },
+     {0, 0, 0, 0}},
+    {"group_shown_again",
+     [](const Canvas& c, const Qv_Object&, const Qv_Object&) {
+       c.group.Set(VISIBLE, false);
+       widget_scene::Settle();
+       c.group.Set(VISIBLE, true);
+     },
+     {96, 46, 28, 18}},
+    {"widget_moved", [](const Canvas& c, const Qv_Object&, const Qv_Object&) { c.widget.Set(LEFT, 10).Set(TOP, 20); },
+     {86, 26, 28, 18}},
+    {"object_moved_into_a_group_at_an_offset",
+     [](const Canvas&, const Qv_Object& box, const Qv_Object& other) {
+       box.Get_Owner_Object().Remove_Part(box);
+       other.Add_Part(box);
+     },
+     {136, 71, 28, 18}},
+    {"widget_operating_on_another_group",
+     [](const Canvas& c, const Qv_Object& box, const Qv_Object& other) {
+       c.widget.Set(OPERATES_ON, other);
+       c.widget.Set(VALUE, List_Of({box}));
+       box.Set(LEFT, 110);
+     },
+     {106, 46, 28, 18}},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, Handle_Boxes_After_Group_Changes, ::testing::ValuesIn(group_changes),
+                         quarvel_tests::Row_Name());
+
 TEST(Handle_Parts, A_Hidden_Object_Leaves_The_Selection_At_Once) {
   Canvas canvas("hidden_handles");
   const Qv_Object a = canvas.Box(20, 20, 40, 30), b = canvas.Box(100, 20, 40, 30);
