@@ -60,6 +60,11 @@ bool Qv_Demon_Queue::Walked(const Data* data) {
 }
 
 void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
+  if (data->by_slot != nullptr) data->by_slot->entries.Erase(entry->slot, entry);
+  Unlink(data, entry);
+}
+
+void Qv_Demon_Queue::Unlink(Data* data, Entry* entry) {
   if (entry->previous != nullptr) {
     entry->previous->next = entry->next;
   } else {
@@ -71,33 +76,32 @@ void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
     data->last = entry->previous;
   }
   if (data->running == entry) data->running = nullptr;
-  if (data->by_slot != nullptr) {
-    if (data->first == nullptr) {
-      delete data->by_slot;
-      data->by_slot = nullptr;
-    } else {
-      data->by_slot->entries.Erase(entry->slot, entry);
-    }
+  if (data->first == nullptr && data->by_slot != nullptr) {
+    delete data->by_slot;
+    data->by_slot = nullptr;
   }
   Clear_Queued_Bit(entry->slot, entry->bit);
   Free_Entry(entry);
 }
 
+void Qv_Demon_Queue::Make_Index(Data* data) {
+  if (data->first == nullptr || data->by_slot != nullptr) return;
+  data->by_slot = new Slot_Index;
+  std::size_t length = 0;
+  for (const Entry* entry = data->first; entry != nullptr; entry = entry->next) ++length;
+  data->by_slot->entries.Reserve(length);
+  for (Entry* entry = data->first; entry != nullptr; entry = entry->next) Index_Entry(data, entry);
+}
+
 void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot) {
-  if (data->first == nullptr) return;
-  if (data->by_slot == nullptr) {
-    data->by_slot = new Slot_Index;
-    std::size_t length = 0;
-    for (const Entry* entry = data->first; entry != nullptr; entry = entry->next) ++length;
-    data->by_slot->entries.Reserve(length);
-    for (Entry* entry = data->first; entry != nullptr; entry = entry->next) Index_Entry(data, entry);
-  }
+  Make_Index(data);
   // Removing the last entry of the queue drops the index.
   while (data->by_slot != nullptr) {
-    Entry* entry = data->by_slot->entries.Find_Any(slot);
+    Entry* entry = data->by_slot->entries.Take_Any(slot);
     if (entry == nullptr) break;
-    Remove(data, entry);
+    Unlink(data, entry);
   }
+  const_cast<Qv_Slot_Record*>(slot)->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Slot_Unmarked_Entries);
 }
 
 void Qv_Demon_Queue::Invoke() {
@@ -171,12 +175,16 @@ void Qv_Demon_Queue::Delete_Object_Entries(const Qv_Object_Data* object) {
   // while it waits costs no walk of it per object. The records an entry of
   // the object can name are its OWNER record, its own slot records and the
   // part records of its parts (which name the owner as their object, also
-  // once a part's key left the owner's slot array). Entries queued without
-  // a bit leave no mark in a record, so each record is looked up.
-  Remove_Slot_Entries_Indexed(data_, &object->owner_record);
-  for (const Qv_Slot_Record* record : object->slots) Remove_Slot_Entries_Indexed(data_, record);
+  // once a part's key left the owner's slot array). Only records with
+  // queued bits (Qv_Slot_Unmarked_Entries among them) are looked up.
+  Make_Index(data_);
+  auto remove_entries = [this](const Qv_Slot_Record* record) {
+    if (record->queued_demon_bits != 0) Remove_Slot_Entries_Indexed(data_, record);
+  };
+  remove_entries(&object->owner_record);
+  for (const Qv_Slot_Record* record : object->slots) remove_entries(record);
   for (const Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) {
-    if (part->part_slot_record.object == object) Remove_Slot_Entries_Indexed(data_, &part->part_slot_record);
+    if (part->part_slot_record.object == object) remove_entries(&part->part_slot_record);
   }
 }
 
@@ -184,6 +192,7 @@ void Qv_Demon_Queue::Delete_Slot_Entries(const Qv_Slot_Record* slot) {
   if (!data_->active || data_->first == nullptr) return;
   if (Walked(data_)) {
     Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot == what; }, slot);
+    const_cast<Qv_Slot_Record*>(slot)->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Slot_Unmarked_Entries);
     return;
   }
   Remove_Slot_Entries_Indexed(data_, slot);

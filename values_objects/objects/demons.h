@@ -12,6 +12,7 @@
 
 #include "values_objects/objects/object_forward.h"
 #include "values_objects/objects/slot.h"
+#include "values_objects/objects/slot_record.h"
 #include "values_objects/support/pool.h"
 #include "values_objects/values/value.h"
 
@@ -114,11 +115,13 @@ class Qv_Demon_Queue {
   ~Qv_Demon_Queue();
 
   // Appends an entry; nothing when the procedure is null or the queue is
-  // inactive. Returns whether an entry was added. The caller records the
-  // bit in the slot's and object's queued bits. Inline: every invalidation
-  // of a slot with demon bit 1 queues its validation.
+  // inactive. Returns whether an entry was added. The caller records a
+  // nonzero bit in the slot's and object's queued bits; an entry without a
+  // bit marks the slot with Qv_Slot_Unmarked_Entries. Inline: every
+  // invalidation of a slot with demon bit 1 queues its validation.
   bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
     if (procedure == nullptr || !data_->active) return false;
+    if (bit == 0) slot.Record()->queued_demon_bits |= Qv_Slot_Unmarked_Entries;
     Entry* entry = New_Entry();
     *entry = Entry{procedure, slot.Record(), bit, nullptr, data_->last};
     if (data_->last != nullptr) {
@@ -181,12 +184,16 @@ class Qv_Demon_Queue {
   // Takes the entry out of the queue (and the index), clears its bit from
   // its slot and returns it to the pool.
   static void Remove(Data* data, Entry* entry);
+  // The same for an entry already taken out of the index.
+  static void Unlink(Data* data, Entry* entry);
   static void Index_Entry(Data* data, Entry* entry);
   // Whether the queue has few enough entries to be walked, which it is
   // while it has no index.
   static bool Walked(const Data* data);
-  // Removes the slot's entries through the index, which is made when
-  // missing.
+  // Makes the index of a queue that has entries, when it has none.
+  static void Make_Index(Data* data);
+  // Removes the slot's entries through the index and clears its
+  // Qv_Slot_Unmarked_Entries.
   static void Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot);
   static Entry* New_Entry() { return static_cast<Entry*>(entry_pool_->Allocate()); }
   static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }

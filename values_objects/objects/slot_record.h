@@ -23,6 +23,12 @@ enum Qv_Slot_Record_Flag : std::uint16_t {
 // Flags a record passes on when it is copied for an instance or a copy.
 inline constexpr std::uint16_t Qv_Slot_Copied_Flags = Qv_Slot_Part | Qv_Slot_Read_Only | Qv_Slot_Carried;
 
+// Bit 15 of a record's queued_demon_bits (no demon has it): entries queued
+// without a bit may wait for the slot. Set by every such entry, cleared once
+// the slot's entries have been taken out of its object's queue, so that a
+// record without any queued bit has nothing waiting there.
+inline constexpr std::uint16_t Qv_Slot_Unmarked_Entries = 0x8000;
+
 // A node of a slot's constraint list; the invalid list runs through
 // next_invalid over the nodes whose constraint reported the slot invalid.
 struct Qv_Constraint_Node {
@@ -48,7 +54,8 @@ struct Qv_Slot_Record {
   Qv_Constraint_Node* invalid;        // constraints that reported the slot invalid
   Qv_Slot_Key key;
   std::uint16_t demon_bits;           // which slot demons apply (from the object's defaults)
-  std::uint16_t queued_demon_bits;    // bits of this slot's demons now waiting in a queue
+  std::uint16_t queued_demon_bits;    // bits of this slot's demons now waiting in a queue, and
+                                      // Qv_Slot_Unmarked_Entries
   std::uint16_t type_check;           // 1-based index into the demon set's type checks, 0 none
   std::uint16_t flags;                // Qv_Slot_Record_Flag bits
   std::uint16_t notifying;            // depth of the notices to the dependants under way

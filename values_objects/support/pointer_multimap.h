@@ -40,6 +40,20 @@ class Qv_Pointer_Multimap {
     }
   }
 
+  // Removes one pair of the key and returns its value, or null when the key
+  // has none: one look-up where Find_Any and Erase take two.
+  Value* Take_Any(const Key* key) {
+    if (places_.empty()) return nullptr;
+    for (std::size_t at = Home(key); places_[at].value != nullptr; at = Next(at)) {
+      if (places_[at].key != key) continue;
+      Value* value = places_[at].value;
+      Close_Gap(at);
+      --count_;
+      return value;
+    }
+    return nullptr;
+  }
+
   // One of the values of the key, or null when it has none.
   Value* Find_Any(const Key* key) const {
     if (places_.empty()) return nullptr;

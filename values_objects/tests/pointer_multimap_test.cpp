@@ -26,14 +26,21 @@ struct Keys {
 
 using Model = std::map<const int*, std::multiset<int*>>;
 
-// Takes every value of every key out through Find_Any and Erase, checking
-// them against the model.
+// Takes every value of every key out, through Find_Any and Erase for every
+// other key and through Take_Any for the rest, checking them against the
+// model.
 void Expect_Drains_As(Qv_Pointer_Multimap<int, int>& map, const Model& model) {
+  bool taken = false;
   for (const auto& [key, values] : model) {
     std::multiset<int*> found;
-    while (int* value = map.Find_Any(key)) {
-      found.insert(value);
-      map.Erase(key, value);
+    taken = !taken;
+    if (taken) {
+      while (int* value = map.Take_Any(key)) found.insert(value);
+    } else {
+      while (int* value = map.Find_Any(key)) {
+        found.insert(value);
+        map.Erase(key, value);
+      }
     }
     ASSERT_EQ(found, values);
   }
@@ -70,17 +77,22 @@ TEST(Pointer_Multimap, AgreesWithAMapOfSetsThroughRandomInsertionsAndErasures) {
   }
 }
 
-// Erasing a pair that is not there leaves the others, also in an empty map.
+// Erasing a pair that is not there, or taking from a key without pairs,
+// leaves the others, also in an empty map.
 TEST(Pointer_Multimap, ErasingAnAbsentPairChangesNothing) {
   int key = 0, other_key = 0, value = 0, other_value = 0;
   Qv_Pointer_Multimap<int, int> map;
   map.Erase(&key, &value);
   EXPECT_EQ(map.Find_Any(&key), nullptr);
+  EXPECT_EQ(map.Take_Any(&key), nullptr);
   map.Insert(&key, &value);
   map.Erase(&key, &other_value);
   map.Erase(&other_key, &value);
   EXPECT_EQ(map.Find_Any(&key), &value);
   EXPECT_EQ(map.Find_Any(&other_key), nullptr);
+  EXPECT_EQ(map.Take_Any(&other_key), nullptr);
+  EXPECT_EQ(map.Take_Any(&key), &value);
+  EXPECT_EQ(map.Find_Any(&key), nullptr);
 }
 
 }  // namespace
