@@ -34,12 +34,20 @@ void Link_New_Part(Qv_Object_Data* owner, Qv_Object_Data* part, Qv_Slot_Key key)
 
 Qv_Object_Data* Instantiate(Qv_Object_Data* prototype, const char* name) {
   auto* object = new Qv_Object_Data(prototype, name);
+  const auto copied = [prototype](const Qv_Slot_Record* record) {
+    if ((record->flags & Qv_Slot_Part) != 0 || record->rule == LOCAL || record->rule == STATIC) return false;
+    return record->constraints != nullptr || (record->demon_bits & prototype->demon_mask) != 0;
+  };
+  std::size_t copies = 0;
+  for (const Qv_Slot_Record* record : prototype->slots) copies += copied(record) ? 1 : 0;
+  object->slots.Reserve(copies);
+  object->slot_keys.Reserve(copies);
   {
     Quiet_Scope quiet(prototype->queue);
     for (std::size_t i = 0; i < prototype->slots.Count(); ++i) {
       Qv_Slot_Record* record = prototype->slots[i];
       if ((record->flags & Qv_Slot_Part) != 0 || record->rule == LOCAL || record->rule == STATIC) continue;
-      if (record->constraints == nullptr && (record->demon_bits & prototype->demon_mask) == 0) {
+      if (!copied(record)) {
         record->flags |= Qv_Slot_Propagate;  // the instance inherits it on demand
         continue;
       }

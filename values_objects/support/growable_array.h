@@ -36,6 +36,12 @@ class Qv_Growable_Array {
     buffer_[count_++] = element;
   }
 
+  // Makes room for at least `capacity` elements at once, so that a known
+  // number of appends does not double the buffer step by step.
+  void Reserve(std::size_t capacity) {
+    if (capacity > capacity_) Resize(capacity);
+  }
+
   // Removes the element at index, keeping the order of the others; does
   // nothing when index is not below the count. When the new count falls
   // below a third of the capacity, the capacity is halved.
@@ -82,11 +88,12 @@ class Qv_Growable_Array {
   void Release(Element* buffer) {
     if (buffer != &single_) ::operator delete(buffer);
   }
-  void Grow() {
+  void Grow() { Resize(capacity_ * 2); }
+  void Resize(std::size_t capacity) {
     Element* old = buffer_;
-    buffer_ = Allocate(capacity_ * 2);
+    buffer_ = Allocate(capacity);
     std::memcpy(buffer_, old, count_ * sizeof(Element));
-    capacity_ *= 2;
+    capacity_ = capacity;
     Release(old);
   }
 

@@ -30,6 +30,20 @@ TEST(GrowableArray, StartsWithOneElementAndDoublesWhenFull) {
   EXPECT_EQ(Contents(array), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+TEST(GrowableArray, ReserveMakesRoomAtOnceAndNeverShrinks) {
+  Qv_Growable_Array<int> array;
+  Fill(array, 2);
+  array.Reserve(7);
+  EXPECT_EQ(array.Capacity(), 7u);
+  Fill(array, 5);  // seven elements: no growth
+  EXPECT_EQ(array.Capacity(), 7u);
+  array.Append(9);  // full: doubles from there
+  EXPECT_EQ(array.Capacity(), 14u);
+  array.Reserve(3);
+  EXPECT_EQ(array.Capacity(), 14u);
+  EXPECT_EQ(Contents(array), (std::vector<int>{0, 1, 0, 1, 2, 3, 4, 9}));
+}
+
 TEST(GrowableArray, AppendingAnElementOfTheArrayWhileItGrows) {
   Qv_Growable_Array<int> array;
   array.Append(7);
