@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/slot_reading.h"
 #include "interactors/core/inter_trace.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/where_tests.h"
@@ -49,11 +51,34 @@ int set_old_owners(const Qv_Object& widget) {
   return 1;
 }
 
+// Qv_Visible_On_Screen of objects one after another, walking the owners of
+// a run of objects with the same owner once.
+class Shown_Objects {
+ public:
+  bool Of(const Qv_Object& object) {
+    if (!object.Valid()) return false;
+    if (object == Qv_Screen || object.Get_Prototype() == Qv_Screen) return true;
+    if (!Qv_Quiet_Bool(object, VISIBLE)) return false;
+    const Qv_Object owner = Qv_Quiet_Object(object, OWNER);
+    if (!owner.Valid()) return false;
+    if (owner != owner_) {
+      owner_ = owner;
+      owner_shown_ = Qv_Visible_On_Screen(owner);
+    }
+    return owner_shown_;
+  }
+
+ private:
+  Qv_Object owner_;  // the last owner walked, and whether it is shown
+  bool owner_shown_ = false;
+};
+
 int remove_invalid(const Qv_Object& widget) {
   const Qv_Value_List list = List_Slot(widget, VALUE);
   bool any_gone = false;
+  Shown_Objects shown;
   for (const Qv_Object& object : Objects_Of(list)) {
-    if (!Qv_Visible_On_Screen(object)) {
+    if (!shown.Of(object)) {
       any_gone = true;
       continue;
     }

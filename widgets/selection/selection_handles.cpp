@@ -121,14 +121,20 @@ bool Shown_In(const Qv_Object& item, const Group_Place& place) {
 
 Qv_Formula handles_group_place_formula(handles_group_place, "handles_group_place");
 
+// Sets the part's slot that its formula sets beside its own to 0; a slot
+// already 0 (a new part, before it has an item) is left as it is.
+void Set_To_Zero(const Qv_Object& part, Qv_Slot_Key key) {
+  if (part.Get(key, missing_as_zero | Qv_Get_Bypass_Context).Is_Nonzero()) part.Set(key, 0);
+}
+
 int handles_left(const Qv_Object& part) {
   const Qv_Object item = Object_Slot(part, ITEM);
-  const Group_Place place = item.Valid() ? Place_For(item, part.Get_Owner_Object()) : Group_Place();
+  const Qv_Object owner = item.Valid() ? part.Get_Owner_Object() : Qv_Object();
+  const Group_Place place = item.Valid() ? Place_For(item, owner) : Group_Place();
   if (!item.Valid() || !(place.group.Valid() ? Shown_In(item, place) : Shown_On_Screen(item))) {
-    part.Set(TOP, 0);
+    Set_To_Zero(part, TOP);
     return 0;
   }
-  const Qv_Object owner = part.Get_Owner_Object();
   // The conversion reads the places of the item and its owners (or the
   // group's place kept by the map), so the box follows the item wherever it
   // moves.
@@ -152,7 +158,7 @@ int handles_width(const Qv_Object& part) {
   const Qv_Object item = Object_Slot(part, ITEM);
   const Group_Place place = item.Valid() ? Place_For(item, part.Get_Owner_Object()) : Group_Place();
   if (!item.Valid() || !(place.group.Valid() ? Shown_In(item, place) : Shown_On_Screen(item))) {
-    part.Set(HEIGHT, 0);
+    Set_To_Zero(part, HEIGHT);
     return 0;
   }
   part.Set(HEIGHT, Int_Slot(item, HEIGHT) + 2 * grow);
