@@ -59,6 +59,19 @@ class Qv_Constraint {
   virtual Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot new_slot) = 0;
   // The name shown for the constraint.
   virtual const char* Get_Name() = 0;
+
+  // True for formula constraints, whose notices and validation the slot
+  // machinery calls directly instead of through this interface.
+  bool Is_Formula() const { return is_formula_; }
+
+ protected:
+  Qv_Constraint() = default;
+  explicit Qv_Constraint(bool is_formula) : is_formula_(is_formula) {}
+  Qv_Constraint(const Qv_Constraint&) = default;
+  Qv_Constraint& operator=(const Qv_Constraint&) = default;
+
+ private:
+  bool is_formula_ = false;
 };
 
 // A direct set of a slot, shown to the constraints already in the slot as

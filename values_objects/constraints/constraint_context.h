@@ -21,6 +21,9 @@ class Qv_Constraint_Context {
   // The type id of the context kind (0 for the default context).
   virtual Qv_ID_Tag ID() const = 0;
   virtual const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) = 0;
+  // Get with an error value handed to Raise_Error, as Qv_Object::Get reads
+  // through a context; a context may override it to read in one call.
+  virtual const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key, int flags);
   virtual void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) = 0;
   virtual void Note_Changed(const Qv_Object& object, Qv_Slot_Key key) = 0;
   virtual void Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) = 0;

@@ -7,6 +7,12 @@
 
 using namespace qv_objects;
 
+const Qv_Value& Qv_Constraint_Context::Read(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  const Qv_Value& value = Get(object, key, flags);
+  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return Raise_Error(value, object, key, flags, nullptr);
+  return value;
+}
+
 Qv_ID_Tag Qv_Default_Constraint_Context::ID() const { return 0; }
 
 const Qv_Value& Qv_Default_Constraint_Context::Get(const Qv_Object& object, Qv_Slot_Key key, int) {

@@ -18,6 +18,7 @@
 
 #include "values_objects/constraints/constraint.h"
 #include "values_objects/objects/object.h"
+#include "values_objects/objects/slot_record.h"
 #include "values_objects/values/id_tag.h"
 #include "values_objects/values/value.h"
 #include "values_objects/support/pool.h"
@@ -113,6 +114,16 @@ class Formula_Constraint final : public Qv_Constraint {
   void Set_Flags(std::uint16_t flags) { flags_ = flags; }
   // The slot the formula computes (null until it is put into one).
   Qv_Slot Get_Slot() const { return Qv_Slot(own_slot_); }
+  // True when the formula ignores notices, has no slot yet, or its slot is
+  // invalid with this formula first in the invalid list already. Inline:
+  // the slot machinery asks it before every notice to a formula, and in a
+  // chain every formula hears both the invalidation and the change of the
+  // slot before it.
+  bool Invalidation_Changes_Nothing() const {
+    if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return true;
+    return (own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
+           own_slot_->invalid->constraint == this;
+  }
 
   Qv_ID_Tag ID() const override { return Type_ID(); }
   const char* Name() const override { return name_; }
@@ -174,13 +185,12 @@ class Formula_Constraint final : public Qv_Constraint {
   // Takes the record out of its slot's dependant list (when it has a slot)
   // and returns it to its pool.
   void Drop_Record(Qv_Formula_Dependency* record);
-  // True when the formula ignores notices, has no slot yet, or its slot is
-  // invalid with this formula first in the invalid list already.
-  bool Invalidation_Changes_Nothing() const;
   void Invalidate_Own_Slot();
 
-  // The fields of the hot path (validation and recording reads) come first.
-  Qv_Formula_Result result_;
+  // The fields of the hot path (validation and recording reads) come first;
+  // the result code is kept in a byte so that they share the word after the
+  // interface's formula mark.
+  std::uint8_t result_;
   bool removing_ = false;            // set while the formula takes its records out of dependant lists
   bool first_record_in_use_ = false;  // first_record_ is on the dependency list
   std::uint16_t flags_;

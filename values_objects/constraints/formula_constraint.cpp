@@ -17,7 +17,7 @@ Qv_ID_Tag Formula_Constraint::Type_ID() {
 }
 
 bool Formula_Constraint::Test(const Qv_Constraint* constraint) {
-  return constraint != nullptr && constraint->ID() == Type_ID();
+  return constraint != nullptr && constraint->Is_Formula();
 }
 
 Formula_Constraint* Formula_Constraint::Narrow(Qv_Constraint* constraint) {
@@ -26,7 +26,8 @@ Formula_Constraint* Formula_Constraint::Narrow(Qv_Constraint* constraint) {
 }
 
 Formula_Constraint::Formula_Constraint(const Qv_Formula_Data& formula, std::uint16_t flags)
-    : result_(formula.result),
+    : Qv_Constraint(true),
+      result_(static_cast<std::uint8_t>(formula.result)),
       flags_(flags),
       procedure_(formula.procedure),
       attached_(formula.attached),
@@ -39,7 +40,7 @@ Formula_Constraint* Formula_Constraint::Make(const Qv_Formula_Data& formula, std
 }
 
 Formula_Constraint* Formula_Constraint::Make_Related(Formula_Constraint* prototype) const {
-  Qv_Formula_Data description{procedure_, result_, name_, attached_};
+  Qv_Formula_Data description{procedure_, static_cast<Qv_Formula_Result>(result_), name_, attached_};
   Formula_Constraint* made = Make(description, flags_);
   if (prototype != nullptr) made->Join_Instances_Of(prototype);
   return made;
@@ -140,30 +141,17 @@ void Formula_Constraint::Print(std::ostream& out) const { out << "<Formula " << 
 
 // --- Notices ------------------------------------------------------------------
 
-bool Formula_Constraint::Invalidation_Changes_Nothing() const {
-  if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return true;
-  // Invalidating again a slot that is invalid with this formula first in
-  // its invalid list changes nothing; in a chain every formula hears both
-  // the invalidation and the change of the slot before it.
-  return (own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
-         own_slot_->invalid->constraint == this;
-}
-
 void Formula_Constraint::Invalidate_Own_Slot() {
   if (!Invalidation_Changes_Nothing()) Invalidate(own_slot_, this);
 }
 
-void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) {
-  if (!Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(own_slot_, this);
-}
+void Formula_Constraint::Invalidated(Qv_Slot, Qv_Constraint*) { Tell_Formula_Invalidated(this); }
 
 void Formula_Constraint::Changed_In_Place(Qv_Slot, Qv_Constraint*) { Invalidate_Own_Slot(); }
 
 void Formula_Constraint::Changed(Qv_Slot, Qv_Constraint*, const Qv_Value& old_value, const Qv_Value& new_value) {
-  // The cheap test first: in a chain the slot is already invalid here. A
-  // set to an equal value leaves the formula's slot valid.
-  if (Invalidation_Changes_Nothing()) return;
-  if (old_value != new_value) Invalidate(own_slot_, this);
+  // A set to an equal value leaves the formula's slot valid.
+  Tell_Formula_Changed(this, old_value, new_value);
 }
 
 void Formula_Constraint::Slot_Event(const bool& inherited, Qv_Slot) {

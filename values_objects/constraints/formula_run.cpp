@@ -30,12 +30,18 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   Qv_ID_Tag ID() const override { return Formula_Constraint::Type_ID(); }
 
   const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
-    if ((flags & Qv_Get_Bypass_Context) != 0) return Qv_Default_Context.Get(object, key, flags);
+    if ((flags & Qv_Get_Bypass_Context) != 0) [[unlikely]] return Qv_Default_Context.Get(object, key, flags);
     Qv_Slot_Record* slot = Record_Read(Data_Of(object), key);
-    if ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) {
+    if ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) [[unlikely]] {
       if (!qv_constraints::Validate_Read(slot)) return Missing_Slot_Error();
     }
     return slot->value;
+  }
+
+  const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
+    const Qv_Value& value = Get(object, key, flags);
+    if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return Raise_Error(value, object, key, flags, nullptr);
+    return value;
   }
 
   void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override {
@@ -206,7 +212,7 @@ bool Formula_Constraint::Get(Qv_Slot slot, Qv_Value& value, bool& changed_in_pla
   {
     Borrowed_Object self(slot.Record()->object);
     Qv_Context_Scope scope(context);
-    value = Call_Procedure(procedure_, result_, self.Get());
+    value = Call_Procedure(procedure_, static_cast<Qv_Formula_Result>(result_), self.Get());
   }
   context.Drop_Records_Ahead();
   changed_in_place = context.changed_in_place();

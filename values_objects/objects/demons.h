@@ -154,8 +154,10 @@ class Qv_Demon_Queue {
   // keeps Get cheap, also for the reads of demons and formulas that the
   // queue itself runs.
   void Invoke_If_Pending() {
-    if (data_->first != nullptr && data_->block_count == 0) Invoke();
+    if (Has_Pending()) Invoke();
   }
+  // Whether the queue has entries and is not blocked.
+  bool Has_Pending() const { return data_->first != nullptr && data_->block_count == 0; }
 
  private:
   // A pending call, from the entry pool.

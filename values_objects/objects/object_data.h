@@ -11,6 +11,7 @@
 #endif
 
 #include "values_objects/constraints/constraint.h"
+#include "values_objects/constraints/formula.h"
 #include "values_objects/objects/demons.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/slot_record.h"
@@ -187,26 +188,54 @@ inline void Call_Hook(Qv_Slot_Record* record, int reason) {
 void Sweep_Dead_Dependants(Qv_Slot_Record* record);
 // Tells every dependant of the record; nodes removed meanwhile stay linked
 // (with a null constraint) until the outermost telling ends, so the walk
-// never steps onto a freed node.
+// never steps onto a freed node. Always inline: out of line, each notice
+// kind pays a call and the saving of registers per telling.
 template <typename Notice>
-void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
+[[gnu::always_inline]] inline void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
   ++record->notifying;
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
     if (node->constraint != nullptr) notice(node->constraint);
   }
   if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
 }
+void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
+// The same, called by the constraint's invalidation notice as the last thing
+// it does: deep in a chain, the telling of the record's dependants is left
+// to the walk that sent the notice, so the stack does not grow with the chain.
+void Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint);
+// A formula's notices, which the telling calls directly rather than through
+// the constraint interface (the formula's overrides do the same): a change
+// to a different value, or an invalidation, invalidates the formula's slot
+// unless that changes nothing.
+inline void Tell_Formula_Changed(Formula_Constraint* formula, const Qv_Value& old_value, const Qv_Value& new_value) {
+  if (!formula->Invalidation_Changes_Nothing() && old_value != new_value) {
+    Invalidate(formula->Get_Slot().Record(), formula);
+  }
+}
+inline void Tell_Formula_Invalidated(Formula_Constraint* formula) {
+  if (!formula->Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(formula->Get_Slot().Record(), formula);
+}
 inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
                          const Qv_Value& new_value) {
   if (record->dependants == nullptr) return;
   Tell_Dependants(record, [&](Qv_Constraint* dependant) {
-    dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+    if (dependant->Is_Formula()) {
+      Tell_Formula_Changed(static_cast<Formula_Constraint*>(dependant), old_value, new_value);
+    } else {
+      dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+    }
   });
 }
 void Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
 inline void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
   if (record->dependants == nullptr) return;
-  Tell_Dependants(record, [&](Qv_Constraint* dependant) { dependant->Invalidated(Qv_Slot(record), cause); });
+  Tell_Dependants(record, [&](Qv_Constraint* dependant) {
+    if (dependant->Is_Formula()) {
+      Tell_Formula_Invalidated(static_cast<Formula_Constraint*>(dependant));
+    } else {
+      dependant->Invalidated(Qv_Slot(record), cause);
+    }
+  });
 }
 void Tell_Slot_Event(Qv_Slot_Record* record, bool inherited);
 // Clears the inherited flag and tells the dependants.
@@ -254,11 +283,6 @@ void Slot_Set(Qv_Slot_Record* record, const Qv_Value& value, int flags);
 void Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* constraint, int flags);
 // Returns false when the record was freed (its object was destroyed meanwhile).
 bool Validate(Qv_Slot_Record* record);
-void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
-// The same, called by the constraint's invalidation notice as the last thing
-// it does: deep in a chain, the telling of the record's dependants is left
-// to the walk that sent the notice, so the stack does not grow with the chain.
-void Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint);
 // Slots that a constraint's notice invalidates one after another: next
 // gives each in turn from the position and moves it on, skipping the
 // skipped one, and gives null at the end.

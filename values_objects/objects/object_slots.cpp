@@ -18,16 +18,35 @@ namespace {
   return Qv_Current_Context->Raise_Error(Null_Object_Error(), object, key, flags, "Get called on NULL object");
 }
 
+// The direct read, out of line, so that Get itself keeps no frame and goes
+// on into it or into the read of the running constraint's context; an
+// error value goes to the default context.
+[[gnu::noinline]] const Qv_Value& Get_Directly(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  const Qv_Value& value = Read_Visible(Data_Of(object), key);
+  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] {
+    return Qv_Default_Context.Raise_Error(value, object, key, flags, nullptr);
+  }
+  return value;
+}
+
+[[gnu::noinline]] const Qv_Value& Get_After_Queue(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  Data_Of(object)->queue.Invoke();
+  Qv_Constraint_Context* context = Qv_Current_Context;
+  if (context == &Qv_Default_Context) return Get_Directly(object, key, flags);
+  return context->Read(object, key, flags);
+}
+
 }  // namespace
 
 const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
   Qv_Object_Data* data = Data_Of(*this);
   if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(*this, key, flags);
-  Run_Queue(data);
+  // The queue runs first when it has entries and is not blocked (as in
+  // Run_Queue); the read after it is left to its own function.
+  if (data->Demons_Active() && data->queue.Has_Pending()) [[unlikely]] return Get_After_Queue(*this, key, flags);
   Qv_Constraint_Context* context = Qv_Current_Context;
-  const Qv_Value& value = context == &Qv_Default_Context ? Read_Visible(data, key) : context->Get(*this, key, flags);
-  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return context->Raise_Error(value, *this, key, flags, nullptr);
-  return value;
+  if (context == &Qv_Default_Context) return Get_Directly(*this, key, flags);
+  return context->Read(*this, key, flags);
 }
 
 Qv_Object Qv_Object::Get_Slot_Object(Qv_Slot_Key key, int flags) const {

@@ -182,7 +182,11 @@ void Walk_Tellings(std::size_t base) {
       // The frame may move while the dependant is told.
       Qv_Constraint* outer = told_by_walk;
       told_by_walk = dependant;
-      dependant->Invalidated(Qv_Slot(top.record), top.cause);
+      if (dependant->Is_Formula()) {
+        Tell_Formula_Invalidated(static_cast<Formula_Constraint*>(dependant));
+      } else {
+        dependant->Invalidated(Qv_Slot(top.record), top.cause);
+      }
       told_by_walk = outer;
     }
   }
