@@ -10,6 +10,7 @@
 #include "values_objects/constraints/constraint.h"
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/constraints/formula.h"
+#include "values_objects/constraints/formula_context.h"
 #include "values_objects/constraints/formula_records.h"
 #include "values_objects/constraints/nested_validation.h"
 #include "values_objects/constraints/parameterised_formulas.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "values_objects/constraints/constraint.h"
+#include "values_objects/constraints/formula_context.h"
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/objects/object_data.h"
 
@@ -19,6 +20,19 @@ Qv_Constraint_Node* Node_Of(Qv_Slot_Record* record, Qv_Constraint* constraint) {
     if (node->constraint == constraint) return node;
   }
   return nullptr;
+}
+
+// The value a constraint gives for the record: a formula is run in place,
+// other constraints are asked through the interface. has_value false: no
+// value now.
+[[gnu::always_inline]] inline Qv_Value Value_From(Qv_Constraint* constraint, Qv_Slot_Record* record,
+                                                  bool& changed_in_place, bool& has_value) {
+  if (constraint->Is_Formula()) [[likely]] {
+    return Qv_Formula_Context::Run(static_cast<Formula_Constraint*>(constraint), record, changed_in_place, has_value);
+  }
+  Qv_Value value;
+  has_value = constraint->Get(Qv_Slot(record), value, changed_in_place);
+  return value;
 }
 
 Qv_Constraint_Node* Pop_Invalid(Qv_Slot_Record* record) {
@@ -49,9 +63,10 @@ bool qv_objects::Validate(Qv_Slot_Record* record) {
     record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
     while (record->invalid != nullptr) {
       Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
-      Qv_Value value;
       bool changed_in_place = false;
-      if (!constraint->Get(Qv_Slot(record), value, changed_in_place)) continue;
+      bool has_value = true;
+      Qv_Value value = Value_From(constraint, record, changed_in_place, has_value);
+      if (!has_value) continue;
       if (changed_in_place) {
         Propagate_In_Place(record, constraint);
         Tell_Changed_In_Place(record, constraint);
@@ -142,6 +157,39 @@ inline void End_Telling(Qv_Slot_Record* record) {
 
 void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice);
 
+// Marks the record invalid for the constraint: its node goes first in the
+// invalid list (second while another constraint is invalidating the
+// record) and, unless the record was invalid or validating already, the
+// invalidation demons are queued. True when the dependants are to be told
+// next; the record then stays marked as invalidating until they are.
+// Always inline: the walk below marks every formula of a long chain.
+[[gnu::always_inline]] inline bool Mark_Invalid(Qv_Slot_Record* record, Qv_Constraint* constraint) {
+  Qv_Constraint_Node* node = Node_Of(record, constraint);
+  if (node == nullptr) return false;
+  // The node leaves the invalid list first, so that it is never linked twice.
+  if (record->invalid != nullptr) Unlink_Invalid(record, node);
+  if ((record->flags & Qv_Slot_Invalidating) != 0) {
+    // Second place: the constraint that is invalidating now stays first.
+    if (record->invalid == nullptr) {
+      record->invalid = node;
+    } else {
+      node->next_invalid = record->invalid->next_invalid;
+      record->invalid->next_invalid = node;
+    }
+    return false;
+  }
+  record->flags |= Qv_Slot_Invalidating;
+  node->next_invalid = record->invalid;
+  record->invalid = node;
+  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == 0) {
+    Queue_Invalidation_Demons(record);
+    record->flags |= Qv_Slot_Invalid;
+    if (record->dependants != nullptr) return true;
+  }
+  record->flags &= ~Qv_Slot_Invalidating;
+  return false;
+}
+
 // Invalidates the next slot of the sequence frame at top, whose dependants
 // the walk tells next, or ends the frame after the last slot.
 void Tell_Next_Of_Sequence(std::size_t top) {
@@ -178,61 +226,49 @@ void Walk_Tellings(std::size_t base) {
       continue;
     }
     top.node = node->next;
-    if (Qv_Constraint* dependant = node->constraint) {
-      // The frame may move while the dependant is told.
-      Qv_Constraint* outer = told_by_walk;
-      told_by_walk = dependant;
-      if (dependant->Is_Formula()) {
-        Tell_Formula_Invalidated(static_cast<Formula_Constraint*>(dependant));
-      } else {
-        dependant->Invalidated(Qv_Slot(top.record), top.cause);
-      }
-      told_by_walk = outer;
+    Qv_Constraint* dependant = node->constraint;
+    if (dependant == nullptr) continue;
+    if (dependant->Is_Formula()) {
+      // The formula's notice in place: its last act, the invalidation of
+      // its slot, leaves that slot's dependants to this walk.
+      auto* formula = static_cast<Formula_Constraint*>(dependant);
+      if (formula->Invalidation_Changes_Nothing()) continue;
+      Qv_Slot_Record* slot = formula->Get_Slot().Record();
+      if (Mark_Invalid(slot, formula)) Begin_Telling(slot, formula);
+      continue;
     }
+    // The frame may move while the dependant is told.
+    Qv_Constraint* outer = told_by_walk;
+    told_by_walk = dependant;
+    dependant->Invalidated(Qv_Slot(top.record), top.cause);
+    told_by_walk = outer;
+  }
+}
+
+// Tells the dependants of a record that Mark_Invalid marked: directly down
+// to the fixed depth, from the walk below it. Out of line, so that marking
+// a record without dependants keeps a small frame.
+[[gnu::noinline]] void Tell_Dependants_Of_Invalid(Qv_Slot_Record* record, Qv_Constraint* constraint,
+                                                  bool ends_notice) {
+  if (invalidation_depth < Direct_Invalidation_Depth) [[likely]] {
+    ++invalidation_depth;
+    Tell_Invalidated(record, constraint);
+    --invalidation_depth;
+    record->flags &= ~Qv_Slot_Invalidating;
+  } else if (ends_notice && told_by_walk == constraint) {
+    // The walk that told the constraint goes on with this slot.
+    told_by_walk = nullptr;
+    Begin_Telling(record, constraint);
+  } else {
+    Begin_Telling(record, constraint);
+    Walk_Tellings(tellings.count - 1);
   }
 }
 
 // Invalidates the record for the constraint. ends_notice: the caller is the
 // constraint's own invalidation notice and does nothing after this call.
 void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice) {
-  Qv_Constraint_Node* node = Node_Of(record, constraint);
-  if (node == nullptr) return;
-  // The node leaves the invalid list first, so that it is never linked twice.
-  if (record->invalid != nullptr) Unlink_Invalid(record, node);
-  if ((record->flags & Qv_Slot_Invalidating) != 0) {
-    // Second place: the constraint that is invalidating now stays first.
-    if (record->invalid == nullptr) {
-      record->invalid = node;
-    } else {
-      node->next_invalid = record->invalid->next_invalid;
-      record->invalid->next_invalid = node;
-    }
-    return;
-  }
-  record->flags |= Qv_Slot_Invalidating;
-  node->next_invalid = record->invalid;
-  record->invalid = node;
-  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == 0) {
-    Queue_Invalidation_Demons(record);
-    record->flags |= Qv_Slot_Invalid;
-    if (record->dependants != nullptr) {
-      if (invalidation_depth < Direct_Invalidation_Depth) [[likely]] {
-        ++invalidation_depth;
-        Tell_Invalidated(record, constraint);
-        --invalidation_depth;
-      } else if (ends_notice && told_by_walk == constraint) {
-        // The walk that told the constraint goes on with this slot.
-        told_by_walk = nullptr;
-        Begin_Telling(record, constraint);
-        return;
-      } else {
-        Begin_Telling(record, constraint);
-        Walk_Tellings(tellings.count - 1);
-        return;
-      }
-    }
-  }
-  record->flags &= ~Qv_Slot_Invalidating;
+  if (Mark_Invalid(record, constraint)) Tell_Dependants_Of_Invalid(record, constraint, ends_notice);
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The context of a running formula, through which its procedure reads and
+// writes slots, and the run itself. Inline, so that validation runs a
+// formula without a call through the constraint interface. Only the
+// formula and validation sources include this header.
+#pragma once
+
+#include "values_objects/constraints/constraint_context.h"
+#include "values_objects/constraints/formula.h"
+#include "values_objects/constraints/nested_validation.h"
+#include "values_objects/objects/object_data.h"
+
+// Current while a formula's procedure runs. Reads are recorded as the
+// formula's dependencies, reusing the records of the last run in order;
+// writes to the formula's own slot are stored at once; errors mark the run
+// invalid instead of stopping the program.
+class Qv_Formula_Context final : public Qv_Constraint_Context {
+ public:
+  Qv_Formula_Context(Formula_Constraint* formula, Qv_Slot_Record* own_slot)
+      : formula_(formula), own_slot_(own_slot), ahead_(formula->dependencies_) {}
+
+  // Runs the formula's procedure for its slot (the slot being validated)
+  // with this context current. changed_in_place is set when the procedure
+  // changed the slot's wrapper in place, has_value false when it wrote the
+  // slot itself; a run that met an error gives the invalid formula error.
+  static Qv_Value Run(Formula_Constraint* formula, Qv_Slot_Record* slot, bool& changed_in_place, bool& has_value);
+
+  Qv_ID_Tag ID() const override;
+
+  const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
+    if ((flags & Qv_Get_Bypass_Context) != 0) [[unlikely]] return Qv_Default_Context.Get(object, key, flags);
+    Qv_Slot_Record* slot = Record_Read(qv_objects::Data_Of(object), key);
+    if ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) [[unlikely]] {
+      if (!qv_constraints::Validate_Read(slot)) return qv_objects::Missing_Slot_Error();
+    }
+    return slot->value;
+  }
+
+  const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
+    const Qv_Value& value = Get(object, key, flags);
+    if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return Raise_Error(value, object, key, flags, nullptr);
+    return value;
+  }
+
+  void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;
+  void Note_Changed(const Qv_Object& object, Qv_Slot_Key key) override;
+  void Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) override;
+  const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key, int flags,
+                              const char* message) override;
+  Qv_Wrapper* Get_Data() override;
+  // Takes over the caller's reference.
+  void Set_Data(Qv_Wrapper* data) override;
+
+ private:
+  // Drops the records the run did not reach.
+  void Drop_Records_Ahead() {
+    Qv_Formula_Dependency*& rest = cursor_ != nullptr ? cursor_->next : formula_->dependencies_;
+    if (rest != nullptr) [[unlikely]] Drop_Records_From(rest);
+  }
+  void Drop_Records_From(Qv_Formula_Dependency*& rest);
+  bool Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) const;
+
+  // The record of this read: the next record of the last run when it is of
+  // the same object and key, else a record re-pointed or made for it.
+  Qv_Slot_Record* Record_Read(Qv_Object_Data* object, Qv_Slot_Key key) {
+    Qv_Formula_Dependency* record = ahead_;
+    if (record != nullptr && record->slot != nullptr && record->slot->object == object &&
+        record->slot->key == key) [[likely]] {
+      cursor_ = record;
+      ahead_ = record->next;
+      return record->slot;
+    }
+    return Record_New_Read(object, key);
+  }
+  Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
+
+  Formula_Constraint* formula_;
+  Qv_Slot_Record* own_slot_;
+  Qv_Formula_Dependency* cursor_ = nullptr;  // the last record used in this run
+  Qv_Formula_Dependency* ahead_;             // the first record of the last run not yet reached
+  bool changed_in_place_ = false;
+  bool valid_ = true;      // false once a read met an error
+  bool has_value_ = true;  // false once the formula wrote its own slot
+};
+
+namespace qv_formulas {
+
+// Forced inline: every re-evaluation calls it, and the compiler keeps the
+// switch out of line otherwise.
+[[gnu::always_inline]] inline Qv_Value Call_Procedure(Qv_Generic_Procedure* procedure, Qv_Formula_Result result,
+                                                      const Qv_Object& self) {
+  switch (result) {
+    case Qv_Formula_Object:
+      return reinterpret_cast<Qv_Formula::Object_Procedure*>(procedure)(self);
+    case Qv_Formula_Int:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Int_Procedure*>(procedure)(self));
+    case Qv_Formula_Bool:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Bool_Procedure*>(procedure)(self));
+    case Qv_Formula_Float:
+      return Qv_Value(reinterpret_cast<Qv_Formula::Float_Procedure*>(procedure)(self));
+    case Qv_Formula_Value: {
+      Qv_Value value = reinterpret_cast<Qv_Formula::Value_Procedure*>(procedure)(self);
+      if (!value.Is_Not_Error()) return Qv_No_Value;
+      return value;
+    }
+  }
+  return Qv_No_Value;
+}
+
+// A handle on an object that takes no reference: the slot being validated
+// belongs to the object, so it outlives the formula's run, and leaving its
+// count alone spares the run a write to the object.
+class Borrowed_Object {
+ public:
+  explicit Borrowed_Object(Qv_Object_Data* data) { Qv_Handle_Adopt(handle_, data); }
+  ~Borrowed_Object() { Qv_Handle_Init_Null(handle_); }
+  Borrowed_Object(const Borrowed_Object&) = delete;
+  Borrowed_Object& operator=(const Borrowed_Object&) = delete;
+  const Qv_Object& Get() const { return handle_; }
+
+ private:
+  Qv_Object handle_;
+};
+
+}  // namespace qv_formulas
+
+[[gnu::always_inline]] inline Qv_Value Qv_Formula_Context::Run(Formula_Constraint* formula, Qv_Slot_Record* slot,
+                                                               bool& changed_in_place, bool& has_value) {
+  Qv_Formula_Context context(formula, slot);
+  // Made in place: the result is returned without a move.
+  Qv_Value value = [&] {
+    qv_formulas::Borrowed_Object self(slot->object);
+    Qv_Context_Scope scope(context);
+    return qv_formulas::Call_Procedure(formula->procedure_, static_cast<Qv_Formula_Result>(formula->result_),
+                                       self.Get());
+  }();
+  context.Drop_Records_Ahead();
+  changed_in_place = context.changed_in_place_;
+  has_value = context.has_value_;
+  if (!context.valid_) [[unlikely]] value = Qv_Value::Empty(Qv_INVALID_FORMULA_ERROR_ID);
+  return value;
+}
