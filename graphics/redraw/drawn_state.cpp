@@ -169,11 +169,13 @@ void Qv_Graphical_Destroy_Demon(Qv_Object object) {
   Qv_Drawn_State* state = Qv_Drawn_State_Of(object);
   object.Set(INTERNAL_PREV_STATE, 0, Qv_Set_May_Create);
   if (state == nullptr) return;
+  // The array of the owner it was drawn in, taken before the flush reads the
+  // owner it has now, and of the one whose list holds it now.
+  const Qv_Object drawn_in = state->owner;
   state->Unqueue();
-  // The array of the owner it was drawn in, and of the one whose list holds it now.
-  Qv_Note_Parts_Changed(state->owner);
+  Qv_Note_Parts_Changed(drawn_in);
   const Qv_Object owner = Qv_Quiet_Object(object, OWNER);
-  if (owner != state->owner) Qv_Note_Parts_Changed(owner);
+  if (owner != drawn_in) Qv_Note_Parts_Changed(owner);
   delete state;
 }
 

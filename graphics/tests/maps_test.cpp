@@ -156,6 +156,37 @@ TEST_F(Maps, SizeToTheirPartsAndFollowALayout) {
   EXPECT_EQ(static_cast<int>(map_.Get(HEIGHT)), 10);
 }
 
+// Replaces every part by a fresh box of the same place.
+Qv_Object renewing_item_method(int index, Qv_Value, Qv_Object part) {
+  const int left = static_cast<int>(part.Get(LEFT)), top = static_cast<int>(part.Get(TOP));
+  Qv_Object renewed = scene::Box("renewed", left, top, 3, 3);
+  renewed.Set(INTERNAL_RANK, index, Qv_Set_May_Create | Qv_Set_May_Exist);
+  return renewed;
+}
+
+// A shown map large enough to keep its drawn parts in an array, whose parts
+// are all replaced while the list keeps its length, draws the new parts.
+TEST_F(Maps, AShownLargeMapWhosePartsAreReplacedDrawsTheNewOnes) {
+  constexpr int count = 300;
+  Qv_Object window = scene::Window("renewed_window", 0, 0, 60, 60);
+  map_.Set(ITEMS, count);
+  window.Add_Part(map_);
+  scene::Settle();
+  static Qv_Registered_Method<Qv_Item_Method_Type> renewing(renewing_item_method, "test_renewing_item_method");
+  map_.Set(ITEM_METHOD, &renewing);
+  Qv_Value_List items;
+  for (int i = 0; i < count; ++i) items.Add(i, true, false);
+  map_.Set(ITEMS, items);
+  scene::Settle();
+  const std::vector<Qv_Object> parts = Parts(map_);
+  ASSERT_EQ(parts.size(), static_cast<std::size_t>(count));
+  EXPECT_STREQ(parts[0].Get_Name(), "renewed");
+  EXPECT_EQ(scene::Pixel(window, 1, 1), scene::Red);
+  EXPECT_EQ(scene::Pixel(window, 5, 5), scene::White);
+  window.Remove_Part(map_);
+  window.Destroy();
+}
+
 TEST_F(Maps, ItemsOfAnotherKindStop) {
   EXPECT_DEATH(
       {
