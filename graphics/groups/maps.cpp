@@ -1,6 +1,7 @@
 #include "graphics/groups/maps.h"
 
 #include <iostream>
+#include <vector>
 
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/groups/aggregates.h"
@@ -99,11 +100,19 @@ Qv_Value map_make_components(const Qv_Object& map) {
     }
     parts.Move_Next();
   }
+  // The surplus parts leave the list before any is destroyed. Each destroy
+  // repaints the part's place clipped to the map, whose size is then
+  // measured once over the parts kept, not again over the rest of the list
+  // after every destroy.
+  std::vector<Qv_Object> surplus_parts;
   while (!parts.No_Current_Item()) {
     Qv_Object surplus(parts.Get());
-    if (surplus.Valid() && Owner_Of(surplus) == map) surplus.Destroy();
+    if (surplus.Valid()) surplus_parts.push_back(surplus);
     parts.Delete(false);
     parts.Move_Next();
+  }
+  for (Qv_Object& surplus : surplus_parts) {
+    if (surplus.Valid() && Owner_Of(surplus) == map) surplus.Destroy();
   }
   if (!was_empty && !parts.Is_Empty()) map.Note_Changed(GRAPHICAL_PARTS);
   return parts.Is_Empty() ? Qv_Value(Qv_Value_List()) : Qv_Value(parts);

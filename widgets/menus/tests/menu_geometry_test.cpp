@@ -1,5 +1,7 @@
 // The geometry of menus and their items in each look: offsets, borders,
 // separators, sizes from the visible items and the accelerator text.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "interactors/commands/command.h"
@@ -116,6 +118,30 @@ TEST(Menu_Item_State, Checked_Follows_The_Command) {
   EXPECT_FALSE(Item(scene.panel, 1).Get(CHECKED_ITEM, Qv_Get_Errors_As_Values).Has_Value());
   scene.window.Destroy();
   bold.Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// A shown menu grown long and shrunk to a few items, several times, has
+// the size and the pixels of a menu made with those.
+TEST(Menu_Shrinking, A_Long_Menu_Cut_Down_Measures_As_One_Made_Short) {
+  Qv_Value_List many;
+  for (int i = 0; i < 400; ++i) many.Add(("Entry " + std::to_string(i)).c_str(), true, false);
+  Window_Of_Menu shrunk("shrunk_menu", Items({"Open", "Close"}), Qv_WINDOWS_LOOK);
+  for (int round = 0; round < 3; ++round) {
+    shrunk.panel.Set(ITEMS, many);
+    widget_scene::Settle();
+    shrunk.panel.Set(ITEMS, Items({"Open", "Close"}));
+    widget_scene::Settle();
+  }
+  Window_Of_Menu made_short("short_menu", Items({"Open", "Close"}), Qv_WINDOWS_LOOK);
+  EXPECT_EQ(Get(shrunk.panel, WIDTH), Get(made_short.panel, WIDTH));
+  EXPECT_EQ(Get(shrunk.panel, HEIGHT), Get(made_short.panel, HEIGHT));
+  EXPECT_EQ(Qv_Value_List(shrunk.panel.Get(GRAPHICAL_PARTS)).Length(), 2);
+  EXPECT_EQ(Qv_Windows_Test::Window_Image(widget_scene::Host_Window(shrunk.window)).pixels,
+            Qv_Windows_Test::Window_Image(widget_scene::Host_Window(made_short.window)).pixels);
 }
 
 }  // namespace
