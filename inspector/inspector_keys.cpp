@@ -80,9 +80,13 @@ void inspect_previous(const Qv_Object& window) {
     complain(window, "** No previous object");
     return;
   }
+  // The history without its first two entries, the shown object and the one
+  // before, in one walk.
   Qv_Value_List shortened;
-  for (int index = 2; index < history.Length(); ++index) shortened.Add(history.Get_Nth(index), true, false);
-  const Qv_Value before = history.Get_Nth(1);
+  history.Move_First();
+  history.Move_Next();
+  const Qv_Value before = history.Get();
+  for (history.Move_Next(); !history.No_Current_Item(); history.Move_Next()) shortened.Add(history.Get(), true, false);
   window.Set(INSPECT_OBJ_LIST, shortened);
   if (Qv_Object::Value_Is_Object(before) && Qv_Object(before).Valid()) {
     show_object_in_window(window, Qv_Object(before), 0);

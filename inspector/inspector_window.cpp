@@ -73,9 +73,9 @@ void Fill_Inspector_Window(const Qv_Object& window, const Qv_Object& object) {
 
 // The first item of the group showing the value of the key.
 Qv_Object Value_Item_Of(const Qv_Object& group, Qv_Slot_Key key) {
-  const Qv_Value_List items(group.Get(GRAPHICAL_PARTS, Quiet_Read));
-  for (int index = 0; index < items.Length(); ++index) {
-    const Qv_Object item(items.Get_Nth(index));
+  Qv_Value_List items(group.Get(GRAPHICAL_PARTS, Quiet_Read));
+  for (items.Move_First(); !items.No_Current_Item(); items.Move_Next()) {
+    const Qv_Object item(items.Get());
     if (static_cast<int>(item.Get(INSPECTING_SLOT, Quiet_Read)) == key &&
         item.Get(INSPECTING_VALUE, Quiet_Read) == true) {
       return item;

@@ -134,12 +134,13 @@ void Add_Constraint_Items(Qv_View_Layout& layout, Qv_Slot record, Qv_Slot_Key ke
 }
 
 Qv_Object Add_List_Items(Qv_View_Layout& layout, const Qv_Value& value, Qv_Slot_Key key, const Qv_Style& colour) {
-  const Qv_Value_List list(value);
+  Qv_Value_List list(value);
   const int length = list.Length();
   layout.Place(" LIST(" + std::to_string(length) + ") [ ", colour);
   if (layout.x >= List_Wrap_X) layout.End_Line(List_Indent);
-  for (int index = 0; index < length; ++index) {
-    add_value_items(layout, list.Get_Nth(index), key, true, colour);
+  list.Move_First();
+  for (int index = 0; index < length; ++index, list.Move_Next()) {
+    add_value_items(layout, list.Get(), key, true, colour);
     if (layout.x >= List_Wrap_X && index + 1 < length) {
       layout.End_Line(List_Indent);
     } else {
@@ -254,8 +255,8 @@ Qv_Object add_value_items(Qv_View_Layout& layout, const Qv_Value& value, Qv_Slot
 
 Qv_View_Item_Reuse::Qv_View_Item_Reuse(const Qv_Object& group)
     : group_(group) {
-  const Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
-  for (int index = 0; index < parts.Length(); ++index) items_.emplace_back(parts.Get_Nth(index));
+  Qv_Value_List parts(group.Get(GRAPHICAL_PARTS));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) items_.emplace_back(parts.Get());
 }
 
 Qv_Object Qv_View_Item_Reuse::Next() {
@@ -311,11 +312,14 @@ void show_old_values(const Qv_Object& value_item, const Qv_Value_List& old_value
   std::deque<Qv_Object> recycle;
   const Qv_Value& earlier = value_item.Get(OLD_VALUE_STRINGS, Quiet_Read);
   if (Qv_Value_List::Is_List(earlier)) {
-    const Qv_Value_List earlier_items(earlier);
-    for (int index = 0; index < earlier_items.Length(); ++index) recycle.emplace_back(earlier_items.Get_Nth(index));
+    Qv_Value_List earlier_items(earlier);
+    for (earlier_items.Move_First(); !earlier_items.No_Current_Item(); earlier_items.Move_Next()) {
+      recycle.emplace_back(earlier_items.Get());
+    }
   }
   Qv_Value_List placed;
-  for (int index = 0; index < old_values.Length(); ++index) {
+  Qv_Value_List old_walk(old_values);
+  for (old_walk.Move_First(); !old_walk.No_Current_Item(); old_walk.Move_Next()) {
     Qv_Object item;
     if (reuse != nullptr) {
       item = reuse->Next();
@@ -325,7 +329,7 @@ void show_old_values(const Qv_Object& value_item, const Qv_Value_List& old_value
     } else {
       item = New_Item(group);
     }
-    Prepare_Item(item, x, y, Qv_Inspector_Value_Text(old_values.Get_Nth(index)), Qv_Orange);
+    Prepare_Item(item, x, y, Qv_Inspector_Value_Text(old_walk.Get()), Qv_Orange);
     placed.Add(Qv_Value(item), true, false);
     x += static_cast<int>(item.Get(WIDTH)) + Old_Value_Step;
     if (x >= right_limit) {

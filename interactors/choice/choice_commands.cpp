@@ -33,9 +33,9 @@ void Mark_Chosen(const Qv_Value& chosen, bool on, const Qv_Object& command,
   if (chosen.Type() == Qv_OBJECT_ID) {
     Qv_Choice_Mark(Qv_Object(chosen), SELECTED, on, Qv_Object());
   } else if (Qv_Value_List::Is_List(chosen)) {
-    const Qv_Value_List list(chosen);
-    for (int i = 0; i < list.Length(); ++i) {
-      const Qv_Value& item = list.Get_Nth(i);
+    Qv_Value_List list(chosen);
+    for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
+      const Qv_Value& item = list.Get();
       if (Qv_Object::Value_Is_Object(item)) Qv_Choice_Mark(Qv_Object(item), SELECTED, on, Qv_Object());
     }
   } else if (chosen.Is_Nonzero()) {

@@ -24,8 +24,9 @@ struct Marker {
     if (set_selected) Qv_Choice_Mark(object, SELECTED, on, interactor);
   }
   void Deselect_Items(const Qv_Value_List& list, const Qv_Object& kept) const {
-    for (int i = 0; i < list.Length(); ++i) {
-      const Qv_Value& item = list.Get_Nth(i);
+    Qv_Value_List walk(list);
+    for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
+      const Qv_Value& item = walk.Get();
       if (!Qv_Object::Value_Is_Object(item)) continue;
       const Qv_Object object(item);
       if (object != kept) Select(object, false);

@@ -61,10 +61,10 @@ int bar_width(const Qv_Object& bar) {
   return owner.Valid() ? Int(owner, WIDTH) : 0;
 }
 int bar_height(const Qv_Object& bar) {
-  const Qv_Value_List parts = Parts_Of(bar);
+  Qv_Value_List parts = Parts_Of(bar);
   int lowest = 0;
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object part(parts.Get_Nth(i));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object part(parts.Get());
     lowest = std::max(lowest, Int(part, TOP) + Int(part, HEIGHT));
   }
   return lowest + Int(bar, INTERNAL_MENU_BORDER) + (Is_Motif(bar) ? 3 : 0);
@@ -133,9 +133,9 @@ Qv_Value bar_window_list(const Qv_Object& interactor) {
   if (!bar.Valid()) return Qv_Value(0);
   const Qv_Object bar_window = Object_Slot(bar, WINDOW);
   if (bar_window.Valid()) windows.Add(Qv_Value(bar_window), true, false);
-  const Qv_Value_List parts = Parts_Of(bar);
-  for (int i = 0; i < parts.Length(); ++i) {
-    const Qv_Object pop_down = Object_Slot(Qv_Object(parts.Get_Nth(i)), INTERNAL_SUB_MENU);
+  Qv_Value_List parts = Parts_Of(bar);
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    const Qv_Object pop_down = Object_Slot(Qv_Object(parts.Get()), INTERNAL_SUB_MENU);
     if (pop_down.Valid()) windows.Add(Qv_Value(pop_down), true, false);
   }
   // A bar outside any window has no windows to listen to.
@@ -224,9 +224,9 @@ void bar_do(Qv_Object interactor) {
 Qv_Object_Demon menu_destroy_demon = nullptr;
 
 void destroy_menu_bar(Qv_Object bar) {
-  const Qv_Value_List parts = Parts_Of(bar);
-  for (int i = 0; i < parts.Length(); ++i) {
-    Qv_Object pop_down = Object_Slot(Qv_Object(parts.Get_Nth(i)), INTERNAL_SUB_MENU);
+  Qv_Value_List parts = Parts_Of(bar);
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    Qv_Object pop_down = Object_Slot(Qv_Object(parts.Get()), INTERNAL_SUB_MENU);
     if (pop_down.Valid()) pop_down.Destroy();
   }
   if (menu_destroy_demon != nullptr) menu_destroy_demon(bar);

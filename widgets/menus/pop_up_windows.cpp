@@ -39,10 +39,12 @@ int set_sub_menu_old_owner(const Qv_Object& menu) {
   const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
   const Qv_Object bar = item.Valid() ? item.Get_Owner_Object() : Qv_Object();
   if (!window.Valid() || !item.Valid() || !bar.Valid()) return 0;
-  const Qv_Value_List parts(menu.Get(GRAPHICAL_PARTS));
+  Qv_Value_List parts(menu.Get(GRAPHICAL_PARTS));
   qv_set_parts_commands_old_owner(parts, bar);
   int count = 0;
-  for (int i = 0; i < parts.Length(); ++i) count += Is_Command(Object_Slot(Qv_Object(parts.Get_Nth(i)), COMMAND));
+  for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
+    count += Is_Command(Object_Slot(Qv_Object(parts.Get()), COMMAND));
+  }
   return count;
 }
 
