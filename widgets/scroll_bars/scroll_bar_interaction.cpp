@@ -122,6 +122,18 @@ bool Both_Ints(const Qv_Value& first, const Qv_Value& second) {
   return first.Type() == Qv_INT_ID && second.Type() == Qv_INT_ID;
 }
 
+// The value clamped into VALUE_1..VALUE_2: a long with int ends, else a float.
+Qv_Value Clamped_Value(const Qv_Object& bar) {
+  const Qv_Value& first = bar.Get(VALUE_1, missing_as_values);
+  const Qv_Value& second = bar.Get(VALUE_2, missing_as_values);
+  const Qv_Value& value = bar.Get(VALUE, missing_as_values);
+  if (Both_Ints(first, second)) {
+    return Qv_Value(static_cast<long>(Qv_Clamp_And_Scale(value, first, second, first, second)));
+  }
+  const float low = static_cast<float>(first), high = static_cast<float>(second);
+  return Qv_Value(Qv_Clamp_And_Scale_Float(static_cast<float>(value), low, high, low, high));
+}
+
 // A place mapped from one range onto the bar's VALUE_1..VALUE_2, clamped:
 // a long with int ends, else a float.
 Qv_Value Onto_Range(const Qv_Object& bar, int place, int from_1, int from_2) {
@@ -135,13 +147,21 @@ Qv_Value Onto_Range(const Qv_Object& bar, int place, int from_1, int from_2) {
                                            static_cast<float>(second)));
 }
 
+// The value for the indicator's new place. The place the indicator already
+// has keeps the value (clamped into the range): mapping that place back
+// truncates, so a press without a move would otherwise change the value.
+Qv_Value Value_At(const Qv_Object& bar, int place, bool vertical) {
+  const Qv_Object indicator = Object_In(bar.Get(INTERNAL_SCROLL_INDICATOR, missing_as_values));
+  if (indicator.Valid() && static_cast<int>(indicator.Get(vertical ? TOP : LEFT)) == place) return Clamped_Value(bar);
+  return Onto_Range(bar, place, static_cast<int>(bar.Get(SCROLL_AREA_MIN)), static_cast<int>(bar.Get(SCROLL_AREA_MAX)));
+}
+
 void Follow_Indicator(const Qv_Object& interactor, const Qv_Inter_Location& location, bool vertical) {
   const Qv_Object bar = Owner(interactor);
   if (!bar.Valid()) return;
   std::int32_t left = 0, top = 0, width = 0, height = 0;
   location.Get_Points(left, top, width, height);
-  const Qv_Value value = Onto_Range(bar, vertical ? top : left, static_cast<int>(bar.Get(SCROLL_AREA_MIN)),
-                                    static_cast<int>(bar.Get(SCROLL_AREA_MAX)));
+  const Qv_Value value = Value_At(bar, vertical ? top : left, vertical);
   Scroll_Operation operation;
   operation.interactor = interactor;
   operation.bar = bar;
@@ -161,18 +181,6 @@ void h_interim_do(Qv_Object interactor, Qv_Object, const Qv_Inter_Location& loca
 // ---- arrows and trough --------------------------------------------------------
 
 enum class Target_End { first, second };
-
-// The value clamped into VALUE_1..VALUE_2: a long with int ends, else a float.
-Qv_Value Clamped_Value(const Qv_Object& bar) {
-  const Qv_Value& first = bar.Get(VALUE_1, missing_as_values);
-  const Qv_Value& second = bar.Get(VALUE_2, missing_as_values);
-  const Qv_Value& value = bar.Get(VALUE, missing_as_values);
-  if (Both_Ints(first, second)) {
-    return Qv_Value(static_cast<long>(Qv_Clamp_And_Scale(value, first, second, first, second)));
-  }
-  const float low = static_cast<float>(first), high = static_cast<float>(second);
-  return Qv_Value(Qv_Clamp_And_Scale_Float(static_cast<float>(value), low, high, low, high));
-}
 
 // Marks the chain, clamps VALUE, and animates VALUE toward the end by the
 // bar's increment; choose_end picks the end once the value is clamped.

@@ -77,14 +77,46 @@ TEST(Indicator_Drag, The_Indicator_Follows_The_Value_And_A_Press_On_It_Never_Pag
   const Qv_Object indicator = scene.bar.Get_Slot_Object(INTERNAL_SCROLL_INDICATOR);
   scene.Press_At(10, 83 + grab);
   scene.Run_For(700);
-  // Not paged (that gives 60, 70, 80): the press maps the indicator's own
-  // place 83 back onto the range, which truncates to 49.
-  EXPECT_EQ(static_cast<int>(scene.bar.Get(VALUE)), 49);
+  // Not paged (that gives 60, 70, 80), and the press without a move leaves
+  // the value the indicator's place shows.
+  EXPECT_EQ(static_cast<int>(scene.bar.Get(VALUE)), 50);
   scene.Move_To(10, 150 + grab);
   EXPECT_EQ(static_cast<int>(indicator.Get(TOP)), 150);
   scene.Release();
   EXPECT_FALSE(Qv_Has_Timer(Qv_Get_Slot_Animator(scene.bar, VALUE), ANIMATION_METHOD));
 }
+
+struct Still_Press_Row {
+  const char* name;
+  bool horizontal;
+  bool float_ends;
+};
+
+class Indicator_Press : public testing::TestWithParam<Still_Press_Row> {};
+
+// The indicator's place at VALUE 50 maps back onto 49 (49.6 with float
+// ends), truncated; a press and release that do not move the indicator keep
+// 50.
+TEST_P(Indicator_Press, Without_A_Move_Leaves_The_Value) {
+  const Still_Press_Row& row = GetParam();
+  Bar_Under_The_Mouse scene("still_press", row.horizontal ? Qv_Horizontal_Scroll_Bar : Qv_Vertical_Scroll_Bar);
+  if (row.float_ends) scene.bar.Set(VALUE_1, 0.0f).Set(VALUE_2, 100.0f).Set(VALUE, 50.0f);
+  widget_scene::Settle();
+  const int along = 83 + grab;
+  scene.Press_At(row.horizontal ? along : 10, row.horizontal ? 10 : along);
+  EXPECT_FLOAT_EQ(static_cast<float>(scene.bar.Get(VALUE)), 50.0f);
+  scene.Release();
+  EXPECT_FLOAT_EQ(static_cast<float>(scene.bar.Get(VALUE)), 50.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(scene.Command().Get(VALUE)), 50.0f);
+  EXPECT_EQ(scene.bar.Get(VALUE).Type(), row.float_ends ? Qv_FLOAT_ID : Qv_LONG_ID);
+}
+
+const Still_Press_Row still_press_rows[] = {
+    {"vertical", false, false},
+    {"horizontal", true, false},
+    {"vertical_float", false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Bars, Indicator_Press, testing::ValuesIn(still_press_rows), quarvel_tests::Row_Name{});
 
 TEST(Indicator_Drag, An_Abort_Restores_The_Value_From_Before_The_Press) {
   Bar_Under_The_Mouse scene("drag_abort", Qv_Vertical_Scroll_Bar);
