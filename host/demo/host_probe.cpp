@@ -4,9 +4,15 @@
 // host made of the user's input (pointer buttons, keys, characters, moves,
 // sizes, close), prints "timer" when a one-shot timer started at start-up
 // wakes the wait, and ends with exit code 0 once its window is destroyed.
+// With --popup a title-less window shows too; with --busy-until FILE a
+// second titled window, "Quarvel second", shows after the first and the
+// probe stays busy until FILE exists before it takes any message (see main).
 // Its presenter is the one the environment chooses, as for any program.
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "host/messages/messages.h"
 #include "host/painting/painting.h"
@@ -21,6 +27,7 @@ constexpr std::uint32_t timer_delay_ms = 300;
 
 Qv_Host_Window probe_window = 0;
 Qv_Host_Window child_window = 0;
+Qv_Host_Window second_window = 0;
 
 const char* button_name(Qv_Host_Button button) {
   switch (button) {
@@ -50,6 +57,7 @@ void paint(Qv_Host_Window window) {
 }
 
 void print_input(const Qv_Host_Message& message) {
+  const char* where = message.window == second_window ? " in the second window" : "";
   switch (message.kind) {
     case Qv_Host_Message_Kind::Button_Down:
     case Qv_Host_Message_Kind::Button_Up:
@@ -61,9 +69,11 @@ void print_input(const Qv_Host_Message& message) {
                   button_name(message.button), message.x, message.y, message.shift_held ? " shift" : "",
                   message.control_held ? " control" : "");
       return;
-    case Qv_Host_Message_Kind::Key_Down: std::printf("Key_Down %d%s\n", message.key, message.system ? " system" : ""); return;
+    case Qv_Host_Message_Kind::Key_Down:
+      std::printf("Key_Down %d%s%s\n", message.key, message.system ? " system" : "", where);
+      return;
     case Qv_Host_Message_Kind::Character:
-      std::printf("Character %d%s\n", message.character, message.system ? " system" : "");
+      std::printf("Character %d%s%s\n", message.character, message.system ? " system" : "", where);
       return;
     default: return;
   }
@@ -114,6 +124,20 @@ int main(int argc, char** argv) {
                                        {60, 40}, probe_window, nullptr);
   if (child_window == 0) return 1;
   Qv_Host_Show_Window(probe_window, Qv_Host_Show::Show);
+  // With --busy-until FILE, the second window shows at (450, 100), 300 by
+  // 200, and becomes the active one; both are put on screen, and then the
+  // probe handles no message or X event until FILE exists (60 s at most), as
+  // a program with a long start-up does.
+  if (argc > 2 && std::string(argv[1]) == "--busy-until") {
+    second_window = Qv_Host_Create_Window("probe", "Quarvel second", Qv_Host_Style_Overlapped_Window, 0, {450, 100},
+                                          {300, 200}, 0, nullptr);
+    if (second_window == 0) return 1;
+    Qv_Host_Show_Window(second_window, Qv_Host_Show::Show);
+    Qv_Host_Present(probe_window);
+    Qv_Host_Present(second_window);
+    for (int waited = 0; waited < 600 && !std::filesystem::exists(argv[2]); ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 
   std::uint64_t message_thread = Qv_Host_Message_Thread();
   const std::uint32_t started = Qv_Host_Clock();

@@ -102,4 +102,5 @@ class Qv_Host_X11_Presenter : public Qv_Host_Presenter {
   std::vector<Window> stacking_;            // mapped X windows in the order last asked for, front first
   Qv_Host_Window focus_top_ = 0;            // top-level window that held the host focus at the last sync
   Qv_Host_Window focus_pending_ = 0;        // top-level window to get the X focus once it is viewable
+  unsigned long focus_request_serial_ = 0;  // request number of our latest focus request
 };

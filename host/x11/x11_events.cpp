@@ -187,9 +187,13 @@ void Qv_Host_X11_Presenter::Handle_Button(Qv_Host_Window top, const XButtonEvent
 }
 
 // The window manager (or the pointer, without one) gave the keyboard to a
-// window or took it away.
+// window or took it away. A change the server made before it took our
+// latest focus request is already overtaken by that request, whose own
+// change follows: it is passed over, so that the host's focus does not
+// wander through the windows the program focused on the way.
 void Qv_Host_X11_Presenter::Handle_Focus(Qv_Host_Window top, const XFocusChangeEvent& event, bool in) {
   if (event.mode == NotifyGrab || event.mode == NotifyUngrab || event.detail == NotifyInferior) return;
+  if (event.serial < focus_request_serial_) return;
   const Qv_Host_Window focus = Qv_Host_Focus();
   Qv_Host_Window focus_top = focus;
   while (focus_top != 0 && Qv_Host_Parent(focus_top) != Qv_Host_Desktop()) focus_top = Qv_Host_Parent(focus_top);

@@ -261,18 +261,28 @@ void Qv_Host_X11_Presenter::Sync(Qv_Host_Window top) {
     if (focus_top != 0) focus_pending_ = focus_top;
   }
   Restack();
-  Focus_If_Wanted(top);
+  Focus_If_Wanted(focus_pending_);
 }
 
+// Without a window manager our own map request makes a window viewable at
+// once, so the focus request goes out right behind it: it then reaches the
+// server before anything the user sees of the window, and a focus change
+// the user makes once the window shows comes after it and stays. Waiting
+// for the map notification instead would send it late, taking the keyboard
+// from wherever the user had put it in the meantime. A window manager maps
+// the window itself, so there the request waits for the notification.
 void Qv_Host_X11_Presenter::Focus_If_Wanted(Qv_Host_Window top) {
-  if (focus_pending_ != top) return;
+  if (top == 0 || focus_pending_ != top) return;
   const auto found = shown_.find(top);
-  if (found == shown_.end() || !found->second.viewable) return;
-  if (found->second.unframed) {  // a pop-down leaves the keyboard where it is
+  if (found == shown_.end()) return;
+  const Shown& shown = found->second;
+  if (!(window_manager_running_ ? shown.viewable : shown.map_wanted)) return;
+  if (shown.unframed) {  // a pop-down leaves the keyboard where it is
     focus_pending_ = 0;
     return;
   }
-  XSetInputFocus(display_, found->second.x_window, RevertToParent, CurrentTime);
+  focus_request_serial_ = NextRequest(display_);
+  XSetInputFocus(display_, shown.x_window, RevertToParent, CurrentTime);
   focus_pending_ = 0;
 }
 

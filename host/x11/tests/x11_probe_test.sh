@@ -2,7 +2,9 @@
 # Drives quarvel_host_probe on a virtual X display: finds its window by its
 # title, clicks and types into it, moves and resizes it as a window manager
 # would, checks what the probe reports and the pixels of a screen dump, and
-# closes it with the window manager's delete-window protocol.
+# closes it with the window manager's delete-window protocol; then checks
+# where the keyboard goes when a window is focused while the probe is still
+# busy starting up.
 # Usage: x11_probe_test.sh PROBE X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -112,5 +114,30 @@ eval "$(xdotool getwindowgeometry --shell "$popup")"
 grep -q "Override Redirect State: no" <<<"$(xwininfo -id "$window")" || x11_fail "the titled window is unframed"
 x11_close_window "$window"
 x11_expect_line "Close"
+x11_expect_exit 0
+
+# A program busy at start-up: its second window, shown last, has the
+# keyboard as soon as it is on screen, before the program takes any event.
+# The user then gives the keyboard to the first window while the program is
+# still busy; once the program gets to its events, the keys keep going to
+# the first window.
+go=$3/busy/go
+rm -f "$go"
+x11_start "$3/busy" "$probe" --busy-until "$go"
+window=$(x11_find_window "Quarvel probe") || exit 1
+second=$(x11_find_window "Quarvel second") || exit 1
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$second" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$second" ] || x11_fail "the window shown last did not get the keyboard"
+x11_focus_window "$window"
+xdotool key a
+touch "$go"
+x11_expect_line "Key_Down 65"
+xdotool key b
+x11_expect_line "Key_Down 66"
+[ "$(xdotool getwindowfocus)" = "$window" ] || x11_fail "the program took the keyboard back to its second window"
+x11_close_window "$window"
 x11_expect_exit 0
 echo "passed"
