@@ -17,6 +17,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The red rectangle of the top row starts at (10, 20) of the client area.
 x11_expect_pixel $((X + 15)) $((Y + 25)) FF0000 "the top row at the left edge"
 xdotool mousemove --window "$window" 200 5
+x11_focus_window "$window"
 xdotool key s
 x11_expect_line "linear stopped at 370"
 x11_expect_line "delayed stopped at 370"

@@ -23,6 +23,7 @@ check_shown 40 40 FF0000 "the slider"
 check_shown 120 40 00FF00 "the fader"
 check_shown 190 30 0000FF "a square of the flyer"
 xdotool mousemove --window "$window" 300 5
+x11_focus_window "$window"
 
 xdotool key v
 x11_expect_line "slider hidden"

@@ -44,7 +44,9 @@ x11_expect_pixel $((X + 410)) $((Y + 160)) FF0000 "the square at the second clic
 xdotool mousemove --window "$window" 100 60 keydown shift click 1 keyup shift
 x11_expect_pixel $((X + 110)) $((Y + 70)) FF0000 "the square put down by the shift-click"
 
-xdotool mousemove --window "$window" 5 5 key f key m key c
+xdotool mousemove --window "$window" 5 5
+x11_focus_window "$window"
+xdotool key f key m key c
 x11_expect_line "fade stopped at red"
 x11_expect_line "morph stopped at 4 points"
 x11_expect_line "counter stopped at 9"

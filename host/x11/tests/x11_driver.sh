@@ -5,8 +5,13 @@
 #       otherwise runs the script again under xvfb-run, once
 #   x11_start WORK_DIRECTORY PROGRAM [ARGUMENTS...]
 #       starts the program with its output in WORK_DIRECTORY/program.out
-#   x11_find_window TITLE      prints the id of the program's window (call it
-#                              as window=$(x11_find_window T) || exit 1)
+#   x11_find_window TITLE      waits until a window titled so is on screen and
+#                              prints its id (call it as
+#                              window=$(x11_find_window T) || exit 1)
+#   x11_expect_no_window TITLE WHAT   waits until no window titled so is on
+#                              screen (the program has taken it away)
+#   x11_focus_window WINDOW    gives the window the keyboard and waits until
+#                              the display says it has it
 #   x11_expect_line LINE       waits until the program printed that line
 #   x11_expect_pixel X Y RRGGBB WHAT   waits until the screen shows it
 #   x11_close_window WINDOW    the window manager's delete-window protocol
@@ -41,11 +46,33 @@ x11_fail() {
   exit 1
 }
 
+# Titles are regular expressions. A failure is reported on the error
+# stream: the caller's command substitution takes the output.
 x11_find_window() {
   local window
-  window=$(timeout 30 xdotool search --sync --name "^$1\$" | head -n 1)
-  [ -n "$window" ] || x11_fail "no window titled '$1'"
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$window" ] || x11_fail "no window titled '$1' on screen" >&2
   echo "$window"
+}
+
+# Waits up to 10 s.
+x11_expect_no_window() {
+  for _ in $(seq 100); do
+    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  x11_fail "a window titled '$1' is still on screen ($2)"
+}
+
+# Without a window manager windowactivate fails and windowfocus sets the
+# focus directly. Waits up to 10 s.
+x11_focus_window() {
+  timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  x11_fail "window $1 did not get the keyboard"
 }
 
 # Waits up to 20 s (the machine may be busy running other tests).

@@ -44,7 +44,7 @@ click() {
 
 # Keys go to the editor's window, which takes the focus back from a dialog.
 editor_keys() {
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  x11_focus_window "$window"
   xdotool key --clearmodifiers "$@"
 }
 
@@ -65,7 +65,7 @@ click_expecting() {
 answer_dialog() {
   local dialog
   dialog=$(x11_find_window "Text Input Dialog") || exit 1
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+  x11_focus_window "$dialog"
   sleep 0.3
   [ -n "$1" ] && xdotool type --delay 20 "$1"
   xdotool key --clearmodifiers Return
@@ -142,7 +142,7 @@ x11_expect_pixel $((X + 305)) $((Y + 105)) FFFFFF "the first copy taken away by 
 click "$dialog" 145 61
 click "$dialog" 64 383
 sleep 0.5
-xdotool windowfocus --sync "$dialog" 2>/dev/null
+x11_focus_window "$dialog"
 xdotool key --clearmodifiers F5
 click "$dialog" 126 222
 click "$dialog" 156 257

@@ -35,7 +35,7 @@ done
 [ "$first_before" != 000000 ] || x11_fail "the first area is not drawn in the Windows look"
 third_before=$(x11_pixel_at $third_x $corner_y)
 
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+x11_focus_window "$window"
 xdotool key --clearmodifiers ctrl+shift+alt+l
 x11_expect_pixel $first_x $corner_y 000000 "the first area in the Macintosh look after the cycling key"
 third_after=$(x11_pixel_at $third_x $corner_y)
@@ -95,8 +95,10 @@ sleep 0.3
 xdotool mouseup 1
 x11_find_window "ACTIVE of <Radio_Button.*" >/dev/null || exit 1
 x11_close_window "$inspector_window"
+x11_expect_no_window "Inspecting <Radio_Button.*" "the close box did not close the inspector window"
+x11_expect_no_window "ACTIVE of <Radio_Button.*" "the inspector window's close left its second window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+x11_focus_window "$window"
 
 # A right press at client (60, 230) opens the pop-up menu with its corner
 # there: in the Macintosh look by now, a black outline and a white body. A
@@ -151,6 +153,7 @@ for _ in $(seq 200); do
 done
 [ "$(grep -cxF "chose Paste" "$x11_out")" -ge 2 ] || x11_fail "Control+V did not choose Paste"
 x11_close_window "$menu_window"
+x11_expect_no_window "Menu demo" "the close did not take the menu window away"
 
 # The scrolling window: holding the mouse on the vertical scroller's down
 # arrow (client 282, 204) for a second scrolls the grid by several steps,
@@ -187,6 +190,7 @@ sleep 0.2
 xdotool mouseup 1
 [ "$(row_other_than "$held")" != "$held" ] || x11_fail "dragging the indicator did not scroll the grid further"
 x11_close_window "$scroll_window"
+x11_expect_no_window "Scrolling demo" "the close did not take the scrolling window away"
 
 # The form window: a name, Tab, a password, Tab, and the age 500, which is
 # beyond its range of 1 to 130: leaving the field brings up an alert, a
@@ -195,7 +199,7 @@ x11_close_window "$scroll_window"
 form_window=$(x11_find_window "Form demo") || exit 1
 eval "$(xdotool getwindowgeometry --shell "$form_window")"
 form_x=$X form_y=$Y
-xdotool windowactivate --sync "$form_window" 2>/dev/null || xdotool windowfocus --sync "$form_window"
+x11_focus_window "$form_window"
 xdotool mousemove $((form_x + 170)) $((form_y + 18)) click 1
 sleep 0.3
 xdotool type --delay 50 "Ada"
@@ -216,15 +220,11 @@ for _ in $(seq 100); do
 done
 [ "${face:0:2}" = "${face:2:2}" ] && [ "$face" != FFFFFF ] && [ "$face" != 000000 ] ||
   x11_fail "the alert's face is $face, not gray"
-xdotool windowactivate --sync "$alert" 2>/dev/null || xdotool windowfocus --sync "$alert"
+x11_focus_window "$alert"
 xdotool key --clearmodifiers Return
-for _ in $(seq 100); do
-  [ -z "$(xdotool search --onlyvisible --name '^Alert$' 2>/dev/null)" ] && break
-  sleep 0.1
-done
-[ -z "$(xdotool search --onlyvisible --name '^Alert$' 2>/dev/null)" ] || x11_fail "RETURN did not dismiss the alert"
+x11_expect_no_window "Alert" "RETURN did not dismiss the alert"
 grep -q '^Age = ' "$x11_out" && x11_fail "the bad age was taken"
-xdotool windowactivate --sync "$form_window" 2>/dev/null || xdotool windowfocus --sync "$form_window"
+x11_focus_window "$form_window"
 xdotool mousemove $((form_x + 170)) $((form_y + 78)) click 1
 sleep 0.3
 xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
