@@ -20,7 +20,11 @@ namespace {
 Qv_Drawn_State* drawn_state_list = nullptr;
 
 void Read_Into(Qv_Drawn_State& state, const Qv_Object& object) {
-  state.owner = Qv_Quiet_Object(object, OWNER);
+  Qv_Object owner = Qv_Quiet_Object(object, OWNER);
+  if (owner != state.owner) {
+    state.owner_is_window = Qv_Is_Window(owner);
+    state.owner = std::move(owner);
+  }
   state.visible = Qv_Quiet_Bool(object, VISIBLE);
   state.left = Qv_Quiet_Int(object, LEFT);
   state.top = Qv_Quiet_Int(object, TOP);
@@ -111,7 +115,7 @@ void Qv_Drawn_State::Flush() {
   const bool was_shown = owner.Valid() && visible;
   const Drawn_Extent old_extent{left, top, width, height};
   Read_Into(*this, object);
-  if (Qv_Window_Update_Record* record = Qv_Is_Window(owner) ? Qv_Update_Record_Of(owner) : nullptr) {
+  if (Qv_Window_Update_Record* record = owner_is_window ? Qv_Update_Record_Of(owner) : nullptr) {
     record->part_states.Extent_Read(this);
   } else if (Qv_Part_States* states = Qv_Find_Group_Part_States(owner)) {
     states->Extent_Read(this);

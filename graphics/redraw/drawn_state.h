@@ -17,6 +17,7 @@ class Qv_Drawonable;
 // One per graphical object, held as a pointer in its ~PREV_STATE~.
 struct Qv_Drawn_State {
   Qv_Object owner;                   // the owner the object was last drawn in
+  bool owner_is_window = false;      // whether that owner is a window, worked out when it changes
   bool visible = false;              // VISIBLE as last drawn
   int left = 0, top = 0;             // the extent as last drawn, in the owner's coordinates
   int width = 0, height = 0;

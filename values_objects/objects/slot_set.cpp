@@ -46,7 +46,7 @@ bool Is_Plain(const Qv_Slot_Record* record) {
 
 void Plain_Set(Qv_Slot_Record* record, const Qv_Value& value) {
   if (value != record->value) {
-    Type_Check(record, value);
+    if (record->type_check != 0) Type_Check(record, value);
     Queue_Change_Demons(record);
     record->value = value;
   }
