@@ -34,6 +34,7 @@ void Qv_Host_Context::Rectangles(const Qv_Host_Rect* boxes, std::size_t count) {
   std::optional<Qv_Host_Span_Painter> brush;
   if (!brush_.Is_None()) brush = Qv_Host_Span_Painter::For_Brush(*this);
   const int band = std::max(1, pen_.Width());
+  const bool framed = band == 1 && brush && pen.Can_Frame(*brush);
   for (std::size_t i = 0; i < count; ++i) {
     const Qv_Host_Rect box =
         Qv_Host_Device_Box(boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom, origin_);
@@ -41,7 +42,7 @@ void Qv_Host_Context::Rectangles(const Qv_Host_Rect* boxes, std::size_t count) {
       Fill_Device_Rect(pen, box);
       continue;
     }
-    if (band == 1 && brush && pen.Frame_Box(box, *brush)) continue;
+    if (framed && pen.Frame_Box(box, *brush)) continue;
     Fill_Device_Rect(pen, {box.left, box.top, box.right, box.top + band});
     Fill_Device_Rect(pen, {box.left, box.bottom - band, box.right, box.bottom});
     Fill_Device_Rect(pen, {box.left, box.top + band, box.left + band, box.bottom - band});

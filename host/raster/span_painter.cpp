@@ -114,13 +114,16 @@ void Qv_Host_Span_Painter::Fill_Rect(const Qv_Host_Rect& rect) {
 }
 
 bool Qv_Host_Span_Painter::Frame_Box(const Qv_Host_Rect& box, const Qv_Host_Span_Painter& inside) {
-  if (!active_ || !plain_copy_ || !inside.active_ || !inside.plain_copy_) return false;
   const auto holds_box = [&](const Qv_Host_Rect& clip) {
     return clip.left <= box.left && box.right <= clip.right && clip.top <= box.top && box.bottom <= clip.bottom;
   };
-  bool held = false;
-  for (const Qv_Host_Rect& clip : *clip_) held = held || holds_box(clip);
-  if (!held) return false;
+  // The bounds are the clip itself when it is one rectangle.
+  if (!holds_box(bounds_)) return false;
+  if (clip_->size() > 1) {
+    bool held = false;
+    for (const Qv_Host_Rect& clip : *clip_) held = held || holds_box(clip);
+    if (!held) return false;
+  }
   const int width = box.Width();
   std::uint32_t* pixels = target_->Row(box.top) + box.left;
   const std::ptrdiff_t stride = target_->Width();

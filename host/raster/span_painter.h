@@ -63,10 +63,15 @@ class Qv_Host_Span_Painter {
   // Paints a device rectangle, cut to the clip: the whole-row loop of
   // rectangle fills, with the mix chosen once per clip rectangle.
   void Fill_Rect(const Qv_Host_Rect& rect);
+  // Whether Frame_Box can paint a frame with this painter around `inside`:
+  // both copy a solid colour.
+  bool Can_Frame(const Qv_Host_Span_Painter& inside) const {
+    return active_ && plain_copy_ && inside.active_ && inside.plain_copy_;
+  }
   // Paints the one-pixel frame of a device box (at least 3 by 3) with this
-  // painter and its inside with `inside`, a row at a time, when both copy
-  // a solid colour and the box lies wholly in one clip rectangle; answers
-  // false, having painted nothing, otherwise.
+  // painter and its inside with `inside` (Can_Frame must hold), a row at a
+  // time, when the box lies wholly in one clip rectangle; answers false,
+  // having painted nothing, otherwise.
   bool Frame_Box(const Qv_Host_Rect& box, const Qv_Host_Span_Painter& inside);
   // Paints a run already known to lie inside one clip rectangle.
   void Run(int y, int x0, int x1) {
