@@ -71,7 +71,8 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     }
     return Record_New_Read(object, key);
   }
-  Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
+  // Out of line, so that a read the last run made too keeps a small frame.
+  [[gnu::noinline]] Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
 
   Formula_Constraint* formula_;
   Qv_Slot_Record* own_slot_;

@@ -68,10 +68,6 @@ Qv_Value::Qv_Value(void* pointer) : type_(Qv_VOID_POINTER_ID), payload_(Pointer_
 Qv_Value::Qv_Value(Qv_Generic_Procedure* procedure)
     : type_(Qv_PROCEDURE_ID), payload_(reinterpret_cast<uintptr_t>(procedure)) {}
 
-Qv_Value::Qv_Value(Qv_Wrapper* wrapper)
-    : type_(wrapper != nullptr ? wrapper->Type_ID() : Qv_COUNTED_WRAPPER),
-      payload_(Pointer_Payload(wrapper)) {}
-
 Qv_Value::Qv_Value(double number) : Qv_Value(static_cast<Qv_Wrapper*>(new Qv_Double(number))) {}
 
 Qv_Value::Qv_Value(const char* text) : type_(Qv_STRING_ID) {

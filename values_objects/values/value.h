@@ -33,7 +33,9 @@ class Qv_Value {
   Qv_Value(Qv_Generic_Procedure* procedure);
 
   // Takes over the caller's reference; id from the wrapper, 0xA000 for null.
-  Qv_Value(Qv_Wrapper* wrapper);
+  // Defined inline in wrapper.h: formulas make values of their attached
+  // data on every run.
+  inline Qv_Value(Qv_Wrapper* wrapper);
   // New double data (id 0x8006, count 1).
   Qv_Value(double number);
   // New string data copying the text (id 0x8008); a null text gives a null

@@ -70,3 +70,7 @@ class Qv_Wrapper : public Qv_Tagged_Item {
  private:
   int32_t reference_count_ = 1;  // holders of the data; a new wrapper starts at 1
 };
+
+Qv_Value::Qv_Value(Qv_Wrapper* wrapper)
+    : type_(wrapper != nullptr ? wrapper->Type_ID() : Qv_COUNTED_WRAPPER),
+      payload_(reinterpret_cast<uintptr_t>(wrapper)) {}
