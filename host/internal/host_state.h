@@ -65,6 +65,13 @@ struct Qv_Host_Scripted_Action {
   std::function<void()> action;
 };
 
+// A top-level window that had the keyboard, and the window inside it that
+// had it last.
+struct Qv_Host_Focus_Memory {
+  Qv_Host_Window top = 0;
+  Qv_Host_Window focus = 0;
+};
+
 // The last press of a button that could start a double click.
 struct Qv_Host_Last_Press {
   Qv_Host_Window window = 0;  // 0: none
@@ -83,6 +90,7 @@ struct Qv_Host_State {
   Qv_Host_Window next_window = 1;
   Qv_Host_Window desktop = 0;
   Qv_Host_Window focus = 0;
+  std::vector<Qv_Host_Focus_Memory> focus_history;  // latest first, one per top-level window
   Qv_Host_Window capture = 0;
 
   // pointer and keys

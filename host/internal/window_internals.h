@@ -41,3 +41,12 @@ Qv_Host_Window Qv_Host_Paint_Candidate(Qv_Host_Window filter);
 
 // Tells the presenter a window changed.
 void Qv_Host_Window_Changed(Qv_Host_Window window);
+
+// Gives the keyboard to the window (0 or a dead window: to none) and
+// remembers it as the window its top-level window had the keyboard in last.
+void Qv_Host_Give_Focus(Qv_Host_Window window);
+// The keyboard left with a window that went off screen: it goes back to the
+// top-level window on screen that had it most recently, into the window
+// there that had it last (the top-level window itself when that one is
+// gone or off screen); to none when there is no such window.
+void Qv_Host_Focus_Back();

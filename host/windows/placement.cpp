@@ -21,10 +21,11 @@ Qv_Host_Window top_level_of(Qv_Host_Window window) {
   return at == nullptr ? 0 : at->id;
 }
 
-// Focus and capture leave a window that stops being on screen.
+// Focus and capture leave a window that stops being on screen; the focus
+// goes back to the window that had it before.
 void leave_window(Qv_Host_Window window) {
   Qv_Host_State& host = Qv_Host();
-  if (host.focus != 0 && is_inside(host.focus, window)) host.focus = 0;
+  if (host.focus != 0 && is_inside(host.focus, window)) Qv_Host_Focus_Back();
   if (host.capture != 0 && is_inside(host.capture, window)) host.capture = 0;
 }
 
@@ -52,7 +53,7 @@ void activate(Qv_Host_Window window) {
   Qv_Host_Window_Record* record = Qv_Host_Record(window);
   if (record == nullptr || record->parent != host.desktop) return;
   move_in_siblings(*record, Qv_Host_Stacking::Top, 0);
-  host.focus = window;
+  Qv_Host_Give_Focus(window);
   Qv_Host_Window_Changed(window);
 }
 
@@ -201,6 +202,6 @@ void Qv_Host_Bring_To_Top(Qv_Host_Window window) {
   move_in_siblings(*record, Qv_Host_Stacking::Top, 0);
   const Qv_Host_Window top = top_level_of(window);
   if (top != window) move_in_siblings(*Qv_Host_Record(top), Qv_Host_Stacking::Top, 0);
-  if (host.focus == 0 || !is_inside(host.focus, top)) host.focus = top;
+  if (host.focus == 0 || !is_inside(host.focus, top)) Qv_Host_Give_Focus(top);
   Qv_Host_Window_Changed(window);
 }

@@ -147,6 +147,7 @@ namespace {
 
 void drop_references(Qv_Host_State& host, Qv_Host_Window id) {
   if (host.focus == id) host.focus = 0;
+  std::erase_if(host.focus_history, [id](const Qv_Host_Focus_Memory& memory) { return memory.top == id; });
   if (host.capture == id) host.capture = 0;
   if (host.last_press.window == id) host.last_press.window = 0;
   if (host.clipboard_owner == id) host.clipboard_owner = 0;
@@ -178,8 +179,12 @@ void destroy_tree(Qv_Host_Window id) {
 }  // namespace
 
 void Qv_Host_Destroy_Window(Qv_Host_Window window) {
-  if (window == Qv_Host().desktop) return;
+  Qv_Host_State& host = Qv_Host();
+  if (window == host.desktop) return;
+  bool had_focus = false;
+  for (Qv_Host_Window at = host.focus; at != 0 && !had_focus; at = Qv_Host_Parent(at)) had_focus = at == window;
   destroy_tree(window);
+  if (had_focus && host.focus == 0) Qv_Host_Focus_Back();
 }
 
 bool Qv_Host_Is_Window(Qv_Host_Window window) { return window != 0 && Qv_Host_Record(window) != nullptr; }

@@ -108,8 +108,8 @@ Qv_Host_Window Qv_Host_Create_Window(const std::string& class_name, const std::s
 
 // Destroys a window and all its descendants: each child (deepest first) and
 // then the window gets a Destroyed message; their queued messages are
-// dropped; focus and capture inside them are cleared. The desktop is never
-// destroyed.
+// dropped; capture inside them is cleared and focus inside them goes back
+// to the window that had it before. The desktop is never destroyed.
 void Qv_Host_Destroy_Window(Qv_Host_Window window);
 bool Qv_Host_Is_Window(Qv_Host_Window window);
 // The desktop: a visible window without borders or procedure covering the
@@ -128,7 +128,9 @@ enum class Qv_Host_Show {
   Show_Normal,       // shows, restores a minimised window (Sized type 0), activates
 };
 // Showing a hidden window invalidates its whole client area with erasing;
-// hiding moves the focus away from the window and its descendants.
+// hiding moves the focus away from the window and its descendants, back to
+// the top-level window on screen that had it before (as minimising and
+// destroying do).
 // Activating a top-level window brings it to the top and gives it the focus.
 void Qv_Host_Show_Window(Qv_Host_Window window, Qv_Host_Show how);
 

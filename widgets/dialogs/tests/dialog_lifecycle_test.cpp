@@ -1,8 +1,8 @@
 // Where dialogs come from and where they go: the free lists (two alerts in a
 // row share one dialog, a nested one gets a second), placement with the
 // centring value on either axis, the least size, a modal dialog keeping
-// input from the other windows, a rejected number shown in an alert, and
-// the about box built on first use.
+// input from the other windows and giving the keys back once closed, a
+// rejected number shown in an alert, and the about box built on first use.
 #include <cstdlib>
 #include <string>
 
@@ -138,6 +138,24 @@ TEST(Modal_Dialog, Keeps_Presses_From_Other_Windows_And_Beeps) {
   Qv_Display_Alert_Text(Qv_String("Wait."), 300, 300, true);
   EXPECT_EQ(beeps_after, beeps_before + 1);  // the press; the release is kept back silently
   EXPECT_EQ(Qv_Value_List(scene.handler.Get(COMMAND)).Length(), 0);  // the button did nothing
+}
+
+// Closing a dialog gives the keyboard back to the window that had it, so
+// that typing goes on in the field being edited there.
+TEST(Modal_Dialog, Gives_The_Keys_Back_To_The_Window_Typed_In_Once_Dismissed_By_Return) {
+  text_input_scene::Window_Of_Text_Widgets scene("typing_behind_the_alert");
+  const Qv_Object field = scene.Add(Qv_Text_Input_Widget, "Name", 10, 10);
+  scene.Click_In_Box(field);
+  scene.Type("Ad");
+  // The second time the alert, hidden since, is shown again and takes the
+  // keys from the window.
+  for (const char* typed : {"a", "m"}) {
+    User().Then([] { dialog_scene::Type_In_Dialog("\n"); });
+    Qv_Display_Alert_Text(Qv_String("Saved."), 300, 300, true);
+    EXPECT_EQ(Qv_Modal_Window_List.Length(), 0);
+    scene.Type(typed);
+  }
+  EXPECT_EQ(text_input_scene::Text(field.Get_Slot_Object(INTERNAL_TEXT_WIDGET_TEXT_OBJ).Get(TEXT)), "Adam");
 }
 
 struct Number_Alert_Row {
