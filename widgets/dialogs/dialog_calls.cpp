@@ -2,6 +2,7 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "interactors/core/inter_state.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/dispatch/modal_wait.h"
 #include "widgets/dialogs/dialog_methods.h"
@@ -45,6 +46,26 @@ void Show_On_Screen(const Qv_Object& dialog, int x, int y) {
 
 Qv_Object Text_Field_Of(const Qv_Object& dialog) {
   return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP).Get_Slot_Object(INTERNAL_TEXT_WIDGET);
+}
+
+Qv_Object Object_In(const Qv_Value& value) {
+  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+}
+
+// Waits for the dialog and answers its result. However the dialog ended (a
+// close box or program code ends it without OK or Cancel), a field of it
+// still being edited is aborted, so that its interactor does not wait on in
+// the hidden dialog.
+Qv_Value Wait_For(const Qv_Object& dialog, bool modal) {
+  Qv_Value result;
+  Qv_Pop_Up_Window_And_Wait(dialog, result, modal);
+  if (!dialog.Valid()) return result;
+  const Qv_Object group = Object_In(dialog.Get(INTERNAL_DIALOG_GROUP, missing_as_zero));
+  const Qv_Object field = group.Valid() ? Object_In(group.Get(INTERNAL_TEXT_WIDGET, missing_as_zero)) : Qv_Object();
+  if (!field.Valid()) return result;
+  const Qv_Object interactor = Object_In(field.Get(INTERNAL_INTERACTOR, missing_as_zero));
+  if (interactor.Valid() && Qv_Get_Inter_State(interactor) != Qv_INTER_WAITING) Qv_Explicit_Widget_Abort(field);
+  return result;
 }
 
 Qv_String Ask_File_Name(const char* prompt, const Qv_String& default_name) {
@@ -105,8 +126,7 @@ Qv_Value Qv_Ask_Text_In_Dialog(const Qv_Value_List& prompt_lines, const Qv_Strin
   dialog.Set(VALUE, initial, create_or_set);
   Show_On_Screen(dialog, x, y);
   Qv_Explicit_Widget_Start(Text_Field_Of(dialog), Qv_Value(initial.Text()));
-  Qv_Value result;
-  Qv_Pop_Up_Window_And_Wait(dialog, result, modal);
+  const Qv_Value result = Wait_For(dialog, modal);
   Give_Back_Dialog(text_input_free_list, dialog);
   return result;
 }
@@ -116,9 +136,7 @@ Qv_Value Qv_Pop_Up_Dialog_And_Wait(const Qv_Object& dialog, bool modal) {
                                 ? dialog.Get_Slot_Object(COMMAND)
                                 : Qv_Object();
   if (command.Valid()) Set_Waiting_Methods(command);
-  Qv_Value result;
-  Qv_Pop_Up_Window_And_Wait(dialog, result, modal);
-  return result;
+  return Wait_For(dialog, modal);
 }
 
 Qv_String Qv_Ask_File_Name_For_Read(const Qv_String& default_name) {

@@ -155,29 +155,40 @@ TEST(Text_Dialog, A_Reused_Dialog_Answers_The_Text_Typed_Again) {
   EXPECT_EQ(answers, (std::vector<std::string>{"\"Grace\"", "\"Grace\"", "\"Grace\""}));
 }
 
-// RETURN and OK end the field's editing with the dialog, as Cancel does, so
+// Every way of ending a text dialog ends the field's editing with it, so
 // that no interactor of a hidden dialog waits between uses.
-TEST(Text_Dialog, Return_And_Ok_Leave_The_Field_Not_Running) {
-  for (const bool by_return : {true, false}) {
-    SCOPED_TRACE(by_return ? "RETURN" : "OK");
-    Qv_Object shown;
-    User()
-        .Then([&] {
-          shown = Front_Modal_Window();
-          dialog_scene::Type_In_Dialog("Grace");
-        })
-        .Then([&] {
-          if (by_return) {
-            dialog_scene::Type_In_Dialog("\n");
-          } else {
-            Click_Button("OK");
-          }
-        });
-    EXPECT_EQ(Describe(Ask_Text()), "\"Grace\"");
-    ASSERT_TRUE(shown.Valid());
-    EXPECT_EQ(Qv_Get_Inter_State(Text_Field_Of(shown).Get_Slot_Object(INTERNAL_INTERACTOR)), Qv_INTER_WAITING);
-  }
+struct Ending_Row {
+  const char* name;
+  std::function<void()> end;
+};
+
+class Text_Dialog_Ending : public ::testing::TestWithParam<Ending_Row> {};
+
+TEST_P(Text_Dialog_Ending, Leaves_The_Field_Not_Running) {
+  Qv_Object shown;
+  User()
+      .Then([&] {
+        shown = Front_Modal_Window();
+        dialog_scene::Type_In_Dialog("Grace");
+      })
+      .Then([&] { GetParam().end(); });
+  Ask_Text();
+  ASSERT_TRUE(shown.Valid());
+  EXPECT_FALSE(static_cast<bool>(shown.Get(VISIBLE)));
+  EXPECT_EQ(Qv_Get_Inter_State(Text_Field_Of(shown).Get_Slot_Object(INTERNAL_INTERACTOR)), Qv_INTER_WAITING);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Text_Dialog_Ending,
+    ::testing::Values(
+        Ending_Row{"return", [] { dialog_scene::Type_In_Dialog("\n"); }},
+        Ending_Row{"ok", [] { Click_Button("OK"); }},
+        Ending_Row{"cancel", [] { Click_Button("Cancel"); }},
+        Ending_Row{"close_box", [] { dialog_scene::Close(Front_Modal_Window()); }},
+        Ending_Row{"finished_from_program_code",
+                   [] { Qv_Explicit_Widget_Stop(Front_Modal_Window(), Qv_Value("given")); }},
+        Ending_Row{"aborted_from_program_code", [] { Qv_Explicit_Widget_Abort(Front_Modal_Window()); }}),
+    [](const ::testing::TestParamInfo<Ending_Row>& info) { return std::string(info.param.name); });
 
 // On every use, not only until the first answer, the field shows the
 // initial text given and the dialog's VALUE follows the text being typed.
