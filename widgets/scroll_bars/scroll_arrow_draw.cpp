@@ -200,6 +200,14 @@ void qv_draw_windows_arrow(const Qv_Widget_Rect& rect, Qv_Scroll_Arrow_Direction
   for (int i = 0; i < 4; ++i) {
     Point from{}, to{};
     Windows_Triangle_Segment(arrow, i, from, to);
+    // A segment leaves out its end point, and each row or column of the
+    // triangle ends on one (the tip is a row of one pixel): the segment is
+    // drawn one pixel on.
+    if (from.y == to.y) {
+      ++to.x;
+    } else {
+      ++to.y;
+    }
     Draw_Segment(drawonable, Qv_Black, from, to);
   }
 }

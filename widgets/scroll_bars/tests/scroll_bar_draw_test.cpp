@@ -1,6 +1,7 @@
 // Scroll bars drawn on a headless window, probed pixel by pixel: the
 // trough, the arrows pressed and not, and the indicator in each look and
-// orientation, active or not; the Windows down arrow on a taller box; and
+// orientation, active or not; the Windows triangles whole to their tips and
+// the Windows down arrow on a taller box; and
 // the messages of a look or a direction the painters do not know.
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "graphics/core/method_types.h"
 #include "graphics/core/standard_styles.h"
 #include "tests/support/row_names.h"
+#include "widgets/scroll_bars/scroll_arrow_draw.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "widgets/scroll_bars/tests/scroll_bar_test_scene.h"
 
@@ -187,6 +189,45 @@ TEST(Windows_Scroll_Arrow, Moves_Only_The_Down_Triangle_On_A_Taller_Box) {
   EXPECT_EQ(pixel(70 + 7, 10 + 9), Colour(black));
   EXPECT_EQ(pixel(70 + 7, 10 + 10), Colour(fore));
 }
+
+// The small Windows triangle has rows (or columns) of 1, 3, 5 and 7 pixels,
+// its tip included, pressed or not.
+struct Triangle_Row {
+  const char* name;
+  int direction;
+  bool pressed;
+  int tip_x, tip_y;  // from the arrow's top-left corner
+};
+
+class Windows_Scroll_Triangle : public ::testing::TestWithParam<Triangle_Row> {};
+
+TEST_P(Windows_Scroll_Triangle, Has_Sixteen_Pixels_With_Its_Tip) {
+  const Triangle_Row& row = GetParam();
+  scroll_bar_scene::Window_Of_Bars scene("windows_triangle_window");
+  Qv_Object arrow = Qv_Scroll_Arrow.Create();
+  arrow.Set(LEFT, 10).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, 16).Set(ARROW_DIRECTION, row.direction);
+  arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_WINDOWS_LOOK)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
+  arrow.Set(INTERIM_SELECTED, row.pressed);
+  scene.window.Add_Part(arrow);
+  widget_scene::Settle();
+  int black_inside = 0;  // inside the box's two-pixel frame
+  for (int y = 2; y < 14; ++y)
+    for (int x = 2; x < 14; ++x) black_inside += widget_scene::Pixel(scene.window, 10 + x, 10 + y) == Colour(black);
+  EXPECT_EQ(black_inside, 1 + 3 + 5 + 7);
+  EXPECT_EQ(widget_scene::Pixel(scene.window, 10 + row.tip_x, 10 + row.tip_y), Colour(black));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, Windows_Scroll_Triangle,
+    ::testing::Values(Triangle_Row{"up", Qv_SCROLL_ARROW_UP, false, 7, 6},
+                      Triangle_Row{"up_pressed", Qv_SCROLL_ARROW_UP, true, 8, 7},
+                      Triangle_Row{"down", Qv_SCROLL_ARROW_DOWN, false, 7, 9},
+                      Triangle_Row{"down_pressed", Qv_SCROLL_ARROW_DOWN, true, 8, 10},
+                      Triangle_Row{"left", Qv_SCROLL_ARROW_LEFT, false, 5, 7},
+                      Triangle_Row{"left_pressed", Qv_SCROLL_ARROW_LEFT, true, 6, 8},
+                      Triangle_Row{"right", Qv_SCROLL_ARROW_RIGHT, false, 9, 7},
+                      Triangle_Row{"right_pressed", Qv_SCROLL_ARROW_RIGHT, true, 10, 8}),
+    quarvel_tests::Row_Name());
 
 // Each painter called straight on a bar or a part whose slots it refuses.
 // The objects are made inside the dying process; the bar's own formulas
