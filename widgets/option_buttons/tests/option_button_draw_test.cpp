@@ -57,9 +57,10 @@ TEST(Option_Button_Draw, Windows_Shows_The_Down_Arrow_Box_Over_The_Right_Edge) {
   EXPECT_EQ(drawn.At(left + 8, drawn.h - 1), Colour_Of(Qv_Black));
   EXPECT_EQ(drawn.At(left + 15, drawn.h / 2), Colour_Of(Qv_Black));
   EXPECT_EQ(drawn.At(left + 1, drawn.h / 2), Colour_Of(drawn.colours->high));
-  // The arrow's widest row, moved down by half of what the box is taller than 16.
+  // The arrow's widest row, all 7 pixels, moved down by half of what the box
+  // is taller than 16.
   const int lower = drawn.h > 16 ? (drawn.h - 16) / 2 : 0;
-  EXPECT_EQ(drawn.Count(Colour_Of(Qv_Black), left + 4, 6 + lower, 7, 1), 6);
+  EXPECT_EQ(drawn.Count(Colour_Of(Qv_Black), left + 4, 6 + lower, 7, 1), 7);
   EXPECT_EQ(drawn.At(left + 6, 8 + lower), Colour_Of(Qv_Black));
   EXPECT_EQ(drawn.At(left + 7, 5 + lower), Colour_Of(drawn.colours->fore));
 }
