@@ -198,6 +198,4 @@ BENCHMARK(BM_Fan_Out)->Apply(Sizes);
 BENCHMARK(BM_Lazy_Chain_Read)->Apply(Sizes);
 BENCHMARK(BM_Instance_Formulas)->Apply(Sizes);
 BENCHMARK(BM_Destroy_With_Waiting_Demons)->Apply(Sizes);
-// Last: after its window of 1,000,000 dots has gone, the rows of the object
-// system at 100,000 and more take two to three times as long.
 BENCHMARK(BM_Update_After_One_Change)->Apply(Sizes)->Unit(benchmark::kMicrosecond);

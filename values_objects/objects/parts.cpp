@@ -1,11 +1,13 @@
 // Parts and owners: adding, replacing and removing parts, with their
 // notices and part demons, and the destruction of objects.
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/support/fatal_error.h"
+#include "values_objects/support/pool.h"
 
 using namespace qv_objects;
 
@@ -226,6 +228,9 @@ void Destroy_Instances(Qv_Object_Data* object) {
   for (Qv_Object& instance : instances) instance.Destroy();
 }
 
+// From this many parts an object's destruction orders the frees of its parts.
+constexpr std::size_t Ordered_Frees_Parts = 1024;
+
 void Unlink_From_Prototype(Qv_Object_Data* object) {
   Qv_Object_Data* prototype = object->prototype;
   if (prototype == nullptr) return;
@@ -249,7 +254,13 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
   Deactivate_Parts(object);
   std::vector<Qv_Object> parts;
   for (Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) parts.emplace_back(part);
-  for (Qv_Object& part : parts) part.Destroy();
+  {
+    // Many parts free their records in address order at the end, so that
+    // objects made afterwards take them side by side.
+    std::optional<Qv_Pool::Ordered_Frees> ordered;
+    if (parts.size() >= Ordered_Frees_Parts) ordered.emplace();
+    for (Qv_Object& part : parts) part.Destroy();
+  }
   Unlink_From_Prototype(object);
   for (std::size_t i = 0; i < object->slots.Count(); ++i) {
     Qv_Slot_Record* record = object->slots[i];

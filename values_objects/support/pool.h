@@ -6,9 +6,18 @@
 // blocks whose sizes double, and keeps returned elements on a free list that
 // is reused last-returned-first. Elements go back to the general allocator
 // only when the whole pool is released.
+//
+// While a Qv_Pool::Ordered_Frees scope is open (the destruction of an object
+// with many parts), freed elements of every pool wait; when the outermost
+// scope closes they go on their free lists grouped by the 2 MB region they
+// lie in, the lowest region on top. A big tree freed part by part would
+// otherwise leave each free list interleaving the places of every stage in
+// which its parts took elements, so that later records, made one after
+// another, would lie in several far runs each instead of side by side.
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 class Qv_Pool {
  public:
@@ -30,7 +39,12 @@ class Qv_Pool {
     return element;
   }
   // Pushes the element on the free list; it is the next one Allocate returns.
+  // Inside an Ordered_Frees scope it waits for the end of the outermost one.
   void Free(void* element) {
+    if (ordered_frees_depth_ != 0) [[unlikely]] {
+      Keep_Waiting(element);
+      return;
+    }
     auto* returned = static_cast<Free_Element*>(element);
     returned->next = free_list_;
     free_list_ = returned;
@@ -45,6 +59,15 @@ class Qv_Pool {
   std::size_t Used_In_Newest_Block() const { return block_used_; }
   bool Is_Released() const { return released_; }
 
+  // Holds back the frees of every pool while it lives (scopes nest).
+  class Ordered_Frees {
+   public:
+    Ordered_Frees() { ++ordered_frees_depth_; }
+    ~Ordered_Frees();
+    Ordered_Frees(const Ordered_Frees&) = delete;
+    Ordered_Frees& operator=(const Ordered_Frees&) = delete;
+  };
+
  private:
   // A block starts with the link to the previous block; elements follow.
   struct Block {
@@ -58,6 +81,9 @@ class Qv_Pool {
   // The next unused element of the newest block, chaining a new block when
   // it is full.
   void* Allocate_From_Block();
+  void Keep_Waiting(void* element);
+  // Frees the waiting elements, those of the highest region first.
+  void Free_Waiting();
   void Add_Block(std::size_t size);
   std::byte* Element_In_Newest_Block(std::size_t index) const;
 
@@ -68,4 +94,7 @@ class Qv_Pool {
   Block* newest_block_ = nullptr;   // head of the block chain (newest first)
   Free_Element* free_list_ = nullptr;  // last returned element first
   bool released_ = false;              // set once Release has freed the blocks
+  std::vector<void*> waiting_;         // freed inside an Ordered_Frees scope
+
+  static inline int ordered_frees_depth_ = 0;  // open Ordered_Frees scopes
 };

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {
 namespace {
+
+using quarvel_tests::PrintTo;
 
 std::vector<std::string> events;
 
@@ -112,6 +115,58 @@ TEST_F(Parts, DestroyingAPrototypeDestroysInstancesNewestFirstThenItsParts) {
   EXPECT_EQ(events, (std::vector<std::string>{"destroy Newer", "destroy Older", "destroy O", "destroy Part"}));
   EXPECT_EQ(owner, Qv_Object());
 }
+
+// An owner of few parts and one of many (whose destruction holds the freed
+// records back and returns them in order at its end): the same destroy
+// demons in the same order, no waiting demon of a destroyed part runs, and
+// the objects made afterwards keep their values and run their demons.
+struct Parts_Count {
+  const char* name;
+  int count;
+};
+
+class Parts_Of_Owner : public Parts, public testing::WithParamInterface<Parts_Count> {};
+
+void Change_Noted(Qv_Slot slot) { events.push_back("change " + Name_Of(slot.Owning_Object())); }
+
+TEST_P(Parts_Of_Owner, DestructionRunsTheDemonsOfEveryPartOnceAndFreesThemForNewObjects) {
+  const int count = GetParam().count;
+  Qv_Demon_Set demons = prototype.Get_Demons();
+  demons.Install_Slot_Demon(2, Change_Noted, Qv_Demon_On_Change);
+  Qv_Demon_Queue queue = prototype.Get_Queue();
+  std::vector<std::string> expected{"destroy O"};
+  std::vector<Qv_Object> parts;
+  for (int i = 0; i < count; ++i) {
+    Qv_Object& part = parts.emplace_back(prototype.Create(("P" + std::to_string(i)).c_str()));
+    part.Add(A, i);
+    part.Get_Slot(A).Set_Demon_Bits(2);
+    owner.Add_Part(part);
+    expected.insert(expected.begin() + 1, "destroy P" + std::to_string(i));  // newest part first
+  }
+  queue.Invoke();
+  queue.Block_Invoke();
+  for (const Qv_Object& part : parts) part.Set(A, -1);
+  events.clear();
+  owner.Destroy();
+  EXPECT_EQ(events, expected);
+  parts.clear();
+  std::vector<Qv_Object> made;
+  for (int i = 0; i < count; ++i) {
+    made.push_back(prototype.Create());
+    made.back().Add(A, i).Add(B, -i);
+    made.back().Get_Slot(B).Set_Demon_Bits(2);
+  }
+  made.front().Set(B, 7);
+  events.clear();
+  queue.Unblock_Invoke();
+  queue.Invoke();
+  EXPECT_EQ(events, (std::vector<std::string>{"change " + Name_Of(made.front())}));
+  for (int i = 0; i < count; ++i) EXPECT_EQ(int(made[i].Get(A)), i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Parts_Of_Owner,
+                         testing::Values(Parts_Count{"Few", 3}, Parts_Count{"ManyFreedInOrder", 1500}),
+                         quarvel_tests::Row_Name());
 
 TEST_F(Parts, SecondDestroyThroughAnotherHandleOnlyReleases) {
   Qv_Object part = prototype.Create("P");

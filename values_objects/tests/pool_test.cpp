@@ -1,6 +1,8 @@
 #include "values_objects/support/pool.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -49,6 +51,42 @@ TEST(Pool, FreedElementsAreReusedLastFreedFirst) {
   EXPECT_NE(fresh, a);
   EXPECT_NE(fresh, b);
   EXPECT_NE(fresh, c);
+}
+
+// Inside an ordered-frees scope nothing freed is reused; the nested scope's
+// end frees nothing; after the outermost one every freed element comes back,
+// the elements of one 2 MB region one after another.
+TEST(Pool, OrderedFreesWaitForTheOutermostScopeAndComeBackByRegion) {
+  constexpr std::size_t Element_Size = 256 * 1024;  // eight to a region
+  constexpr int Count = 64;
+  Qv_Pool pool(Element_Size);
+  std::vector<void*> elements;
+  for (int i = 0; i < Count; ++i) elements.push_back(pool.Allocate());
+  std::vector<void*> freed = elements;
+  std::mt19937 random(3);
+  std::shuffle(freed.begin(), freed.end(), random);
+  {
+    Qv_Pool::Ordered_Frees outer;
+    {
+      Qv_Pool::Ordered_Frees inner;
+      for (int i = 0; i < Count / 2; ++i) pool.Free(freed[i]);
+    }
+    for (int i = Count / 2; i < Count; ++i) pool.Free(freed[i]);
+    void* fresh = pool.Allocate();
+    EXPECT_EQ(std::count(elements.begin(), elements.end(), fresh), 0);
+  }
+  std::vector<void*> reused;
+  for (int i = 0; i < Count; ++i) reused.push_back(pool.Allocate());
+  EXPECT_EQ(std::set<void*>(reused.begin(), reused.end()), std::set<void*>(elements.begin(), elements.end()));
+  auto region = [](const void* element) { return reinterpret_cast<std::uintptr_t>(element) >> 21; };
+  std::set<std::uintptr_t> finished;
+  for (int i = 1; i < Count; ++i) {
+    if (region(reused[i]) == region(reused[i - 1])) continue;
+    EXPECT_TRUE(finished.insert(region(reused[i - 1])).second) << "element " << i;
+    EXPECT_EQ(finished.count(region(reused[i])), 0u) << "element " << i;
+  }
+  pool.Free(reused[0]);
+  EXPECT_EQ(pool.Allocate(), reused[0]);  // outside a scope: last freed, first reused
 }
 
 TEST(Pool, ElementsAreDistinctUsableAndAligned) {
