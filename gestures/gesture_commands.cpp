@@ -78,6 +78,10 @@ void gesture_create_command_do_method(Qv_Object command) {
   implementation.Set(AS_LINE, as_line, create_or_set);
   Qv_Set_Location_Slot(implementation, INTERIM_VALUE, location);
   implementation.Set(HAS_BEEN_UNDONE, false, create_or_set);
+  // A repeat makes its object through the implementation command's create
+  // method, or else the interactor's, which has none: it gets this
+  // command's.
+  implementation.Set(CREATE_NEW_OBJECT_METHOD, Qv_Quiet_Slot(command, CREATE_NEW_OBJECT_METHOD), create_or_set);
 
   command.Set(SAVED_OLD_OWNER, interactor, create_or_set);
   command.Set(OBJECT_MODIFIED, created, create_or_set).Set(VALUE, created, create_or_set);

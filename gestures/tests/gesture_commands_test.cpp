@@ -1,6 +1,6 @@
 // The gesture commands done by strokes through the host queue: the create
-// command (a box or a line, undo and redo, its implementation command linked
-// once, nothing made without a create method), the select command (the
+// command (a box or a line, undo, redo and repeat, its implementation command
+// linked once, nothing made without a create method), the select command (the
 // overlap rule, a selection widget found on the command or the interactor,
 // an empty selection aborting the stroke) and the unrecognised command.
 #include "gestures/gesture_commands.h"
@@ -141,6 +141,21 @@ TEST_F(Gesture_Command, CreateRunTwiceLinksItsImplementationCommandOnce) {
   Undo();
   EXPECT_FALSE(made[1].Get_Owner_Object().Valid());
   EXPECT_EQ(made[0].Get_Owner_Object(), group);
+}
+
+// A repeat of the creation makes another object at the stroke's box through
+// the create command's method.
+TEST_F(Gesture_Command, CreateRepeatMakesAnotherBoxThroughTheCommandsMethod) {
+  Use(Gesture_Create_Command);
+  command.Set(CREATE_NEW_OBJECT_METHOD, &create_shape_wrapper);
+  Stroke(box_stroke);
+  ASSERT_EQ(History_Length(), 1);
+  const Qv_Handler_Selective_Undo_Method repeat(handler.Get(SELECTIVE_REPEAT_SAME_METHOD));
+  repeat(handler, Newest_Entry());
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_NE(made[1], made[0]);
+  EXPECT_EQ(Box_Of(made[1]), (Box{10, 10, 40, 20}));
+  EXPECT_EQ(made[1].Get_Owner_Object(), group);
 }
 
 TEST_F(Gesture_Command, CreateWithoutAMethodMakesNothingAndItsRepeatNothingEither) {
