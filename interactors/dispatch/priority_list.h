@@ -85,7 +85,7 @@ class Qv_Priority_List {
   void Free_All();
   [[noreturn]] void Not_On_List(const char* operation, const Qv_Object& object) const;
 
-  uint16_t count_ = 0;
+  int count_ = 0;
   Item* current_ = nullptr;
   Item* first_ = nullptr;
   Item* last_ = nullptr;

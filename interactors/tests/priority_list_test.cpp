@@ -86,6 +86,16 @@ TEST_F(Priority_List_Test, PrintShowsCountAndItems) {
   EXPECT_EQ(text.str(), "PRIORITY_LIST(2) [(101.5,0,-1)<b> (1,2,3)<a> ]");
 }
 
+// A list longer than 16 bits can count still prints its own length.
+TEST_F(Priority_List_Test, CountsPastSixtyFiveThousandItems) {
+  constexpr int items = 65536 + 2;
+  for (int i = 0; i < items; ++i) list->Add(Named('a'), 1, 0, 0);  // each goes first
+  EXPECT_EQ(list->Count(), items);
+  std::ostringstream text;
+  list->Print(text);
+  EXPECT_EQ(text.str().rfind("PRIORITY_LIST(65538) [", 0), 0u);
+}
+
 TEST_F(Priority_List_Test, ChangingPrioritiesReSorts) {
   list->Add(Named('a'), 1, 0, 0);
   list->Add(Named('b'), 1, 0, 0);
