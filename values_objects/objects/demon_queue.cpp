@@ -34,6 +34,11 @@ void Clear_Queued_Bit(const Qv_Slot_Record* slot, std::uint16_t bit) {
   if (record->object != nullptr) record->object->queued_demon_bits &= static_cast<std::uint16_t>(~bit);
 }
 
+// The slot has no entry without a bit left in its object's queue.
+void Clear_Unmarked_Entries(const Qv_Slot_Record* slot) {
+  const_cast<Qv_Slot_Record*>(slot)->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Slot_Unmarked_Entries);
+}
+
 }  // namespace
 
 struct Qv_Demon_Queue::Slot_Index {
@@ -101,7 +106,7 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
     if (entry == nullptr) break;
     Unlink(data, entry);
   }
-  const_cast<Qv_Slot_Record*>(slot)->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Slot_Unmarked_Entries);
+  Clear_Unmarked_Entries(slot);
 }
 
 void Qv_Demon_Queue::Invoke() {
@@ -192,7 +197,7 @@ void Qv_Demon_Queue::Delete_Slot_Entries(const Qv_Slot_Record* slot) {
   if (!data_->active || data_->first == nullptr) return;
   if (Walked(data_)) {
     Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot == what; }, slot);
-    const_cast<Qv_Slot_Record*>(slot)->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Slot_Unmarked_Entries);
+    Clear_Unmarked_Entries(slot);
     return;
   }
   Remove_Slot_Entries_Indexed(data_, slot);
