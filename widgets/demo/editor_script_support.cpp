@@ -40,14 +40,6 @@ void Control_Key(const char* key) {
   std::cout << "typed CONTROL_" << key << std::endl;
 }
 
-Qv_Windows_Test::Point Centre_In(const Qv_Object& part, const Qv_Object& window) {
-  const int x = static_cast<int>(part.Get(LEFT)) + static_cast<int>(part.Get(WIDTH)) / 2;
-  const int y = static_cast<int>(part.Get(TOP)) + static_cast<int>(part.Get(HEIGHT)) / 2;
-  Qv_Windows_Test::Point point{x, y};
-  Qv_Convert_Coordinates(part.Get_Owner_Object(), x, y, window, point.x, point.y);
-  return point;
-}
-
 void Click_On(const Qv_Object& part, const Qv_Object& window) {
   const Qv_Windows_Test::Point point = Centre_In(part, window);
   Qv_Windows_Test::Click(Host(window), point.x, point.y);

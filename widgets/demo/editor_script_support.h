@@ -8,6 +8,7 @@
 #include "values_objects/objects/object.h"
 #include "widgets/demo/editor_script.h"
 #include "widgets/demo/script_steps.h"
+#include "widgets/test_support/widget_scene.h"
 #include "windows_layer/styles/style.h"
 #include "windows_layer/testing/windows_test.h"
 
@@ -27,8 +28,7 @@ bool Shows(Qv_Host_Window host, int x, int y, const Qv_Style& colour);
 void Drag(Qv_Host_Window host, int x1, int y1, int x2, int y2);
 // Types the key with Control held, and says so on standard output.
 void Control_Key(const char* key);
-// The centre of a part in the coordinates of the window showing it.
-Qv_Windows_Test::Point Centre_In(const Qv_Object& part, const Qv_Object& window);
+using widget_scene::Centre_In;
 void Click_On(const Qv_Object& part, const Qv_Object& window);
 // The LABEL of the object's COMMAND, or "".
 std::string Label_Of(const Qv_Object& object);

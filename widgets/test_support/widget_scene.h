@@ -1,12 +1,13 @@
 // Scene helpers for the widget tests: those of the interactor tests (shown
 // windows, settling the display, stream captures), and keys typed and clicks
-// made through the host queue, and window pixels.
+// made through the host queue, the centres of parts, and window pixels.
 #pragma once
 
 #include <string>
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
+#include "graphics/core/point_in.h"
 #include "graphics/loop/main_loop.h"
 #include "graphics/window/window_update.h"
 #include "windows_layer/testing/windows_test.h"
@@ -48,6 +49,15 @@ inline void Type_With(const std::string& text, bool control, bool alt = false) {
 
 // The look-cycling key: Control, Shift, Alt and L together.
 inline void Type_Look_Cycling_Key() { Type_With("L", true, true); }
+
+// The centre of a part in the coordinates of the window showing it.
+inline Qv_Windows_Test::Point Centre_In(const Qv_Object& part, const Qv_Object& window) {
+  const int x = static_cast<int>(part.Get(LEFT)) + static_cast<int>(part.Get(WIDTH)) / 2;
+  const int y = static_cast<int>(part.Get(TOP)) + static_cast<int>(part.Get(HEIGHT)) / 2;
+  Qv_Windows_Test::Point point{x, y};
+  Qv_Convert_Coordinates(part.Get_Owner_Object(), x, y, window, point.x, point.y);
+  return point;
+}
 
 inline Qv_Host_Colour Pixel(const Qv_Object& window, int x, int y) {
   return Qv_Windows_Test::Pixel(Host_Window(window), x, y);

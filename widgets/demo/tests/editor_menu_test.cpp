@@ -19,14 +19,7 @@ using editor_scene::Editor_In_Look;
 using editor_scene::Part;
 using editor_scene::Parts;
 using quarvel_tests::PrintTo;
-
-Qv_Windows_Test::Point Centre_In(const Qv_Object& part, const Qv_Object& window) {
-  const int x = static_cast<int>(part.Get(LEFT)) + static_cast<int>(part.Get(WIDTH)) / 2;
-  const int y = static_cast<int>(part.Get(TOP)) + static_cast<int>(part.Get(HEIGHT)) / 2;
-  Qv_Windows_Test::Point point{x, y};
-  Qv_Convert_Coordinates(part.Get_Owner_Object(), x, y, window, point.x, point.y);
-  return point;
-}
+using widget_scene::Centre_In;
 
 // The part of the menu (or bar) whose command has the label.
 Qv_Object Part_Labelled(const Qv_Object& menu, const char* label) {

@@ -102,11 +102,7 @@ inline Qv_Object Alert_Ok_Button(const Qv_Object& alert) {
 
 // The centre of a part in the coordinates of its window.
 inline Qv_Windows_Test::Point Centre_In_Window(const Qv_Object& part) {
-  const int x = static_cast<int>(part.Get(LEFT)) + static_cast<int>(part.Get(WIDTH)) / 2;
-  const int y = static_cast<int>(part.Get(TOP)) + static_cast<int>(part.Get(HEIGHT)) / 2;
-  Qv_Windows_Test::Point point{x, y};
-  Qv_Convert_Coordinates(part.Get_Owner_Object(), x, y, part.Get_Slot_Object(WINDOW), point.x, point.y);
-  return point;
+  return widget_scene::Centre_In(part, part.Get_Slot_Object(WINDOW));
 }
 
 inline void Click_On(const Qv_Object& part) {
