@@ -10,6 +10,7 @@
 #include "widgets/buttons/button_prototypes.h"
 #include "widgets/buttons/tests/button_test_scene.h"
 #include "widgets/looks/widget_look.h"
+#include "widgets/test_support/gallery_images.h"
 #include "windows_layer/drawonable/drawonable.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(Button_Gallery, Shows_Every_Kind_In_Every_State_In_Each_Look_And_In_Monochr
   image.pixels = top.pixels;
   image.pixels.insert(image.pixels.end(), bottom.pixels.begin(), bottom.pixels.end());
   const std::filesystem::path path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "button_gallery.png";
+      gallery_images::Beside_Test_Program("button_gallery.png");
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
 

@@ -9,6 +9,7 @@
 
 #include "graphics/groups/resize_parts_group.h"
 #include "widgets/demo/tests/editor_scene.h"
+#include "widgets/test_support/gallery_images.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(Editor_Gallery, Shows_The_Editor_Before_And_After_Group_Duplicate_And_A_Fil
     first_states.push_back(images[0]);
   }
   const std::filesystem::path path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "editor_gallery.png";
+      gallery_images::Beside_Test_Program("editor_gallery.png");
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(gallery, path.string()));
 }
 

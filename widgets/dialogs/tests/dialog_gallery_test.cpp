@@ -24,25 +24,15 @@ using gallery_images::Images_Differ;
 using gallery_images::Paste;
 using Image = Qv_Windows_Test::Image;
 
-constexpr int cell_width = 170;
-constexpr int cell_height = 36;
-constexpr int states = 4;  // idle, editing, key selected, inactive
 constexpr int gap = 8;
 constexpr Qv_Host_Colour background = 0xFFFFFF;
 constexpr Qv_Widget_Look order[] = {Qv_MOTIF_LOOK, Qv_WINDOWS_LOOK, Qv_MACINTOSH_LOOK};
 
 Image Text_Widgets_In(Qv_Widget_Look look) {
-  text_input_scene::Window_Of_Text_Widgets scene("dialog_gallery_widgets", states * cell_width, cell_height);
-  for (int state = 0; state < states; ++state) {
-    Qv_Object widget = scene.Add(Qv_Text_Input_Widget, "Name", state * cell_width + 5, 8);
-    widget.Set(WIDGET_LOOK, Qv_Widget_Look_Value(look));
-    widget.Set(VALUE, "Ada");
-    if (state == 2) widget.Set(KEY_SELECTED, true);
-    if (state == 3) widget.Get_Slot_Object(COMMAND).Set(ACTIVE, false);
-    widget_scene::Settle();
-    if (state == 1) Qv_Explicit_Widget_Start(widget, Qv_Value(0));
-  }
-  widget_scene::Settle();
+  text_input_scene::Window_Of_Text_Widgets scene("dialog_gallery_widgets",
+                                                 text_input_scene::Gallery_States * text_input_scene::Gallery_Cell_Width,
+                                                 text_input_scene::Gallery_Cell_Height);
+  text_input_scene::Add_Gallery_Row(scene, look, 0);
   return Qv_Windows_Test::Window_Image(scene.Host());
 }
 

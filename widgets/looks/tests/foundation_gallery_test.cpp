@@ -11,17 +11,16 @@
 #include "widgets/looks/border_rectangle.h"
 #include "widgets/looks/computed_colors.h"
 #include "widgets/looks/widget_look.h"
+#include "widgets/test_support/gallery_images.h"
 #include "widgets/test_support/widget_scene.h"
 
 namespace {
 
+using gallery_images::Beside_Test_Program;
+
 constexpr int cell = 60;     // each area is 50 by 40 in a cell of 60 by 50
 constexpr int row_height = 50;
 constexpr int columns = 6;   // three fills, raised then selected
-
-std::filesystem::path Beside_Test_Program(const char* file_name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
-}
 
 void Add_Row(const Qv_Object& window, int row, const Qv_Value& look) {
   const Qv_Style* fills[] = {&Qv_Motif_Blue, &Qv_Motif_Green, &Qv_Motif_Orange};

@@ -15,6 +15,7 @@
 #include "widgets/menus/pop_up_windows.h"
 #include "widgets/menus/tests/menu_test_scene.h"
 #include "widgets/panels/panel_prototypes.h"
+#include "widgets/test_support/gallery_images.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(Menu_Gallery, Shows_Panels_A_Menu_And_A_Bar_With_Its_Open_Pop_Down_In_Each_
         << "look " << look;
   }
   const std::filesystem::path path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "menu_gallery.png";
+      gallery_images::Beside_Test_Program("menu_gallery.png");
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
   // Each look draws its row differently.

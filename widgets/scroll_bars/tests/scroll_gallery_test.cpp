@@ -12,17 +12,16 @@
 #include "widgets/option_buttons/option_button.h"
 #include "widgets/scroll_bars/scroll_bar_prototypes.h"
 #include "widgets/scroll_bars/tests/scroll_bar_test_scene.h"
+#include "widgets/test_support/gallery_images.h"
 
 namespace {
+
+using gallery_images::Beside_Test_Program;
 
 using scroll_bar_scene::Part;
 
 constexpr int row_height = 130;
 constexpr int gallery_width = 720;
-
-std::filesystem::path Beside_Test_Program(const char* file_name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
-}
 
 enum Shown_State { first_end, middle, second_end, pressed, inactive };
 constexpr Shown_State states[] = {first_end, middle, second_end, pressed, inactive};

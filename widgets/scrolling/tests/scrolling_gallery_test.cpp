@@ -8,15 +8,14 @@
 #include "graphics/core/standard_styles.h"
 #include "graphics/shapes/standard_shapes.h"
 #include "widgets/scrolling/tests/scrolling_scene.h"
+#include "widgets/test_support/gallery_images.h"
 
 namespace {
 
+using gallery_images::Beside_Test_Program;
+
 constexpr int cell = 170;
 constexpr int grid = 10, pitch = 40, box = 30;
-
-std::filesystem::path Beside_Test_Program(const char* file_name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
-}
 
 Qv_Object Add_Group(const Qv_Object& window, Qv_Widget_Look look, int left, int top, int x_offset, int y_offset) {
   Qv_Object group = Qv_Scrolling_Group.Create();

@@ -15,18 +15,17 @@
 #include "widgets/looks/widget_look.h"
 #include "widgets/scrolling/scrolling_group_prototype.h"
 #include "widgets/selection/tests/selection_scene.h"
+#include "widgets/test_support/gallery_images.h"
 
 namespace {
+
+using gallery_images::Beside_Test_Program;
 
 using selection_scene::Canvas;
 using selection_scene::List_Of;
 
 constexpr int row_height = 170;
 constexpr int column_width = 220;
-
-std::filesystem::path Beside_Test_Program(const char* file_name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / file_name;
-}
 
 struct Shown_Canvas {
   Qv_Object group;

@@ -6,19 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "interactors/commands/command.h"
-#include "widgets/foundation/explicit_widget_run.h"
-#include "widgets/looks/widget_look.h"
+#include "widgets/test_support/gallery_images.h"
 #include "widgets/text_input/tests/text_input_scene.h"
-#include "widgets/text_input/text_input_prototypes.h"
 
 namespace {
 
 using text_input_scene::Window_Of_Text_Widgets;
 
-constexpr int cell_width = 170;
-constexpr int cell_height = 36;
-constexpr int states = 4;  // idle, editing, key selected, inactive
+constexpr int cell_width = text_input_scene::Gallery_Cell_Width;
+constexpr int cell_height = text_input_scene::Gallery_Cell_Height;
+constexpr int states = text_input_scene::Gallery_States;
 constexpr int looks = 3;
 
 bool Cells_Differ(const Qv_Windows_Test::Image& image, int row, int column, int other_column) {
@@ -33,21 +30,10 @@ bool Cells_Differ(const Qv_Windows_Test::Image& image, int row, int column, int 
 TEST(Text_Input_Gallery, Shows_Each_State_In_Each_Look) {
   Window_Of_Text_Widgets scene("text_input_gallery", states * cell_width, looks * cell_height);
   const Qv_Widget_Look order[looks] = {Qv_MOTIF_LOOK, Qv_WINDOWS_LOOK, Qv_MACINTOSH_LOOK};
-  for (int look = 0; look < looks; ++look) {
-    for (int state = 0; state < states; ++state) {
-      Qv_Object widget = scene.Add(Qv_Text_Input_Widget, "Name", state * cell_width + 5, look * cell_height + 8);
-      widget.Set(WIDGET_LOOK, Qv_Widget_Look_Value(order[look]));
-      widget.Set(VALUE, "Ada");
-      if (state == 2) widget.Set(KEY_SELECTED, true);
-      if (state == 3) widget.Get_Slot_Object(COMMAND).Set(ACTIVE, false);
-      widget_scene::Settle();
-      if (state == 1) Qv_Explicit_Widget_Start(widget, Qv_Value(0));
-    }
-  }
-  widget_scene::Settle();
+  for (int look = 0; look < looks; ++look) text_input_scene::Add_Gallery_Row(scene, order[look], look * cell_height);
   const Qv_Windows_Test::Image image = Qv_Windows_Test::Window_Image(scene.Host());
   const std::filesystem::path path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "text_input_gallery.png";
+      gallery_images::Beside_Test_Program("text_input_gallery.png");
   EXPECT_TRUE(Qv_Windows_Test::Save_PNG(image, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
 

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "graphics/core/graphics_slot_keys.h"
+#include "interactors/commands/command.h"
+#include "widgets/foundation/explicit_widget_run.h"
+#include "widgets/looks/widget_look.h"
+#include "widgets/text_input/text_input_prototypes.h"
 #include "windows_layer/testing/windows_test.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/objects/object.h"
@@ -59,6 +63,27 @@ class Window_Of_Text_Widgets : public button_scene::Window_Of_Buttons {
 // Whether the widget's text interactor is running.
 inline bool Is_Editing(const Qv_Object& widget) {
   return static_cast<int>(widget.Get_Slot_Object(INTERNAL_INTERACTOR).Get(INTERNAL_CURRENT_STATE)) == 1;
+}
+
+// The galleries' row of text input widgets holding "Ada": a cell per state
+// (idle, editing with the whole text selected, key selected, inactive).
+inline constexpr int Gallery_Cell_Width = 170;
+inline constexpr int Gallery_Cell_Height = 36;
+inline constexpr int Gallery_States = 4;
+
+// Adds the row's widgets in the look to the scene's window, the row's top
+// at `top`.
+inline void Add_Gallery_Row(const Window_Of_Text_Widgets& scene, Qv_Widget_Look look, int top) {
+  for (int state = 0; state < Gallery_States; ++state) {
+    Qv_Object widget = scene.Add(Qv_Text_Input_Widget, "Name", state * Gallery_Cell_Width + 5, top + 8);
+    widget.Set(WIDGET_LOOK, Qv_Widget_Look_Value(look));
+    widget.Set(VALUE, "Ada");
+    if (state == 2) widget.Set(KEY_SELECTED, true);
+    if (state == 3) widget.Get_Slot_Object(COMMAND).Set(ACTIVE, false);
+    widget_scene::Settle();
+    if (state == 1) Qv_Explicit_Widget_Start(widget, Qv_Value(0));
+  }
+  widget_scene::Settle();
 }
 
 }  // namespace text_input_scene
