@@ -148,7 +148,9 @@ void Save_Clear_And_Open(Script_Steps& script, const Editor_Script_Scene& scene,
   });
   Choose(script, scene, "File", "Open...");
   script.When(Dialog_Shown, [] { Answer_Dialog(""); });  // the saved name is proposed
-  script.When([] { return !Dialog_Shown(); }, [c, host, scene] {
+  // The dialog leaves the modal list while its wait still runs, and the file
+  // is read only once the wait has returned: the check waits for the shapes.
+  script.When([c] { return !Dialog_Shown() && Parts(c.right_group) > 0; }, [c, host, scene] {
     Check(Parts(c.left_group) == 1 && Parts(c.right_group) == 2, "File, Open put the saved shapes back");
     Check(Has_Fill(Part(c.right_group, 0), Qv_Green) && Shows(host, 320, 80, Qv_Green), "the green box is back");
     Check(History_Length(scene.window) <= 1, "the history of the shapes that went was forgotten");

@@ -17,7 +17,11 @@ namespace editor_script {
 int Count(const Qv_Value& value) { return Qv_Value_List::Is_List(value) ? Qv_Value_List(value).Length() : 0; }
 int Parts(const Qv_Object& group) { return Count(group.Get(GRAPHICAL_PARTS)); }
 int Selected(const Qv_Object& widget) { return Count(widget.Get(VALUE)); }
-Qv_Object Part(const Qv_Object& group, int n) { return Qv_Object(Qv_Value_List(group.Get(GRAPHICAL_PARTS)).Get_Nth(n)); }
+Qv_Object Part(const Qv_Object& group, int n) {
+  const Qv_Value& parts = group.Get(GRAPHICAL_PARTS);
+  if (n < 0 || n >= Count(parts)) return Qv_Object();
+  return Qv_Object(Qv_Value_List(parts).Get_Nth(n));
+}
 Qv_Host_Window Host(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
 
 bool Shows(Qv_Host_Window host, int x, int y, const Qv_Style& colour) {

@@ -20,6 +20,7 @@ inline constexpr Script_Check Check = Script_Check_Holds;
 int Count(const Qv_Value& value);
 int Parts(const Qv_Object& group);
 int Selected(const Qv_Object& widget);
+// Part n of the group; no object when the group has fewer parts.
 Qv_Object Part(const Qv_Object& group, int n);
 Qv_Host_Window Host(const Qv_Object& window);
 bool Shows(Qv_Host_Window host, int x, int y, const Qv_Style& colour);
