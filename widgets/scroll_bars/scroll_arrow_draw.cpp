@@ -39,6 +39,10 @@ void Draw_Triangle(Qv_Drawonable* drawonable, const Bevelled_Triangle& triangle,
                    const Qv_Style& fill, const Qv_Style& lit) {
   const Point* c = triangle.corners;
   drawonable->Draw_Polyline_3(outline, fill, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y, copy_function);
+  // A polyline leaves out its last point, and a lit edge that ends there
+  // leaves it out too: the corner is drawn on its own, before the lit edge,
+  // which is drawn over it where it starts there.
+  Draw_Segment(drawonable, outline, c[2], {c[2].x + 1, c[2].y});
   Draw_Segment(drawonable, lit, triangle.edge_from, triangle.edge_to);
 }
 

@@ -229,6 +229,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Triangle_Row{"right_pressed", Qv_SCROLL_ARROW_RIGHT, true, 10, 8}),
     quarvel_tests::Row_Name());
 
+// The last corner of a Motif triangle, where its outline and its lit edge
+// both end, is drawn too: the right arrow keeps its tip.
+struct Corner_Row {
+  const char* name;
+  int direction;
+  int x, y;  // from the arrow's top-left corner
+  Shade shade;
+};
+
+class Motif_Scroll_Triangle : public ::testing::TestWithParam<Corner_Row> {};
+
+TEST_P(Motif_Scroll_Triangle, Draws_Its_Last_Corner) {
+  const Corner_Row& row = GetParam();
+  scroll_bar_scene::Window_Of_Bars scene("motif_triangle_window");
+  Qv_Object arrow = Qv_Scroll_Arrow.Create();
+  arrow.Set(LEFT, 10).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, 16).Set(ARROW_DIRECTION, row.direction);
+  arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_MOTIF_LOOK)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
+  scene.window.Add_Part(arrow);
+  widget_scene::Settle();
+  EXPECT_EQ(widget_scene::Pixel(scene.window, 10 + row.x, 10 + row.y), Colour(row.shade));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, Motif_Scroll_Triangle,
+                         ::testing::Values(Corner_Row{"right_tip", Qv_SCROLL_ARROW_RIGHT, 15, 8, high},
+                                           Corner_Row{"up_bottom_left", Qv_SCROLL_ARROW_UP, 0, 14, shad},
+                                           Corner_Row{"left_top_right", Qv_SCROLL_ARROW_LEFT, 14, 1, shad}),
+                         quarvel_tests::Row_Name());
+
 // Each painter called straight on a bar or a part whose slots it refuses.
 // The objects are made inside the dying process; the bar's own formulas
 // that read the look (its width, layout and indicator length) are replaced
