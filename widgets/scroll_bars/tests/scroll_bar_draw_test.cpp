@@ -57,6 +57,16 @@ Qv_Host_Colour Colour(Shade shade) {
   return Colour_Of(Qv_White);
 }
 
+// An active arrow 16 pixels wide at (left, 10) in the probed fill, added to
+// the window.
+Qv_Object Add_Arrow(Qv_Object& window, Qv_Widget_Look look, int direction, int left = 10, int height = 16) {
+  Qv_Object arrow = Qv_Scroll_Arrow.Create();
+  arrow.Set(LEFT, left).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, height).Set(ARROW_DIRECTION, direction);
+  arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(look)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
+  window.Add_Part(arrow);
+  return arrow;
+}
+
 TEST(Scroll_Bar_Probed_Fill, Tells_Every_Shade_Apart) {
   const Shade shades[] = {fore, back, shad, high, high2, black, white};
   for (Shade one : shades) {
@@ -170,15 +180,9 @@ TEST(Scroll_Bar_Redraw, Follows_Value_Look_And_Fill) {
 // (20 - 16) / 2 = 2 rows lower; an up arrow stays put.
 TEST(Windows_Scroll_Arrow, Moves_Only_The_Down_Triangle_On_A_Taller_Box) {
   scroll_bar_scene::Window_Of_Bars scene("windows_arrow_window");
-  auto add_arrow = [&](int left, int height, int direction) {
-    Qv_Object arrow = Qv_Scroll_Arrow.Create();
-    arrow.Set(LEFT, left).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, height).Set(ARROW_DIRECTION, direction);
-    arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_WINDOWS_LOOK)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
-    scene.window.Add_Part(arrow);
-  };
-  add_arrow(10, 16, 1);
-  add_arrow(40, 20, 1);
-  add_arrow(70, 20, 0);
+  Add_Arrow(scene.window, Qv_WINDOWS_LOOK, 1, 10, 16);
+  Add_Arrow(scene.window, Qv_WINDOWS_LOOK, 1, 40, 20);
+  Add_Arrow(scene.window, Qv_WINDOWS_LOOK, 0, 70, 20);
   widget_scene::Settle();
   auto pixel = [&](int x, int y) { return widget_scene::Pixel(scene.window, x, y); };
   EXPECT_EQ(pixel(10 + 7, 10 + 6), Colour(black));
@@ -204,11 +208,7 @@ class Windows_Scroll_Triangle : public ::testing::TestWithParam<Triangle_Row> {}
 TEST_P(Windows_Scroll_Triangle, Has_Sixteen_Pixels_With_Its_Tip) {
   const Triangle_Row& row = GetParam();
   scroll_bar_scene::Window_Of_Bars scene("windows_triangle_window");
-  Qv_Object arrow = Qv_Scroll_Arrow.Create();
-  arrow.Set(LEFT, 10).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, 16).Set(ARROW_DIRECTION, row.direction);
-  arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_WINDOWS_LOOK)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
-  arrow.Set(INTERIM_SELECTED, row.pressed);
-  scene.window.Add_Part(arrow);
+  Add_Arrow(scene.window, Qv_WINDOWS_LOOK, row.direction).Set(INTERIM_SELECTED, row.pressed);
   widget_scene::Settle();
   int black_inside = 0;  // inside the box's two-pixel frame
   for (int y = 2; y < 14; ++y)
@@ -243,10 +243,7 @@ class Motif_Scroll_Triangle : public ::testing::TestWithParam<Corner_Row> {};
 TEST_P(Motif_Scroll_Triangle, Draws_Its_Last_Corner) {
   const Corner_Row& row = GetParam();
   scroll_bar_scene::Window_Of_Bars scene("motif_triangle_window");
-  Qv_Object arrow = Qv_Scroll_Arrow.Create();
-  arrow.Set(LEFT, 10).Set(TOP, 10).Set(WIDTH, 16).Set(HEIGHT, 16).Set(ARROW_DIRECTION, row.direction);
-  arrow.Set(WIDGET_LOOK, Qv_Widget_Look_Value(Qv_MOTIF_LOOK)).Set(ACTIVE, true).Set(FILL_STYLE, Probed_Fill());
-  scene.window.Add_Part(arrow);
+  Add_Arrow(scene.window, Qv_MOTIF_LOOK, row.direction);
   widget_scene::Settle();
   EXPECT_EQ(widget_scene::Pixel(scene.window, 10 + row.x, 10 + row.y), Colour(row.shade));
 }
