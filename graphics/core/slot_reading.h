@@ -18,8 +18,7 @@ inline bool Qv_Quiet_Bool(const Qv_Object& object, Qv_Slot_Key key) {
   return static_cast<bool>(object.Get(key, Qv_Quiet_Get));
 }
 inline Qv_Object Qv_Quiet_Object(const Qv_Object& object, Qv_Slot_Key key) {
-  const Qv_Value& value = object.Get(key, Qv_Quiet_Get);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+  return Qv_Object_In(object.Get(key, Qv_Quiet_Get));
 }
 
 // The drawonable a slot holds (~DRAWONABLE~, ~OFFSCREEN_DRAWONABLE~), or null

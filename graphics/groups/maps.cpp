@@ -29,8 +29,7 @@ Qv_Object standard_item_method(int index, Qv_Value item, Qv_Object part) {
 Qv_Object New_Part(const Qv_Object& prototype) { return prototype.Valid() ? prototype.Create() : Qv_Object(); }
 
 Qv_Object Owner_Of(const Qv_Object& object) {
-  const Qv_Value& owner = object.Get(OWNER, Quiet);
-  return Qv_Object::Value_Is_Object(owner) ? Qv_Object(owner) : Qv_Object();
+  return Qv_Object_In(object.Get(OWNER, Quiet));
 }
 
 // The part for a listed part that belongs to another map: in an instance of
@@ -67,9 +66,7 @@ Qv_Value map_make_components(const Qv_Object& map) {
   Qv_Value_List parts(map.Get(GRAPHICAL_PARTS, Quiet));
   const bool was_empty = parts.Is_Empty();
   const Qv_Item_Method method(map.Get(ITEM_METHOD, Missing_Allowed));
-  const Qv_Value& prototype_value = map.Get(ITEM_PROTOTYPE, Missing_Allowed);
-  const Qv_Object prototype =
-      Qv_Object::Value_Is_Object(prototype_value) ? Qv_Object(prototype_value) : Qv_Object();
+  const Qv_Object prototype = Qv_Object_In(map.Get(ITEM_PROTOTYPE, Missing_Allowed));
   Qv_Value_List items = Items_Of(map);
 
   parts.Move_First();

@@ -12,22 +12,19 @@
 namespace {
 
 // Reads that allow a missing slot; with record false no dependency is made.
-Qv_Object Object_In(const Qv_Object& object, Qv_Slot_Key key, bool record) {
-  const int flags = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero | (record ? 0 : Qv_Get_Bypass_Context);
-  const Qv_Value& value = object.Get(key, flags);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+int Read_Flags(bool record) {
+  return Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero | (record ? 0 : Qv_Get_Bypass_Context);
 }
 
 Qv_Drawonable* Drawonable_In(const Qv_Object& object, bool record) {
-  const int flags = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero | (record ? 0 : Qv_Get_Bypass_Context);
-  const Qv_Value& value = object.Get(INTERNAL_DRAWONABLE, flags);
+  const Qv_Value& value = object.Get(INTERNAL_DRAWONABLE, Read_Flags(record));
   return value.Payload() == 0 ? nullptr : Qv_Drawonable_From_Value(value);
 }
 
 Qv_Drawonable* Object_Drawonable(const Qv_Object& object, bool record) {
   if (object.Valid()) {
-    const Qv_Object window = Object_In(object, WINDOW, record);
-    if (window.Valid() && Object_In(object, OWNER, record).Valid()) {
+    const Qv_Object window = Qv_Object_In(object, WINDOW, Read_Flags(record));
+    if (window.Valid() && Qv_Object_In(object, OWNER, Read_Flags(record)).Valid()) {
       if (Qv_Drawonable* drawonable = Drawonable_In(window, record)) return drawonable;
     }
   }

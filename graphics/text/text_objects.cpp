@@ -46,11 +46,9 @@ int Length(const char* characters) { return characters != nullptr ? static_cast<
 // The screen that shows the object, with WINDOW and the OWNER chain read
 // as dependencies of the running formula; Qv_Screen when there is none.
 Qv_Object Screen_In_Formula(const Qv_Object& self) {
-  const Qv_Value& window = self.Get(WINDOW, Missing_Allowed);
-  Qv_Object screen = Qv_Object::Value_Is_Object(window) ? Qv_Object(window) : Qv_Object();
+  Qv_Object screen = Qv_Object_In(self.Get(WINDOW, Missing_Allowed));
   while (screen.Valid() && !Qv_Is_Screen(screen)) {
-    const Qv_Value& owner = screen.Get(OWNER, Missing_Allowed);
-    screen = Qv_Object::Value_Is_Object(owner) ? Qv_Object(owner) : Qv_Object();
+    screen = Qv_Object_In(screen.Get(OWNER, Missing_Allowed));
   }
   return screen.Valid() ? screen : Qv_Screen;
 }

@@ -15,14 +15,11 @@ namespace {
 // A missing slot reads as zero; a running formula records the dependency.
 constexpr int Read_Depending = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
 // The object in the slot, read with a dependency; empty for an invalid
 // object, a missing slot or a value that is no object.
 Qv_Object Step(const Qv_Object& object, Qv_Slot_Key key) {
   if (!object.Valid()) return Qv_Object();
-  const Qv_Object next = Object_In(object.Get(key, Read_Depending));
+  const Qv_Object next = Qv_Object_In(object.Get(key, Read_Depending));
   return next.Valid() ? next : Qv_Object();
 }
 

@@ -11,8 +11,7 @@
 #include "windows_layer/input/input_char.h"
 
 Qv_Object Qv_Animation_Read_Object(const Qv_Object& object, Qv_Slot_Key key) {
-  const Qv_Value& value = Qv_Animation_Read(object, key);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+  return Qv_Object_In(Qv_Animation_Read(object, key));
 }
 
 Qv_Slot_Key Qv_Animation_Key_Of(const Qv_Value& value) {

@@ -27,8 +27,7 @@ constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 const Qv_Time zero_time(0);
 
 Qv_Object Read_Object(const Qv_Object& object, Qv_Slot_Key key) {
-  const Qv_Value& value = object.Get(key, missing_as_zero);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+  return Qv_Object_In(object.Get(key, missing_as_zero));
 }
 
 bool Is_Command(const Qv_Object& object) {
@@ -218,7 +217,7 @@ void Qv_Clean_Up_Animation_Interactor() {
 
 void Qv_Animation_Call_Chain(const Qv_Value& value, Qv_Slot_Key key, const Qv_Object& interactor,
                              const Qv_Time& time, bool skip_first) {
-  Qv_Object command = Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+  Qv_Object command = Qv_Object_In(value);
   if (skip_first && command.Valid()) command = Read_Object(command, IMPLEMENTATION_PARENT);
   for (; Is_Command(command); command = Read_Object(command, IMPLEMENTATION_PARENT)) {
     const Qv_Object_Method method = Method_In(command, key);

@@ -107,7 +107,7 @@ Qv_Object Qv_Choice_Make_Implementation(const Qv_Object& interactor, const Qv_Ob
 void Qv_Choice_Undo_Or_Repeat(const Qv_Object& command, bool undo, bool selective, bool use_new,
                               const Qv_Value& new_value) {
   const Qv_Value owner = command.Get(SAVED_OLD_OWNER, missing_as_zero);
-  const Qv_Object interactor = Qv_Object::Value_Is_Object(owner) ? Qv_Object(owner) : Qv_Object();
+  const Qv_Object interactor = Qv_Object_In(owner);
   const bool sets =
       interactor.Valid() && interactor.Get(CHOICE_SETS_SELECTED, missing_as_zero).Is_Nonzero();
   if (Qv_Trace_Is_On_For(interactor)) {

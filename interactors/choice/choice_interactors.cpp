@@ -46,11 +46,6 @@ bool Sets_Selected(const Qv_Object& interactor) {
   return interactor.Get(CHOICE_SETS_SELECTED, missing_as_zero).Is_Nonzero();
 }
 
-Qv_Object Object_In(const Qv_Object& object, Qv_Slot_Key key) {
-  const Qv_Value& value = object.Get(key, missing_as_zero);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 void Interim_Step(const Qv_Object& interactor, const Qv_Object& object, const Qv_Object& window,
                   const Qv_Input_Event& event) {
   Qv_Choice_Interim_Step(Command_Of(interactor), object, interactor, event.x, event.y, window,
@@ -130,18 +125,18 @@ void choice_start_do(Qv_Object interactor) {
 
 void choice_interim_do(Qv_Object interactor) {
   if (!Sets_Selected(interactor)) return;
-  Qv_Choice_Mark(Object_In(interactor, OLD_INTERIM_VALUE), INTERIM_SELECTED, false, interactor);
-  Qv_Choice_Mark(Object_In(interactor, INTERIM_VALUE), INTERIM_SELECTED, true, interactor);
+  Qv_Choice_Mark(Qv_Object_In(interactor, OLD_INTERIM_VALUE, missing_as_zero), INTERIM_SELECTED, false, interactor);
+  Qv_Choice_Mark(Qv_Object_In(interactor, INTERIM_VALUE, missing_as_zero), INTERIM_SELECTED, true, interactor);
 }
 
 void choice_abort_do(Qv_Object interactor) {
   if (!Sets_Selected(interactor)) return;
-  Qv_Choice_Mark(Object_In(interactor, OLD_INTERIM_VALUE), INTERIM_SELECTED, false, interactor);
-  Qv_Choice_Mark(Object_In(interactor, INTERIM_VALUE), INTERIM_SELECTED, false, interactor);
+  Qv_Choice_Mark(Qv_Object_In(interactor, OLD_INTERIM_VALUE, missing_as_zero), INTERIM_SELECTED, false, interactor);
+  Qv_Choice_Mark(Qv_Object_In(interactor, INTERIM_VALUE, missing_as_zero), INTERIM_SELECTED, false, interactor);
 }
 
 void choice_do(Qv_Object interactor) {
-  const Qv_Object chosen = Object_In(interactor, INTERIM_VALUE);
+  const Qv_Object chosen = Qv_Object_In(interactor, INTERIM_VALUE, missing_as_zero);
   const bool sets = Sets_Selected(interactor);
   if (sets) Qv_Choice_Mark(chosen, INTERIM_SELECTED, false, interactor);
   Qv_Choice_Set_Value(interactor, sets);
@@ -236,7 +231,7 @@ void Qv_Choice_Interim_Step(const Qv_Object& command, const Qv_Object& object,
                             Qv_Input_Char character) {
   Qv_Object interim = object;
   if (interactor.Get(FIRST_ONE_ONLY, missing_as_zero).Is_Nonzero() &&
-      interim != Object_In(interactor, START_OBJECT)) {
+      interim != Qv_Object_In(interactor, START_OBJECT, missing_as_zero)) {
     interim = Qv_Object();
   }
   const Qv_Value previous = interactor.Get(INTERIM_VALUE, missing_as_zero);

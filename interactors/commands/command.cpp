@@ -24,8 +24,7 @@ const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key) {
 
 // The slot's object when it holds a nonzero object, else the null object.
 Qv_Object Read_Object(const Qv_Object& object, Qv_Slot_Key key) {
-  const Qv_Value& value = Read(object, key);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+  return Qv_Object_In(Read(object, key));
 }
 
 bool Is_Command(const Qv_Object& object) {

@@ -24,10 +24,6 @@ const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key) {
   return object.Get(key, missing_as_zero);
 }
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 bool Is_Integer(const Qv_Value& value) {
   return value.Type() == Qv_INT_ID || value.Type() == Qv_LONG_ID;
 }
@@ -60,7 +56,7 @@ float maintain_inter_to_window_list_priority(const Qv_Object& self) {
 }
 
 int maintain_inter_to_window_list_rank(const Qv_Object& self) {
-  const Qv_Object owner = Object_In(Read(self, OWNER));
+  const Qv_Object owner = Qv_Object_In(Read(self, OWNER));
   const bool removing = Removing_From_Owner_Window(self);
   if (!owner.Valid()) return 0;
   const int depth = static_cast<int>(Read(owner, INTERNAL_OWNER_DEPTH));
@@ -72,7 +68,7 @@ int maintain_inter_to_window_list_rank(const Qv_Object& self) {
 int maintain_inter_for_multi_owners(const Qv_Object& self) {
   Qv_Value value = Read(self, ALL_WINDOWS);
   if (!value.Is_Nonzero()) value = Read(self, MULTI_OWNERS);
-  const Qv_Object owner = Object_In(Read(self, OWNER));
+  const Qv_Object owner = Qv_Object_In(Read(self, OWNER));
   Qv_Inter_Update_Multi_Owners(self, owner, value);
   return 1;
 }
@@ -188,7 +184,7 @@ void Qv_Inter_List_Change_Priority(const Qv_Object& interactor, const Qv_Object&
 void Qv_Inter_Update_Multi_Owners(const Qv_Object& interactor, const Qv_Object& owner,
                                   const Qv_Value& value) {
   if (!owner.Valid()) return;
-  const Qv_Object window = Object_In(Read(owner, WINDOW));
+  const Qv_Object window = Qv_Object_In(Read(owner, WINDOW));
   if (value.Is_Nonzero() && window.Valid()) Qv_Window_Want_Other_Window_Events(window);
   const float priority = static_cast<float>(Read(interactor, PRIORITY));
   const int depth = static_cast<int>(Read(owner, INTERNAL_OWNER_DEPTH));

@@ -18,8 +18,7 @@ bool Is_Nonempty_List(const Qv_Value& value) {
 }
 
 Qv_Object Entry_Object(const Qv_Value_List& list, int n) {
-  const Qv_Value& value = list.Get_Nth(n);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+  return Qv_Object_In(list.Get_Nth(n));
 }
 
 // Whether the pointer, at (x, y) in the window's coordinates, is over the

@@ -169,6 +169,17 @@ using Qv_Object_Method = Qv_Method_Handle<Qv_Object_Method_Type>;
 std::ostream& operator<<(std::ostream& out, const Qv_Object& object);
 void Qv_Print_Object_With_Address(std::ostream& out, const Qv_Object& object);
 
+// The object a value holds; no object for zero, an error or a value of any
+// other type (where the constructor from a value stops).
+inline Qv_Object Qv_Object_In(const Qv_Value& value) {
+  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
+}
+// The object in the slot, read with the Qv_Get_Flag bits; no object for an
+// invalid object, a missing slot or a slot that holds no object.
+inline Qv_Object Qv_Object_In(const Qv_Object& object, Qv_Slot_Key key, int flags = Qv_Get_Errors_As_Values) {
+  return object.Valid() ? Qv_Object_In(object.Get(key, flags)) : Qv_Object();
+}
+
 extern Qv_Object Qv_Root_Object;
 extern const Qv_Object Qv_No_Object;
 

@@ -210,6 +210,20 @@ TEST_F(Objects, HandleChecksOfValues) {
   EXPECT_EQ(object, Qv_Object());
 }
 
+TEST_F(Objects, ObjectInValueOrSlot) {
+  EXPECT_EQ(Qv_Object_In(Qv_Value(prototype)), prototype);
+  for (const Qv_Value& other : {Qv_Zero_Value, Qv_Value(5), Qv_Value("text"), Qv_Value::Empty(Qv_OBJECT_ID)}) {
+    EXPECT_EQ(Qv_Object_In(other), Qv_Object()) << other;
+  }
+  Qv_Object holder = prototype.Create();
+  holder.Add(A, prototype).Add(B, 5);
+  EXPECT_EQ(Qv_Object_In(holder, A), prototype);
+  EXPECT_EQ(Qv_Object_In(holder, B), Qv_Object());
+  EXPECT_EQ(Qv_Object_In(holder, C), Qv_Object());  // missing: an error value, not an object
+  EXPECT_EQ(Qv_Object_In(Qv_Object(), A), Qv_Object());
+  holder.Destroy();
+}
+
 TEST_F(Objects, NullHandleErrors) {
   Qv_Object null_object;
   EXPECT_DEATH(null_object.Create(), "\\*\\* Quarvel Error: \\*\\* Create called on a NULL object\\.");

@@ -39,7 +39,7 @@ Qv_Object Match_In_List(Qv_Value_List& list, const Qv_Input_Char& key, const Qv_
   list.Move_First();
   while (!list.No_Current_Item()) {
     const Qv_Value& item = list.Get();
-    const Qv_Object command = Qv_Object::Value_Is_Object(item) ? Qv_Object(item) : Qv_Object();
+    const Qv_Object command = Qv_Object_In(item);
     if (!command.Valid()) {
       list.Delete(false);
       deleted = true;

@@ -43,22 +43,18 @@ constexpr std::uint16_t redraw_in_place_bits = 0x1 | 0x8;
 
 Qv_Object_Demon aggregate_destroy_demon = nullptr;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 void destroy_button(Qv_Object widget) {
-  const Qv_Object attached = Object_In(widget.Get(INTERNAL_ATTACHED_OBJECT, quiet));
+  const Qv_Object attached = Qv_Object_In(widget.Get(INTERNAL_ATTACHED_OBJECT, quiet));
   if (attached.Valid()) attached.Detach_From_Owner();
   const Qv_Value& attached_command = widget.Get(INTERNAL_ATTACHED_COMMAND, quiet);
   if (attached_command.Is_Nonzero() && Qv_Object::Value_Is_Object(attached_command)) {
     const Qv_Object command(attached_command);
-    if (command.Valid() && Object_In(widget.Get(COMMAND, quiet)) == command) command.Detach_From_Owner();
+    if (command.Valid() && Qv_Object_In(widget.Get(COMMAND, quiet)) == command) command.Detach_From_Owner();
   }
-  Qv_Object sub_menu = Object_In(widget.Get(INTERNAL_SUB_MENU, quiet));
+  Qv_Object sub_menu = Qv_Object_In(widget.Get(INTERNAL_SUB_MENU, quiet));
   if (sub_menu.Valid()) sub_menu.Destroy();
-  const Qv_Object registered = Object_In(widget.Get(INTERNAL_ACCELERATOR_LIST, quiet));
-  const Qv_Object registered_in = Object_In(widget.Get(INTERNAL_ACCELERATOR_INTER, quiet));
+  const Qv_Object registered = Qv_Object_In(widget.Get(INTERNAL_ACCELERATOR_LIST, quiet));
+  const Qv_Object registered_in = Qv_Object_In(widget.Get(INTERNAL_ACCELERATOR_INTER, quiet));
   if (aggregate_destroy_demon != nullptr) aggregate_destroy_demon(widget);
   if (registered.Valid() && registered_in.Valid()) qv_remove_accelerator(registered, registered_in);
 }

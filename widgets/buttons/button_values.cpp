@@ -14,10 +14,6 @@ namespace {
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 bool Is_Command(const Qv_Object& object) { return object.Valid() && object.Derives_From(Qv_Command); }
 
 Qv_Object owners_command(const Qv_Object& command) {
@@ -25,7 +21,7 @@ Qv_Object owners_command(const Qv_Object& command) {
   if (!interactor.Valid()) return Qv_Object();
   const Qv_Object widget = interactor.Get_Owner_Object();
   if (!widget.Valid()) return Qv_Object();
-  const Qv_Object widget_command = Object_In(widget.Get(COMMAND, Qv_Get_Errors_As_Values));
+  const Qv_Object widget_command = Qv_Object_In(widget.Get(COMMAND, Qv_Get_Errors_As_Values));
   return Is_Command(widget_command) ? widget_command : Qv_Object();
 }
 
@@ -41,7 +37,7 @@ Qv_Object widget_value(const Qv_Object& interactor) {
 
 Qv_Value label_or_id(const Qv_Object& widget) {
   const Qv_Value& command_value = widget.Get(COMMAND, Qv_Get_Errors_As_Values);
-  const Qv_Object command = Object_In(command_value);
+  const Qv_Object command = Qv_Object_In(command_value);
   if (!Is_Command(command)) return command_value;
   const Qv_Value& id = command.Get(ID, Qv_Get_Errors_As_Values);
   if (id.Is_Nonzero()) return id;
@@ -49,14 +45,14 @@ Qv_Value label_or_id(const Qv_Object& widget) {
 }
 
 int panel_set_old_owner_to_me(const Qv_Object& panel) {
-  const Qv_Object command = Object_In(panel.Get(COMMAND, Qv_Get_Errors_As_Values));
+  const Qv_Object command = Qv_Object_In(panel.Get(COMMAND, Qv_Get_Errors_As_Values));
   if (command.Valid()) command.Set(SAVED_OLD_OWNER, panel, create_or_set);
   qv_set_parts_commands_old_owner(Qv_Value_List(panel.Get(GRAPHICAL_PARTS)), panel);
   return 0;
 }
 
 void do_button_inter_command(Qv_Object command) {
-  const Qv_Object parent = Object_In(command.Get(IMPLEMENTATION_PARENT, Qv_Get_Errors_As_Values));
+  const Qv_Object parent = Qv_Object_In(command.Get(IMPLEMENTATION_PARENT, Qv_Get_Errors_As_Values));
   const Qv_Object interactor = command.Get_Owner_Object();
   const Qv_Object widget = interactor.Get_Owner_Object();
   const Qv_Value old_value = widget.Get(VALUE, Qv_Get_Errors_As_Values);
@@ -84,7 +80,7 @@ void qv_record_value_in_parent(const Qv_Object& parent, const Qv_Value& value) {
 namespace {
 
 void Undo_Or_Repeat(const Qv_Object& command, bool undo, bool selective) {
-  const Qv_Object interactor = Object_In(command.Get(SAVED_OLD_OWNER, Qv_Get_Errors_As_Values));
+  const Qv_Object interactor = Qv_Object_In(command.Get(SAVED_OLD_OWNER, Qv_Get_Errors_As_Values));
   qv_widget_value_undo_or_repeat(command, interactor.Valid() ? interactor.Get_Owner_Object() : Qv_Object(), undo,
                                  selective);
 }
@@ -132,9 +128,9 @@ void qv_set_parts_commands_old_owner(const Qv_Value_List& objects, const Qv_Obje
   // every object.
   Qv_Value_List walk(objects);
   for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
-    const Qv_Object object = Object_In(walk.Get());
+    const Qv_Object object = Qv_Object_In(walk.Get());
     if (!object.Valid()) continue;
-    const Qv_Object command = Object_In(object.Get(COMMAND, Qv_Get_Errors_As_Values));
+    const Qv_Object command = Qv_Object_In(object.Get(COMMAND, Qv_Get_Errors_As_Values));
     if (Is_Command(command)) command.Set(SAVED_OLD_OWNER, owner, create_or_set);
   }
 }

@@ -113,11 +113,8 @@ Qv_Formula Qv_Active_If_Selection(active_if_selection, "Qv_Active_If_Selection")
 
 Qv_Object Qv_Selection_Widget_Of(const Qv_Object& command) {
   const Qv_Value& own = command.Get(SELECTION_WIDGET, missing_as_zero);
-  if (own.Is_Nonzero()) return Object_In(own);
-  const Qv_Object holder = Object_Slot(command, SAVED_OLD_OWNER);
-  if (!holder.Valid()) return Qv_Object();
-  const Qv_Value& held = holder.Get(SELECTION_WIDGET, missing_as_zero);
-  return held.Is_Nonzero() ? Object_In(held) : Qv_Object();
+  if (own.Is_Nonzero()) return Qv_Object_In(own);
+  return Qv_Object_In(Object_Slot(command, SAVED_OLD_OWNER), SELECTION_WIDGET, missing_as_zero);
 }
 
 Qv_Value_List Qv_Sort_By_Stacking_Order(const Qv_Value_List& selection, const Qv_Object& group) {
@@ -134,7 +131,7 @@ Qv_Object Qv_Next_Part_After(const Qv_Object& object, const Qv_Object& group) {
   parts.Move_First();
   if (!parts.Find(object)) return Qv_Object();
   parts.Move_Next();
-  return parts.No_Current_Item() ? Qv_Object() : Object_In(parts.Get());
+  return parts.No_Current_Item() ? Qv_Object() : Qv_Object_In(parts.Get());
 }
 
 Qv_Value_List Qv_Copy_List_With_Offset(const Qv_Value_List& objects, const Qv_Object& target, int offset) {

@@ -40,7 +40,7 @@ Qv_Value_List Expand_Created_Groups(const Qv_Value_List& objects) {
   Qv_Value_List expanded;
   std::vector<Qv_Value> pending = Items_Of(objects);
   for (std::size_t i = 0; i < pending.size(); ++i) {
-    const Qv_Object object = Object_In(pending[i]);
+    const Qv_Object object = Qv_Object_In(pending[i]);
     if (object.Valid() && object.Get(INTERNAL_CREATED_GROUP, missing_as_zero).Is_Nonzero()) {
       for (const Qv_Value& part : Items_Of(List_Slot(object, GRAPHICAL_PARTS))) pending.push_back(part);
     } else {

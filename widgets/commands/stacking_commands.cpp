@@ -25,7 +25,7 @@ namespace {
 
 // The handler's UNDO_ALLOWED or REDO_ALLOWED as an object.
 Qv_Object Allowed_Entry(const Qv_Object& handler, Qv_Slot_Key key) {
-  return handler.Valid() ? Object_In(handler.Get(key)) : Qv_Object();
+  return Qv_Object_In(handler, key, 0);
 }
 
 void Undo_Or_Redo(const Qv_Object& command, bool undo) {

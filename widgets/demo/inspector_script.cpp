@@ -21,11 +21,6 @@ namespace {
 
 constexpr int quiet = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Object& object, Qv_Slot_Key key) {
-  if (!object.Valid()) return Qv_Object();
-  const Qv_Value& value = object.Get(key, quiet);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
 std::string Text_In(const Qv_Object& object, Qv_Slot_Key key) {
   const Qv_Value& value = object.Get(key, quiet);
   return value.Type() == Qv_STRING_ID ? Qv_String(value).Text() : "";
@@ -45,7 +40,7 @@ Qv_Object Inspector() {
   const std::vector<Qv_Object>& windows = Qv_Inspector_Windows();
   return windows.empty() ? Qv_Object() : windows.back();
 }
-Qv_Object Shown_In_Inspector() { return Object_In(Inspector(), INSPECTING_OBJECT); }
+Qv_Object Shown_In_Inspector() { return Qv_Object_In(Inspector(), INSPECTING_OBJECT, quiet); }
 Qv_Object Bar() {
   for (const Qv_Object& part : Parts(Inspector())) {
     if (part.Derives_From(Qv_Inspector_Menu_Bar)) return part;
@@ -54,16 +49,16 @@ Qv_Object Bar() {
 }
 Qv_Object Labelled(const Qv_Object& group, const std::string& label) {
   for (const Qv_Object& part : Parts(group)) {
-    if (Text_In(Object_In(part, COMMAND), LABEL) == label) return part;
+    if (Text_In(Qv_Object_In(part, COMMAND, quiet), LABEL) == label) return part;
   }
   return Qv_Object();
 }
-Qv_Object Pop_Down(const std::string& menu) { return Object_In(Labelled(Bar(), menu), INTERNAL_SUB_MENU); }
+Qv_Object Pop_Down(const std::string& menu) { return Qv_Object_In(Labelled(Bar(), menu), INTERNAL_SUB_MENU, quiet); }
 Qv_Object Entry(const std::string& menu, const std::string& label) {
-  return Labelled(Object_In(Pop_Down(menu), INTERNAL_SUB_MENU), label);
+  return Labelled(Qv_Object_In(Pop_Down(menu), INTERNAL_SUB_MENU, quiet), label);
 }
 // The view's items of the inspector window.
-std::vector<Qv_Object> Items() { return Parts(Object_In(Inspector(), GROUP_OBJECT)); }
+std::vector<Qv_Object> Items() { return Parts(Qv_Object_In(Inspector(), GROUP_OBJECT, quiet)); }
 Qv_Object Item_With_Text(const std::string& text) {
   for (const Qv_Object& item : Items()) {
     if (Text_In(item, TEXT) == text) return item;
@@ -76,7 +71,7 @@ Qv_Object First_Slot_Name() {
   }
   return Qv_Object();
 }
-Qv_Object Selected() { return Object_In(Inspector(), SELECTED_ANY); }
+Qv_Object Selected() { return Qv_Object_In(Inspector(), SELECTED_ANY, quiet); }
 
 Qv_Host_Window Host(const Qv_Object& window) { return Qv_Window_Drawonable(window)->window; }
 // Moves the pointer onto the middle of the part, in the window it is in.
@@ -135,22 +130,22 @@ void Script_Inspector_Menus(Script_Steps& script, Script_Check check) {
   script.When([] { return Menu_Open("Windows"); }, [] { Release_On("Windows", "Show Slot Properties"); });
   script.When(
       [] {
-        const Qv_Object properties = Object_In(Inspector(), SLOT_PROPS_WINDOW);
+        const Qv_Object properties = Qv_Object_In(Inspector(), SLOT_PROPS_WINDOW, quiet);
         return properties.Valid() && static_cast<bool>(properties.Get(VISIBLE));
       },
       [check] {
-        detail = Object_In(Inspector(), SLOT_PROPS_WINDOW);
+        detail = Qv_Object_In(Inspector(), SLOT_PROPS_WINDOW, quiet);
         check(Text_In(detail, TITLE).rfind(slot_name + " of ", 0) == 0,
               "the selected slot's properties open in a second window");
         // The object item of the "Part of" line: its owner.
         Qv_Object owner_item;
         for (const Qv_Object& item : Items()) {
-          if (Object_In(item, INSPECTING_OBJECT) == first_shown.Get_Owner_Object()) owner_item = item;
+          if (Qv_Object_In(item, INSPECTING_OBJECT, quiet) == first_shown.Get_Owner_Object()) owner_item = item;
         }
         check(owner_item.Valid(), "the view shows the owner of the object");
         Double_Click(owner_item);
       });
-  script.When([] { return Object_In(Selected(), INSPECTING_OBJECT).Valid(); }, [] { Type_Control("i"); });
+  script.When([] { return Qv_Object_In(Selected(), INSPECTING_OBJECT, quiet).Valid(); }, [] { Type_Control("i"); });
   script.When([] { return Shown_In_Inspector() != first_shown; }, [check] {
     check(Shown_In_Inspector() == first_shown.Get_Owner_Object(), "Control+I shows the selected object");
     Type_Control("p");

@@ -48,10 +48,6 @@ Qv_Object Text_Field_Of(const Qv_Object& dialog) {
   return dialog.Get_Slot_Object(INTERNAL_DIALOG_GROUP).Get_Slot_Object(INTERNAL_TEXT_WIDGET);
 }
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 // Waits for the dialog and answers its result. However the dialog ended (a
 // close box or program code ends it without OK or Cancel), a field of it
 // still being edited is aborted, so that its interactor does not wait on in
@@ -60,10 +56,10 @@ Qv_Value Wait_For(const Qv_Object& dialog, bool modal) {
   Qv_Value result;
   Qv_Pop_Up_Window_And_Wait(dialog, result, modal);
   if (!dialog.Valid()) return result;
-  const Qv_Object group = Object_In(dialog.Get(INTERNAL_DIALOG_GROUP, missing_as_zero));
-  const Qv_Object field = group.Valid() ? Object_In(group.Get(INTERNAL_TEXT_WIDGET, missing_as_zero)) : Qv_Object();
+  const Qv_Object group = Qv_Object_In(dialog.Get(INTERNAL_DIALOG_GROUP, missing_as_zero));
+  const Qv_Object field = Qv_Object_In(group, INTERNAL_TEXT_WIDGET, missing_as_zero);
   if (!field.Valid()) return result;
-  const Qv_Object interactor = Object_In(field.Get(INTERNAL_INTERACTOR, missing_as_zero));
+  const Qv_Object interactor = Qv_Object_In(field.Get(INTERNAL_INTERACTOR, missing_as_zero));
   if (interactor.Valid() && Qv_Get_Inter_State(interactor) != Qv_INTER_WAITING) Qv_Explicit_Widget_Abort(field);
   return result;
 }

@@ -16,10 +16,6 @@ constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 constexpr int least_dialog_height = 75;
 constexpr int least_dialog_width = 120;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 Qv_Value Empty_String() { return Qv_Value(""); }
 
 // The largest extent of the window's visible parts. The parts are centred
@@ -30,7 +26,7 @@ int Largest_Part(const Qv_Object& dialog, Qv_Slot_Key size_key) {
   Qv_Value_List parts(parts_value);
   int largest = 0;
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
-    const Qv_Object part = Object_In(parts.Get());
+    const Qv_Object part = Qv_Object_In(parts.Get());
     if (!part.Valid() || !part.Get(VISIBLE, missing_as_zero).Is_Nonzero()) continue;
     largest = std::max(largest, static_cast<int>(part.Get(size_key)));
   }
@@ -55,14 +51,14 @@ Qv_Value items_of_dialog(const Qv_Object& map) {
 bool input_is_valid(const Qv_Object& self) {
   const Qv_Object owner = self.Get_Owner_Object();
   if (!owner.Valid()) return false;
-  const Qv_Object window = Object_In(owner.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(owner.Get(WINDOW, missing_as_zero));
   return window.Valid() && window.Get(VALID_INPUT, missing_as_zero).Is_Nonzero();
 }
 
 Qv_Value dialog_value(const Qv_Object& text) {
   const Qv_Object owner = text.Get_Owner_Object();
   if (!owner.Valid()) return Empty_String();
-  const Qv_Object window = Object_In(owner.Get(WINDOW, missing_as_zero | Qv_Get_Bypass_Context));
+  const Qv_Object window = Qv_Object_In(owner.Get(WINDOW, missing_as_zero | Qv_Get_Bypass_Context));
   if (!window.Valid()) return Empty_String();
   return window.Get(VALUE);
 }
@@ -70,15 +66,15 @@ Qv_Value dialog_value(const Qv_Object& text) {
 Qv_Value text_part_value(const Qv_Object& command) {
   const Qv_Object owner = command.Get_Owner_Object();
   if (!owner.Valid()) return Empty_String();
-  const Qv_Object window = Object_In(owner.Get(WINDOW, missing_as_zero));
-  const Qv_Object group = window.Valid() ? Object_In(window.Get(INTERNAL_DIALOG_GROUP, missing_as_zero)) : Qv_Object();
-  const Qv_Object field = group.Valid() ? Object_In(group.Get(INTERNAL_TEXT_WIDGET, missing_as_zero)) : Qv_Object();
+  const Qv_Object window = Qv_Object_In(owner.Get(WINDOW, missing_as_zero));
+  const Qv_Object group = Qv_Object_In(window, INTERNAL_DIALOG_GROUP, missing_as_zero);
+  const Qv_Object field = Qv_Object_In(group, INTERNAL_TEXT_WIDGET, missing_as_zero);
   if (!field.Valid()) return Empty_String();
   return field.Get(VALUE);
 }
 
 Qv_Value command_value(const Qv_Object& dialog) {
-  const Qv_Object command = Object_In(dialog.Get(COMMAND, missing_as_zero));
+  const Qv_Object command = Qv_Object_In(dialog.Get(COMMAND, missing_as_zero));
   if (!command.Valid()) return Empty_String();
   return command.Get(VALUE);
 }
@@ -86,9 +82,9 @@ Qv_Value command_value(const Qv_Object& dialog) {
 Qv_Object command_of_dialog(const Qv_Object& self) {
   const Qv_Object owner = self.Get_Owner_Object();
   if (!owner.Valid()) return Qv_Object();
-  const Qv_Object window = Object_In(owner.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(owner.Get(WINDOW, missing_as_zero));
   if (!window.Valid()) return Qv_Object();
-  return Object_In(window.Get(COMMAND, missing_as_zero));
+  return Qv_Object_In(window.Get(COMMAND, missing_as_zero));
 }
 
 }  // namespace

@@ -13,19 +13,15 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 // The dialog a command inside it belongs to: the WINDOW of its OWNER.
 Qv_Object Dialog_Of(const Qv_Object& command) {
   const Qv_Object owner = command.Get_Owner_Object();
-  return owner.Valid() ? Object_In(owner.Get(WINDOW, missing_as_zero)) : Qv_Object();
+  return Qv_Object_In(owner, WINDOW, missing_as_zero);
 }
 
 Qv_Object Group_Part(const Qv_Object& dialog, Qv_Slot_Key key) {
-  const Qv_Object group = Object_In(dialog.Get(INTERNAL_DIALOG_GROUP, missing_as_zero));
-  return group.Valid() ? Object_In(group.Get(key, missing_as_zero)) : Qv_Object();
+  const Qv_Object group = Qv_Object_In(dialog.Get(INTERNAL_DIALOG_GROUP, missing_as_zero));
+  return Qv_Object_In(group, key, missing_as_zero);
 }
 
 // The field's editing ends with the dialog, as Cancel aborts it, so that its
@@ -78,7 +74,7 @@ void show_dialog(Qv_Object dialog, Qv_Value) {
 void finish_dialog(Qv_Object dialog, Qv_Value value) {
   if (value.Is_Nonzero()) dialog.Set(VALUE, value, create_or_set);
   if (!dialog.Valid()) return;
-  const Qv_Object window = Object_In(dialog.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(dialog.Get(WINDOW, missing_as_zero));
   if (window.Valid()) Qv_Finish_Pop_Up_Waiting(window, false);
 }
 
@@ -87,16 +83,16 @@ void abort_dialog(Qv_Object dialog) {
 }
 
 void standard_ok(Qv_Object command) {
-  const Qv_Object widget = Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
+  const Qv_Object widget = Qv_Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
   if (!widget.Valid()) Qv_Fatal_Error("Lost widget");
-  const Qv_Object window = Object_In(widget.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(widget.Get(WINDOW, missing_as_zero));
   if (!window.Valid()) Qv_Fatal_Error("Lost window");
   Qv_Finish_Pop_Up_Waiting(window, command.Get(VALUE, Qv_Get_Errors_As_Values));
 }
 
 void standard_cancel(Qv_Object command) {
-  const Qv_Object widget = Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
-  Qv_Finish_Pop_Up_Waiting(Object_In(widget.Get(WINDOW, missing_as_zero)), Qv_No_Value);
+  const Qv_Object widget = Qv_Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
+  Qv_Finish_Pop_Up_Waiting(Qv_Object_In(widget.Get(WINDOW, missing_as_zero)), Qv_No_Value);
 }
 
 }  // namespace

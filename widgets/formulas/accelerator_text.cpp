@@ -13,10 +13,6 @@ namespace {
 
 constexpr int quiet = Qv_Get_Errors_As_Values | Qv_Get_Bypass_Context;  // flags 5
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) && value.Is_Nonzero() ? Qv_Object(value) : Qv_Object();
-}
-
 // The command's accelerator; a name is parsed and stored back as the character.
 Qv_Input_Char Accelerator_Of(const Qv_Object& command) {
   const Qv_Value accelerator = command.Get(ACCELERATOR, Qv_Get_Errors_As_Values);
@@ -35,9 +31,9 @@ void Forget_Registration(const Qv_Object& widget, const Qv_Object& registered, c
 }
 
 Qv_Value accelerator_string(const Qv_Object& widget) {
-  const Qv_Object registered = Object_In(widget.Get(INTERNAL_ACCELERATOR_LIST, quiet));
-  const Qv_Object registered_in = Object_In(widget.Get(INTERNAL_ACCELERATOR_INTER, quiet));
-  const Qv_Object command = Object_In(widget.Get(COMMAND, Qv_Get_Errors_As_Values));
+  const Qv_Object registered = Qv_Object_In(widget.Get(INTERNAL_ACCELERATOR_LIST, quiet));
+  const Qv_Object registered_in = Qv_Object_In(widget.Get(INTERNAL_ACCELERATOR_INTER, quiet));
+  const Qv_Object command = Qv_Object_In(widget.Get(COMMAND, Qv_Get_Errors_As_Values));
   const Qv_Input_Char accelerator =
       command.Valid() && command.Derives_From(Qv_Command) ? Accelerator_Of(command) : Qv_Input_Char();
   if (accelerator.Code() == 0) {
@@ -60,10 +56,10 @@ Qv_Formula check_accel_string(accelerator_string, "check_accel_string");
 
 Qv_Object qv_window_serving_widget(const Qv_Object& widget) {
   constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
-  const Qv_Object window = Object_In(widget.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(widget.Get(WINDOW, missing_as_zero));
   if (!window.Valid() || !Qv_Pop_Up_Menu_From_Widget.Valid() || !window.Derives_From(Qv_Pop_Up_Menu_From_Widget)) {
     return window;
   }
-  const Qv_Object served = Object_In(window.Get(INTERNAL_FOR_ITEM, missing_as_zero));
-  return served.Valid() ? Object_In(served.Get(WINDOW, missing_as_zero)) : Qv_Object();
+  const Qv_Object served = Qv_Object_In(window.Get(INTERNAL_FOR_ITEM, missing_as_zero));
+  return Qv_Object_In(served, WINDOW, missing_as_zero);
 }

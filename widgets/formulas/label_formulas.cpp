@@ -18,10 +18,6 @@ namespace {
 constexpr int quiet = Qv_Get_Errors_As_Values | Qv_Get_Bypass_Context;  // flags 5
 constexpr int longest_printed_label = 99;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 bool Is_String(const Qv_Value& value) { return value.Type() == Qv_STRING_ID; }
 
 // The label and the label object of the command, or of the graphical object
@@ -59,7 +55,7 @@ Qv_Value Place_Label_Object(const Qv_Object& widget, Qv_Value label, Qv_Object l
   Qv_Value_List parts(widget.Get(GRAPHICAL_PARTS, Qv_Get_Bypass_Context));
   Qv_Object current;
   if (parts.Length() == 1) {
-    current = Object_In(parts.Get_Nth(0));
+    current = Qv_Object_In(parts.Get_Nth(0));
   } else if (parts.Length() > 1) {
     std::cerr << "** Quarvel_Error: " << "Components of " << widget << " should be length 1" << std::endl;
     Qv_Abort_On_Object(widget, GRAPHICAL_PARTS);
@@ -127,7 +123,7 @@ Qv_Value qv_printed_label(const Qv_Value& value) {
 }
 
 void qv_item_to_command(const Qv_Object& item, const Qv_Value& value) {
-  Qv_Object command = Object_In(value);
+  Qv_Object command = Qv_Object_In(value);
   if (!command.Valid() || !command.Derives_From(Qv_Command)) {
     Remove_Command_Part(item);
     item.Set(COMMAND, value, Qv_Set_May_Create);
@@ -135,13 +131,13 @@ void qv_item_to_command(const Qv_Object& item, const Qv_Value& value) {
   }
   const Qv_Object holder = command.Get_Owner_Object(Qv_Get_Bypass_Context);
   if (holder == item) {
-    if (Object_In(item.Get(COMMAND, Qv_Get_Bypass_Context)) == command) return;
+    if (Qv_Object_In(item.Get(COMMAND, Qv_Get_Bypass_Context)) == command) return;
     item.Remove_Part(command);
   } else if (holder.Valid()) {
     // An item made as an instance of another item already has an instance
     // of that command as its part: it stays the item's own command. A second
     // instance would leave the first registered for the same accelerator.
-    const Qv_Object current = Object_In(item.Get(COMMAND, Qv_Get_Bypass_Context | Qv_Get_Errors_As_Values));
+    const Qv_Object current = Qv_Object_In(item.Get(COMMAND, Qv_Get_Bypass_Context | Qv_Get_Errors_As_Values));
     if (current.Valid() && current.Get_Prototype() == command &&
         current.Get_Owner_Object(Qv_Get_Bypass_Context) == item) {
       item.Set(INTERNAL_ATTACHED_COMMAND, current, Qv_Set_May_Create);

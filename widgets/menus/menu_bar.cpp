@@ -28,12 +28,6 @@ namespace {
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key) {
-  return object.Valid() ? Object_In(object.Get(key, Qv_Get_Errors_As_Values)) : Qv_Object();
-}
 bool Is_Command(const Qv_Object& object) { return object.Valid() && object.Derives_From(Qv_Command); }
 int Int(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(object.Get(key)); }
 bool Is_Motif(const Qv_Object& object) { return Qv_Checked_Look(object.Get(WIDGET_LOOK)) == Qv_MOTIF_LOOK; }
@@ -77,18 +71,18 @@ int bar_spacing(const Qv_Object& bar) {
 // The conversion to the screen reads owners without depending on them, so
 // the corner depends here on the item's window and on where that window
 // belongs: a bar built before its window goes onto the screen then follows.
-void Depend_On_Window_Placement(const Qv_Object& object) { Object_Slot(Object_Slot(object, WINDOW), OWNER); }
+void Depend_On_Window_Placement(const Qv_Object& object) { Qv_Object_In(Qv_Object_In(object, WINDOW), OWNER); }
 
 // The pop-down's corner on the screen: under its item, overlapping the bar.
 int sub_window_left(const Qv_Object& window) {
-  const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object item = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   Depend_On_Window_Placement(item);
   int x = 0, y = 0;
   if (item.Valid() && Qv_Convert_Coordinates(item, 0, 0, Qv_Screen, x, y)) return x;
   return 0;
 }
 int sub_window_top(const Qv_Object& window) {
-  const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object item = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   const Qv_Object bar = item.Valid() ? item.Get_Owner_Object() : Qv_Object();
   if (!bar.Valid()) return 0;
   Depend_On_Window_Placement(bar);
@@ -106,7 +100,7 @@ void Create_Pop_Down(const Qv_Object& item) {
 
 Qv_Value copy_top_level_item(const Qv_Object& item) {
   const Qv_Value value = item.Get(ITEM, Qv_Get_Errors_As_Values);
-  if (!Is_Command(Object_In(value))) {
+  if (!Is_Command(Qv_Object_In(value))) {
     std::cerr << "** Quarvel_Error: " << "In a menu_bar, the top-level items must be\n"
               << "command objects, but for " << item << " item # "
               << static_cast<int>(item.Get(INTERNAL_RANK, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero)) + 1
@@ -122,8 +116,8 @@ Qv_Value copy_top_level_item(const Qv_Object& item) {
   // an instance of a bar that has items of its own inherits their pop-down:
   // it gets one that serves it instead.
   const Qv_Object bar = item.Get_Owner_Object();
-  const bool in_bar = bar.Valid() && Object_Slot(bar, ITEM_PROTOTYPE) != item && Object_Slot(bar, OWNER).Valid();
-  if (in_bar && Object_Slot(Object_Slot(item, INTERNAL_SUB_MENU), INTERNAL_FOR_ITEM) != item) Create_Pop_Down(item);
+  const bool in_bar = bar.Valid() && Qv_Object_In(bar, ITEM_PROTOTYPE) != item && Qv_Object_In(bar, OWNER).Valid();
+  if (in_bar && Qv_Object_In(Qv_Object_In(item, INTERNAL_SUB_MENU), INTERNAL_FOR_ITEM) != item) Create_Pop_Down(item);
   return value;
 }
 
@@ -131,26 +125,26 @@ Qv_Value bar_window_list(const Qv_Object& interactor) {
   const Qv_Object bar = interactor.Get_Owner_Object();
   Qv_Value_List windows;
   if (!bar.Valid()) return Qv_Value(0);
-  const Qv_Object bar_window = Object_Slot(bar, WINDOW);
+  const Qv_Object bar_window = Qv_Object_In(bar, WINDOW);
   if (bar_window.Valid()) windows.Add(Qv_Value(bar_window), true, false);
   Qv_Value_List parts = Parts_Of(bar);
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
-    const Qv_Object pop_down = Object_Slot(Qv_Object(parts.Get()), INTERNAL_SUB_MENU);
+    const Qv_Object pop_down = Qv_Object_In(Qv_Object(parts.Get()), INTERNAL_SUB_MENU);
     if (pop_down.Valid()) windows.Add(Qv_Value(pop_down), true, false);
   }
   // A bar outside any window has no windows to listen to.
   return windows.Length() > 0 ? Qv_Value(windows) : Qv_Value(0);
 }
 
-Qv_Object Bar_Window(const Qv_Object& interactor) { return Object_Slot(interactor.Get_Owner_Object(), WINDOW); }
+Qv_Object Bar_Window(const Qv_Object& interactor) { return Qv_Object_In(interactor.Get_Owner_Object(), WINDOW); }
 
 Qv_Object in_menu_bar_item(Qv_Object interactor, Qv_Object /*object*/, Qv_Object window, int x, int y) {
-  const Qv_Object open = Object_Slot(interactor, INTERNAL_SUB_MENU);
+  const Qv_Object open = Qv_Object_In(interactor, INTERNAL_SUB_MENU);
   const Qv_Object bar = interactor.Get_Owner_Object();
   const Qv_Object bar_window = Bar_Window(interactor);
   if (window == bar_window) {
     const Qv_Object item = Qv_Hit_Test_Part(bar, x, y, window, false, true);
-    const Qv_Object pop_down = Object_Slot(item, INTERNAL_SUB_MENU);
+    const Qv_Object pop_down = Qv_Object_In(item, INTERNAL_SUB_MENU);
     if (pop_down.Valid() && pop_down != open) {
       if (open.Valid()) qv_show_or_hide_sub_menu(open, false, bar_window);
       qv_show_or_hide_sub_menu(pop_down, true, bar_window);
@@ -158,7 +152,7 @@ Qv_Object in_menu_bar_item(Qv_Object interactor, Qv_Object /*object*/, Qv_Object
     }
     return item;
   }
-  const Qv_Object menu = Object_Slot(window, INTERNAL_SUB_MENU);
+  const Qv_Object menu = Qv_Object_In(window, INTERNAL_SUB_MENU);
   if (!menu.Valid()) return Qv_Object();
   const Qv_Object item = Qv_Hit_Test_Part(menu, x, y, window, false, true);
   if (item.Valid() && Explicitly_False(item, ACTIVE)) return Qv_Object();
@@ -166,10 +160,10 @@ Qv_Object in_menu_bar_item(Qv_Object interactor, Qv_Object /*object*/, Qv_Object
 }
 
 void bar_interim_do(Qv_Object interactor) {
-  const Qv_Object chosen = Object_Slot(interactor, INTERIM_VALUE);
-  const Qv_Object before = Object_Slot(interactor, OLD_INTERIM_VALUE);
+  const Qv_Object chosen = Qv_Object_In(interactor, INTERIM_VALUE);
+  const Qv_Object before = Qv_Object_In(interactor, OLD_INTERIM_VALUE);
   if (chosen.Valid()) chosen.Set(INTERIM_SELECTED, true, create_or_set);
-  if (before.Valid() && Object_Slot(before, WINDOW) != Bar_Window(interactor)) {
+  if (before.Valid() && Qv_Object_In(before, WINDOW) != Bar_Window(interactor)) {
     before.Set(INTERIM_SELECTED, false, create_or_set);
   }
 }
@@ -179,9 +173,9 @@ void bar_interim_do(Qv_Object interactor) {
 Qv_Object Clear_Choice(const Qv_Object& choice, const Qv_Object& bar_window) {
   if (!choice.Valid()) return choice;
   choice.Set(INTERIM_SELECTED, false, create_or_set);
-  const Qv_Object window = Object_Slot(choice, WINDOW);
+  const Qv_Object window = Qv_Object_In(choice, WINDOW);
   if (window.Valid() && window != bar_window) {
-    const Qv_Object top_level = Object_Slot(window, INTERNAL_FOR_ITEM);
+    const Qv_Object top_level = Qv_Object_In(window, INTERNAL_FOR_ITEM);
     if (top_level.Valid()) {
       top_level.Set(INTERIM_SELECTED, false, create_or_set);
       return top_level;
@@ -191,20 +185,20 @@ Qv_Object Clear_Choice(const Qv_Object& choice, const Qv_Object& bar_window) {
 }
 
 void Close_Open_Pop_Down(const Qv_Object& interactor) {
-  const Qv_Object open = Object_Slot(interactor, INTERNAL_SUB_MENU);
+  const Qv_Object open = Qv_Object_In(interactor, INTERNAL_SUB_MENU);
   if (open.Valid()) qv_show_or_hide_sub_menu(open, false, Bar_Window(interactor));
   interactor.Set(INTERNAL_SUB_MENU, Qv_Object(), create_or_set);
 }
 
 void bar_abort(Qv_Object interactor) {
   const Qv_Object bar_window = Bar_Window(interactor);
-  Clear_Choice(Object_Slot(interactor, OLD_INTERIM_VALUE), bar_window);
-  Clear_Choice(Object_Slot(interactor, INTERIM_VALUE), bar_window);
+  Clear_Choice(Qv_Object_In(interactor, OLD_INTERIM_VALUE), bar_window);
+  Clear_Choice(Qv_Object_In(interactor, INTERIM_VALUE), bar_window);
   Close_Open_Pop_Down(interactor);
 }
 
 void bar_do(Qv_Object interactor) {
-  const Qv_Object choice = Object_Slot(interactor, INTERIM_VALUE);
+  const Qv_Object choice = Qv_Object_In(interactor, INTERIM_VALUE);
   Close_Open_Pop_Down(interactor);
   if (choice.Valid() && Explicitly_False(choice, ACTIVE)) {
     Qv_Explicit_Abort(interactor, true);
@@ -213,11 +207,11 @@ void bar_do(Qv_Object interactor) {
   const Qv_Object top_level = Clear_Choice(choice, Bar_Window(interactor));
   Qv_Choice_Set_Value(interactor, true);
   interactor.Set(OBJECT_MODIFIED, choice, create_or_set);
-  Qv_Object parent = Object_Slot(choice, COMMAND);
-  if (!Is_Command(parent)) parent = Object_Slot(top_level, COMMAND);
+  Qv_Object parent = Qv_Object_In(choice, COMMAND);
+  if (!Is_Command(parent)) parent = Qv_Object_In(top_level, COMMAND);
   if (!Is_Command(parent)) parent = Qv_Object();
   if (parent.Valid()) qv_set_value_from_item(parent, choice);
-  const Qv_Object command = Object_Slot(interactor, COMMAND);
+  const Qv_Object command = Qv_Object_In(interactor, COMMAND);
   if (Is_Command(command)) command.Set(IMPLEMENTATION_PARENT, parent, create_or_set);
 }
 
@@ -226,7 +220,7 @@ Qv_Object_Demon menu_destroy_demon = nullptr;
 void destroy_menu_bar(Qv_Object bar) {
   Qv_Value_List parts = Parts_Of(bar);
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
-    Qv_Object pop_down = Object_Slot(Qv_Object(parts.Get()), INTERNAL_SUB_MENU);
+    Qv_Object pop_down = Qv_Object_In(Qv_Object(parts.Get()), INTERNAL_SUB_MENU);
     if (pop_down.Valid()) pop_down.Destroy();
   }
   if (menu_destroy_demon != nullptr) menu_destroy_demon(bar);

@@ -23,33 +23,27 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key) {
-  return object.Valid() ? Object_In(object.Get(key, Qv_Get_Errors_As_Values)) : Qv_Object();
-}
 bool Is_Command(const Qv_Object& object) { return object.Valid() && object.Derives_From(Qv_Command); }
 
 // The widget a menu's window serves.
-Qv_Object Served_Widget(const Qv_Object& menu) { return Object_Slot(Object_Slot(menu, WINDOW), INTERNAL_FOR_ITEM); }
+Qv_Object Served_Widget(const Qv_Object& menu) { return Qv_Object_In(Qv_Object_In(menu, WINDOW), INTERNAL_FOR_ITEM); }
 
 int set_sub_menu_old_owner(const Qv_Object& menu) {
   const Qv_Object window = menu.Get_Owner_Object();
-  const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object item = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   const Qv_Object bar = item.Valid() ? item.Get_Owner_Object() : Qv_Object();
   if (!window.Valid() || !item.Valid() || !bar.Valid()) return 0;
   Qv_Value_List parts(menu.Get(GRAPHICAL_PARTS));
   qv_set_parts_commands_old_owner(parts, bar);
   int count = 0;
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
-    count += Is_Command(Object_Slot(Qv_Object(parts.Get()), COMMAND));
+    count += Is_Command(Qv_Object_In(Qv_Object(parts.Get()), COMMAND));
   }
   return count;
 }
 
 Qv_Value sub_menu_items(const Qv_Object& menu) {
-  const Qv_Object command = Object_Slot(Served_Widget(menu), ITEM);
+  const Qv_Object command = Qv_Object_In(Served_Widget(menu), ITEM);
   if (!command.Valid()) return Qv_Value(0);
   const Qv_Value& items = command.Get(ITEMS, Qv_Get_Errors_As_Values);
   return items.Is_Nonzero() ? items : Qv_Value(0);
@@ -68,29 +62,31 @@ Qv_Value font_from_served_widget(const Qv_Object& menu) {
 }
 
 Qv_Value fill_from_served_widget(const Qv_Object& window) {
-  const Qv_Object widget = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object widget = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   const Qv_Value fill = widget.Valid() ? widget.Get(FILL_STYLE, Qv_Get_Errors_As_Values) : Qv_Value(0);
   return fill.Is_Nonzero() ? fill : Qv_Value(Qv_Motif_Light_Blue);
 }
 
 Qv_Value undo_handler_of_served_window(const Qv_Object& window) {
-  const Qv_Object served_window = Object_Slot(Object_Slot(window, INTERNAL_FOR_ITEM), WINDOW);
-  const Qv_Object handler = Object_Slot(served_window, UNDO_HANDLER);
+  const Qv_Object served_window = Qv_Object_In(Qv_Object_In(window, INTERNAL_FOR_ITEM), WINDOW);
+  const Qv_Object handler = Qv_Object_In(served_window, UNDO_HANDLER);
   return handler.Valid() ? Qv_Value(handler) : Qv_Value(Qv_Object());
 }
 
-int sub_menu_width(const Qv_Object& window) { return static_cast<int>(Object_Slot(window, INTERNAL_SUB_MENU).Get(WIDTH)); }
+int sub_menu_width(const Qv_Object& window) {
+  return static_cast<int>(Qv_Object_In(window, INTERNAL_SUB_MENU).Get(WIDTH));
+}
 int sub_menu_height(const Qv_Object& window) {
-  return static_cast<int>(Object_Slot(window, INTERNAL_SUB_MENU).Get(HEIGHT));
+  return static_cast<int>(Qv_Object_In(window, INTERNAL_SUB_MENU).Get(HEIGHT));
 }
 
 bool sub_item_active(const Qv_Object& item) {
   const Qv_Object menu = item.Get_Owner_Object();
   if (menu.Valid() && !static_cast<bool>(menu.Get(ACTIVE))) return false;
-  const Qv_Object widget = Object_Slot(Object_Slot(item, WINDOW), INTERNAL_FOR_ITEM);
+  const Qv_Object widget = Qv_Object_In(Qv_Object_In(item, WINDOW), INTERNAL_FOR_ITEM);
   if (widget.Valid() && !static_cast<bool>(widget.Get(ACTIVE))) return false;
   item.Get(INTERNAL_ITEM_TO_COMMAND, Qv_Get_Errors_As_Values);
-  const Qv_Object command = Object_Slot(item, COMMAND);
+  const Qv_Object command = Qv_Object_In(item, COMMAND);
   return Is_Command(command) ? static_cast<bool>(command.Get(ACTIVE)) : true;
 }
 
@@ -154,6 +150,6 @@ void qv_show_or_hide_pop_up(const Qv_Object& window, bool show, const Qv_Object&
 
 void qv_show_or_hide_sub_menu(const Qv_Object& window, bool show, const Qv_Object& source_window) {
   qv_show_or_hide_pop_up(window, show, source_window);
-  const Qv_Object item = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object item = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   if (item.Valid()) item.Set(INTERIM_SELECTED, show, create_or_set);
 }

@@ -29,15 +29,11 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 // An entry as a value: a separator becomes true, another command its ID
 // (its LABEL without one). Returns whether the entry can be chosen: not a
 // separator, and not an inactive command.
 bool Usable_Entry(Qv_Value& entry) {
-  const Qv_Object object = Object_In(entry);
+  const Qv_Object object = Qv_Object_In(entry);
   if (!object.Valid() || !object.Derives_From(Qv_Command)) return true;
   if (object.Derives_From(Qv_Menu_Line_Command)) {
     entry = Qv_Value(true);
@@ -51,7 +47,7 @@ bool Usable_Entry(Qv_Value& entry) {
 int create_sub_menu(const Qv_Object& button) {
   // The prototype serves no one and keeps no window on the screen.
   if (button == Qv_Option_Button) return -1;
-  if (qv_slot_object(button, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context).Valid()) {
+  if (Qv_Object_In(button, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context).Valid()) {
     Qv_Fatal_Error("create_sub_menu called but already has a menu");
   }
   qv_make_pop_up_window(Qv_Option_Sub_Window, button);
@@ -65,7 +61,7 @@ Qv_Value compute_inter_value(const Qv_Object& button) {
 }
 
 Qv_Value real_string_from_inter_value(const Qv_Object& widget) {
-  const Qv_Object entry = qv_slot_object(widget, INTERNAL_COMPUTE_INTER_VALUE);
+  const Qv_Object entry = Qv_Object_In(widget, INTERNAL_COMPUTE_INTER_VALUE);
   if (!entry.Valid()) return Qv_No_Value;
   return entry.Get(INTERNAL_REAL_STRING_OR_OBJ, Qv_Get_Errors_As_Values);
 }
@@ -80,7 +76,7 @@ int Indicator_Room(Qv_Widget_Look look) {
 }
 
 int width_of_option_button(const Qv_Object& button) {
-  const Qv_Object window = qv_slot_object(button, INTERNAL_SUB_MENU, missing_as_zero);
+  const Qv_Object window = Qv_Object_In(button, INTERNAL_SUB_MENU, missing_as_zero);
   const int menu_width = window.Valid() ? static_cast<int>(window.Get(WIDTH)) : 0;
   return menu_width + Indicator_Room(Qv_Checked_Look(button.Get(WIDGET_LOOK)));
 }
@@ -89,11 +85,11 @@ int width_of_option_button(const Qv_Object& button) {
 // drag, starting on the entry of the current value.
 void start_do(Qv_Object interactor) {
   const Qv_Object button = interactor.Get_Owner_Object();
-  const Qv_Object window = qv_slot_object(button, INTERNAL_SUB_MENU, missing_as_zero);
+  const Qv_Object window = Qv_Object_In(button, INTERNAL_SUB_MENU, missing_as_zero);
   if (!window.Valid()) return;
-  qv_show_or_hide_pop_up(window, true, qv_slot_object(button, WINDOW));
-  const Qv_Object menu_interactor = qv_slot_object(qv_pop_up_menu_of(button), INTERNAL_INTERACTOR);
-  Qv_Explicit_Start(menu_interactor, qv_slot_object(button, INTERNAL_COMPUTE_INTER_VALUE), Qv_Default_Start_Char,
+  qv_show_or_hide_pop_up(window, true, Qv_Object_In(button, WINDOW));
+  const Qv_Object menu_interactor = Qv_Object_In(qv_pop_up_menu_of(button), INTERNAL_INTERACTOR);
+  Qv_Explicit_Start(menu_interactor, Qv_Object_In(button, INTERNAL_COMPUTE_INTER_VALUE), Qv_Default_Start_Char,
                     Qv_Object(), 0, 0, true);
   // The press hands over and ends here: aborted, it leaves nothing for the
   // undo handler (the registration after a do gives the interactor's own

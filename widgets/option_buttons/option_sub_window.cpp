@@ -23,11 +23,10 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key) { return qv_slot_object(object, key); }
 bool Is_Command(const Qv_Object& object) { return object.Valid() && object.Derives_From(Qv_Command); }
 
 // The widget the menu's window serves.
-Qv_Object Served_Widget(const Qv_Object& menu) { return Object_Slot(Object_Slot(menu, WINDOW), INTERNAL_FOR_ITEM); }
+Qv_Object Served_Widget(const Qv_Object& menu) { return Qv_Object_In(Qv_Object_In(menu, WINDOW), INTERNAL_FOR_ITEM); }
 
 Qv_Value option_items(const Qv_Object& menu) {
   const Qv_Object widget = Served_Widget(menu);
@@ -37,25 +36,25 @@ Qv_Value option_items(const Qv_Object& menu) {
 }
 
 Qv_Value command_of_served_widget(const Qv_Object& menu) {
-  const Qv_Object widget = Object_Slot(menu.Get_Owner_Object(), INTERNAL_FOR_ITEM);
+  const Qv_Object widget = Qv_Object_In(menu.Get_Owner_Object(), INTERNAL_FOR_ITEM);
   return widget.Valid() ? Qv_Value(widget.Get(COMMAND, Qv_Get_Errors_As_Values)) : Qv_Value(Qv_Object());
 }
 
 int set_entries_old_owner(const Qv_Object& menu) {
   const Qv_Object window = menu.Get_Owner_Object();
-  const Qv_Object widget = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object widget = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   if (!window.Valid() || !widget.Valid()) return 0;
   const Qv_Value_List parts(menu.Get(GRAPHICAL_PARTS));
   qv_set_parts_commands_old_owner(parts, widget);
   int count = 0;
-  for (int i = 0; i < parts.Length(); ++i) count += Is_Command(Object_Slot(Qv_Object(parts.Get_Nth(i)), COMMAND));
+  for (int i = 0; i < parts.Length(); ++i) count += Is_Command(Qv_Object_In(Qv_Object(parts.Get_Nth(i)), COMMAND));
   return count;
 }
 
 Qv_Value window_list(const Qv_Object& interactor) {
-  const Qv_Object pop_up = Object_Slot(interactor.Get_Owner_Object(), WINDOW);
-  const Qv_Object widget = Object_Slot(pop_up, INTERNAL_FOR_ITEM);
-  const Qv_Object widget_window = Object_Slot(widget, WINDOW);
+  const Qv_Object pop_up = Qv_Object_In(interactor.Get_Owner_Object(), WINDOW);
+  const Qv_Object widget = Qv_Object_In(pop_up, INTERNAL_FOR_ITEM);
+  const Qv_Object widget_window = Qv_Object_In(widget, WINDOW);
   // Without both windows there is nothing to listen to.
   if (!pop_up.Valid() || !widget.Valid() || !widget_window.Valid()) return Qv_Value(0);
   Qv_Value_List windows;
@@ -73,7 +72,7 @@ int Inset(const Qv_Object& button) {
 }
 
 int window_left(const Qv_Object& window) {
-  const Qv_Object button = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object button = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   int x = 0, y = 0;
   if (button.Valid() && Qv_Convert_Coordinates(button, Inset(button), 0, Qv_Screen, x, y)) return x;
   return 0;
@@ -83,9 +82,9 @@ int window_left(const Qv_Object& window) {
 // follows the entry's TOP too, which moves when the look, the font or the
 // entries change.
 int window_top(const Qv_Object& window) {
-  const Qv_Object button = Object_Slot(window, INTERNAL_FOR_ITEM);
+  const Qv_Object button = Qv_Object_In(window, INTERNAL_FOR_ITEM);
   if (!button.Valid()) return 0;
-  const Qv_Object entry = Object_Slot(button, INTERNAL_COMPUTE_INTER_VALUE);
+  const Qv_Object entry = Qv_Object_In(button, INTERNAL_COMPUTE_INTER_VALUE);
   const int entry_top = entry.Valid() ? static_cast<int>(entry.Get(TOP)) : 0;
   int x = 0, y = 0;
   if (Qv_Convert_Coordinates(button, 0, Inset(button) - entry_top + 1, Qv_Screen, x, y)) return y;
@@ -96,7 +95,7 @@ int window_top(const Qv_Object& window) {
 void Hide_Pop_Up_Of(const Qv_Object& command) {
   const Qv_Object interactor = command.Get_Owner_Object();
   const Qv_Object menu = interactor.Valid() ? interactor.Get_Owner_Object() : Qv_Object();
-  const Qv_Object window = Object_Slot(menu, WINDOW);
+  const Qv_Object window = Qv_Object_In(menu, WINDOW);
   if (window.Valid()) qv_show_or_hide_pop_up(window, false, Qv_Object());
 }
 
@@ -143,7 +142,7 @@ void Qv_Create_Option_Sub_Window() {
 void Qv_Destroy_Option_Sub_Window() { qv_destroy_prototype(Qv_Option_Sub_Window); }
 
 Qv_Object qv_pop_up_menu_of(const Qv_Object& widget) {
-  return qv_slot_object(qv_slot_object(widget, INTERNAL_SUB_MENU, missing_as_zero), INTERNAL_SUB_MENU,
+  return Qv_Object_In(Qv_Object_In(widget, INTERNAL_SUB_MENU, missing_as_zero), INTERNAL_SUB_MENU,
                         missing_as_zero);
 }
 
@@ -155,12 +154,6 @@ void qv_make_pop_up_window(const Qv_Object& window_prototype, const Qv_Object& w
 }
 
 void qv_destroy_pop_up_window(const Qv_Object& widget) {
-  Qv_Object window = qv_slot_object(widget, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context);
+  Qv_Object window = Qv_Object_In(widget, INTERNAL_SUB_MENU, missing_as_zero | Qv_Get_Bypass_Context);
   if (window.Valid()) window.Destroy();
-}
-
-Qv_Object qv_slot_object(const Qv_Object& object, Qv_Slot_Key key, int flags) {
-  if (!object.Valid()) return Qv_Object();
-  const Qv_Value& value = object.Get(key, flags);
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
 }

@@ -32,6 +32,3 @@ void qv_make_pop_up_window(const Qv_Object& window_prototype, const Qv_Object& w
 // Destroys the widget's pop-up window, when it has one.
 void qv_destroy_pop_up_window(const Qv_Object& widget);
 
-// The object the slot holds, or the null object (for a null object, a
-// value of another type, or a missing slot read with the flags).
-Qv_Object qv_slot_object(const Qv_Object& object, Qv_Slot_Key key, int flags = Qv_Get_Errors_As_Values);

@@ -38,13 +38,13 @@ int create_popup_sub_menu(const Qv_Object& interactor) {
 // Opens the menu with its corner under the pointer and hands the press
 // over to its interactor; this interactor ends at once.
 void popup_start_do(Qv_Object interactor, int x, int y, Qv_Object window, Qv_Input_Char) {
-  const Qv_Object pop_up = qv_slot_object(interactor, INTERNAL_SUB_MENU, missing_as_zero);
+  const Qv_Object pop_up = Qv_Object_In(interactor, INTERNAL_SUB_MENU, missing_as_zero);
   if (pop_up.Valid()) {
     int screen_x = x, screen_y = y;
     Qv_Convert_Coordinates(window, x, y, Qv_Screen, screen_x, screen_y);
     pop_up.Set(LEFT, screen_x, create_or_set).Set(TOP, screen_y, create_or_set);
-    qv_show_or_hide_pop_up(pop_up, true, qv_slot_object(interactor, WINDOW));
-    const Qv_Object menu_interactor = qv_slot_object(qv_pop_up_menu_of(interactor), INTERNAL_INTERACTOR);
+    qv_show_or_hide_pop_up(pop_up, true, Qv_Object_In(interactor, WINDOW));
+    const Qv_Object menu_interactor = Qv_Object_In(qv_pop_up_menu_of(interactor), INTERNAL_INTERACTOR);
     Qv_Explicit_Start(menu_interactor, Qv_Object(), Qv_Default_Start_Char, Qv_Object(), 0, 0, true);
   }
   Qv_Explicit_Abort(interactor, true);

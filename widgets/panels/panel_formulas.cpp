@@ -12,10 +12,6 @@ namespace {
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 // The item's COMMAND, first made from its ITEM: the ~ITEM_TO_COMMAND~
 // formula runs for its effect, so the formulas that every shown item needs
 // (its ACTIVE and its size) read it before anything of the command.
@@ -27,7 +23,7 @@ Qv_Value Item_Command(const Qv_Object& item) {
 bool active_from_panel(const Qv_Object& item) {
   const Qv_Object panel = item.Get_Owner_Object();
   if (panel.Valid() && !static_cast<bool>(panel.Get(ACTIVE))) return false;
-  const Qv_Object command = Object_In(Item_Command(item));
+  const Qv_Object command = Qv_Object_In(Item_Command(item));
   if (command.Valid() && command.Derives_From(Qv_Command)) return static_cast<bool>(command.Get(ACTIVE));
   return true;
 }
@@ -122,7 +118,7 @@ Qv_Value qv_inter_value_from_panel_value(const Qv_Value& value, const Qv_Object&
   // One walk of a handle of its own: Get_Nth would walk from the head for
   // every part.
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
-    const Qv_Object part = Object_In(parts.Get());
+    const Qv_Object part = Qv_Object_In(parts.Get());
     if (!part.Valid()) continue;
     const Qv_Value& label_or_id = part.Get(INTERNAL_LABEL_OR_ID, Qv_Get_Errors_As_Values);
     const bool selected = list_mode ? List_Holds(wanted, label_or_id) : label_or_id == value;

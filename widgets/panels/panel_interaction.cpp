@@ -17,10 +17,6 @@ namespace {
 
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 bool Is_Command(const Qv_Object& object) { return object.Valid() && object.Derives_From(Qv_Command); }
 
 Qv_Object in_active_widget_part(Qv_Object /*interactor*/, Qv_Object panel, Qv_Object window, int x, int y) {
@@ -49,9 +45,9 @@ void inter_for_panel_do(Qv_Object command) {
   Trace_Setting("DO method setting the Qv_VALUE of", command, new_value);
   command.Set(VALUE, new_value, create_or_set);
 
-  const Qv_Object item = Object_In(interactor.Get(INTERIM_VALUE, Qv_Get_Errors_As_Values));
-  const Qv_Object item_command = item.Valid() ? Object_In(item.Get(COMMAND, Qv_Get_Errors_As_Values)) : Qv_Object();
-  const Qv_Object panel_command = Object_In(panel.Get(COMMAND, Qv_Get_Errors_As_Values));
+  const Qv_Object item = Qv_Object_In(interactor.Get(INTERIM_VALUE, Qv_Get_Errors_As_Values));
+  const Qv_Object item_command = Qv_Object_In(item, COMMAND, Qv_Get_Errors_As_Values);
+  const Qv_Object panel_command = Qv_Object_In(panel.Get(COMMAND, Qv_Get_Errors_As_Values));
   Qv_Object parent;
   Qv_Value parent_value;
   if (Is_Command(item_command)) {
@@ -77,7 +73,7 @@ void start_on_first_member(Qv_Object panel, Qv_Value value) {
   if (value.Is_Nonzero()) panel.Set(VALUE, value, create_or_set);
   const Qv_Value& parts_value = panel.Get(GRAPHICAL_PARTS, Qv_Get_Errors_As_Values);
   const Qv_Value_List parts = Qv_Value_List::Is_List(parts_value) ? Qv_Value_List(parts_value) : Qv_Value_List();
-  const Qv_Object first = parts.Length() > 0 ? Object_In(parts.Get_Nth(0)) : Qv_Object();
+  const Qv_Object first = parts.Length() > 0 ? Qv_Object_In(parts.Get_Nth(0)) : Qv_Object();
   Qv_Explicit_Start(panel.Get_Slot_Object(INTERNAL_INTERACTOR), first, Qv_Default_Start_Char, Qv_Object(), 0, 0,
                     true);
 }
@@ -99,11 +95,11 @@ void qv_panel_value_from_inter(const Qv_Object& interactor) {
     Qv_Value_List items(choice);
     Qv_Value_List labels;
     for (items.Move_First(); !items.No_Current_Item(); items.Move_Next()) {
-      const Qv_Object item = Object_In(items.Get());
+      const Qv_Object item = Qv_Object_In(items.Get());
       if (item.Valid()) labels.Add(item.Get(INTERNAL_LABEL_OR_ID, Qv_Get_Errors_As_Values), true, false);
     }
     value = labels;
-  } else if (const Qv_Object item = Object_In(choice); item.Valid()) {
+  } else if (const Qv_Object item = Qv_Object_In(choice); item.Valid()) {
     value = item.Get(INTERNAL_LABEL_OR_ID, Qv_Get_Errors_As_Values);
   }
   Trace_Setting("Panel DO method setting the Qv_VALUE of", panel, value);
@@ -115,9 +111,9 @@ bool qv_item_is_chosen(const Qv_Object& interactor, const Qv_Object& item) {
   if (Qv_Value_List::Is_List(choice)) {
     Qv_Value_List items(choice);
     for (items.Move_First(); !items.No_Current_Item(); items.Move_Next()) {
-      if (Object_In(items.Get()) == item) return true;
+      if (Qv_Object_In(items.Get()) == item) return true;
     }
     return false;
   }
-  return Object_In(choice) == item && item.Valid();
+  return Qv_Object_In(choice) == item && item.Valid();
 }

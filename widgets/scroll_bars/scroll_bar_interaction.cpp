@@ -22,12 +22,9 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_values = Qv_Get_Errors_As_Values;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
 Qv_Object Owner(const Qv_Object& object) { return object.Valid() ? object.Get_Owner_Object() : Qv_Object(); }
 Qv_Object Command_Of(const Qv_Object& object) {
-  return object.Valid() ? Object_In(object.Get(COMMAND, missing_as_values)) : Qv_Object();
+  return Qv_Object_In(object, COMMAND, missing_as_values);
 }
 
 // The objects an interactor's command works on.
@@ -58,7 +55,7 @@ void Publish(const Qv_Value& value, const Scroll_Operation& operation, bool to_b
 Qv_Object Top_Of_Chain(Qv_Object command, Qv_Value& parent) {
   while (true) {
     parent = command.Get(IMPLEMENTATION_PARENT, missing_as_values);
-    const Qv_Object next = Object_In(parent);
+    const Qv_Object next = Qv_Object_In(parent);
     if (!next.Valid()) return command;
     command = next;
   }
@@ -97,7 +94,7 @@ void abort_save_pos(Qv_Object command) {
 // ---- where tests ----------------------------------------------------------
 
 Qv_Object in_indicator(Qv_Object, Qv_Object bar, Qv_Object window, int x, int y) {
-  const Qv_Object indicator = Object_In(bar.Get(INTERNAL_SCROLL_INDICATOR, missing_as_values));
+  const Qv_Object indicator = Qv_Object_In(bar.Get(INTERNAL_SCROLL_INDICATOR, missing_as_values));
   if (!indicator.Valid() || !Qv_Point_Inside_Owners(indicator, x, y, window)) return Qv_Object();
   return Qv_Hit_Test_Object(indicator, x, y, window);
 }
@@ -113,7 +110,7 @@ Qv_Object in_arrows(Qv_Object, Qv_Object bar, Qv_Object window, int x, int y) {
 }
 
 Qv_Object stay_inside(Qv_Object interactor, Qv_Object, Qv_Object, int, int) {
-  return Object_In(interactor.Get(START_OBJECT, missing_as_values));
+  return Qv_Object_In(interactor.Get(START_OBJECT, missing_as_values));
 }
 
 // ---- dragging the indicator -------------------------------------------------
@@ -151,7 +148,7 @@ Qv_Value Onto_Range(const Qv_Object& bar, int place, int from_1, int from_2) {
 // has keeps the value (clamped into the range): mapping that place back
 // truncates, so a press without a move would otherwise change the value.
 Qv_Value Value_At(const Qv_Object& bar, int place, bool vertical) {
-  const Qv_Object indicator = Object_In(bar.Get(INTERNAL_SCROLL_INDICATOR, missing_as_values));
+  const Qv_Object indicator = Qv_Object_In(bar.Get(INTERNAL_SCROLL_INDICATOR, missing_as_values));
   if (indicator.Valid() && static_cast<int>(indicator.Get(vertical ? TOP : LEFT)) == place) return Clamped_Value(bar);
   return Onto_Range(bar, place, static_cast<int>(bar.Get(SCROLL_AREA_MIN)), static_cast<int>(bar.Get(SCROLL_AREA_MAX)));
 }
@@ -204,7 +201,7 @@ void Start_Repeat(const Qv_Object& command, Qv_Slot_Key increment, End_Chooser c
 
 void arrow_start(Qv_Object command) {
   Start_Repeat(command, SMALL_INCREMENT, [](const Scroll_Operation& operation) {
-    const Qv_Object arrow = Object_In(operation.interactor.Get(START_OBJECT, missing_as_values));
+    const Qv_Object arrow = Qv_Object_In(operation.interactor.Get(START_OBJECT, missing_as_values));
     if (arrow.Valid() && arrow == operation.bar.Get_Slot_Object(INTERNAL_SCROLL_ARROW1)) return Target_End::first;
     if (arrow.Valid() && arrow == operation.bar.Get_Slot_Object(INTERNAL_SCROLL_ARROW2)) return Target_End::second;
     Qv_Fatal_Error("command value not one of the arrows");
@@ -246,10 +243,10 @@ void arrow_do(Qv_Object command) {
 // interactor's operation.
 void Step(const Qv_Object& animator, const Qv_Time& elapsed) {
   Qv_Stepping_Animator_Animation(animator, elapsed);
-  const Qv_Object interactor = Object_In(animator.Get(INTERNAL_INTERACTOR, missing_as_values));
+  const Qv_Object interactor = Qv_Object_In(animator.Get(INTERNAL_INTERACTOR, missing_as_values));
   Scroll_Operation operation;
   operation.interactor = interactor;
-  operation.bar = Object_In(animator.Get(OPERATES_ON, missing_as_values));
+  operation.bar = Qv_Object_In(animator.Get(OPERATES_ON, missing_as_values));
   operation.bar_command = Command_Of(operation.bar);
   operation.command = Command_Of(interactor);
   Publish(animator.Get(VALUE, missing_as_values), operation, false);
@@ -257,7 +254,7 @@ void Step(const Qv_Object& animator, const Qv_Time& elapsed) {
 }
 
 void timer_start(Qv_Object animator) {
-  const Qv_Object bar = Object_In(animator.Get(OPERATES_ON, missing_as_values));
+  const Qv_Object bar = Qv_Object_In(animator.Get(OPERATES_ON, missing_as_values));
   if (!bar.Valid()) return;
   animator.Set(INITIAL_DELAY, bar.Get(INITIAL_DELAY), create_or_set);
   animator.Set(REPEAT_DELAY, bar.Get(REPEAT_DELAY), create_or_set);

@@ -9,10 +9,6 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_values = Qv_Get_Errors_As_Values;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 void Scroll_To_Scroller_Value(const Qv_Object& command, Qv_Slot_Key offset) {
   const Qv_Object scroller = command.Get_Owner_Object();
   const Qv_Object group = scroller.Valid() ? scroller.Get_Owner_Object() : Qv_Object();
@@ -23,7 +19,7 @@ void Scroll_To_Scroller_Value(const Qv_Object& command, Qv_Slot_Key offset) {
 enum class Undo_Kind { undo, selective_undo, selective_repeat };
 
 void Undo_Scroll(const Qv_Object& command, Qv_Slot_Key offset, Undo_Kind kind) {
-  const Qv_Object scroller = Object_In(command.Get(SAVED_OLD_OWNER, missing_as_values));
+  const Qv_Object scroller = Qv_Object_In(command.Get(SAVED_OLD_OWNER, missing_as_values));
   const Qv_Object group = scroller.Valid() ? scroller.Get_Owner_Object() : Qv_Object();
   if (!group.Valid()) return;
   const Qv_Value first = kind == Undo_Kind::undo ? command.Get(VALUE, missing_as_values)
@@ -40,7 +36,7 @@ void Abort_Drag(const Qv_Object& command, Qv_Slot_Key offset) {
   const Qv_Object scroller = interactor.Valid() ? interactor.Get_Owner_Object() : Qv_Object();
   const Qv_Object group = scroller.Valid() ? scroller.Get_Owner_Object() : Qv_Object();
   if (!group.Valid()) return;
-  const Qv_Object scroller_command = Object_In(scroller.Get(COMMAND, missing_as_values));
+  const Qv_Object scroller_command = Qv_Object_In(scroller.Get(COMMAND, missing_as_values));
   if (!scroller_command.Valid()) return;
   const int value = static_cast<int>(scroller_command.Get(OLD_VALUE, missing_as_values));
   group.Set(offset, value, create_or_set);

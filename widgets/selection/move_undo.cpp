@@ -35,7 +35,7 @@ void Drop_From_Old_Selection(const Qv_Object& object, const Qv_Object& command) 
   const Qv_Value_List selection = List_Slot(widget, VALUE);
   Qv_Value_List kept;
   For_Each_Item(selection, [&](const Qv_Value& item) {
-    if (Object_In(item) != object) kept.Add(item, true, false);
+    if (Qv_Object_In(item) != object) kept.Add(item, true, false);
   });
   widget.Set(VALUE, kept, create_or_set);
 }
@@ -95,7 +95,7 @@ Qv_Value Place_On_New_Objects(const Qv_Value& objects, int left, int top, const 
     command.Set(LEFT, box.left, create_or_set).Set(TOP, box.top, create_or_set);
     return places;
   }
-  const Qv_Object object = Object_In(objects);
+  const Qv_Object object = Qv_Object_In(objects);
   object.Set(LEFT, left, Qv_SET_WITHOUT_ANIMATION).Set(TOP, top, Qv_SET_WITHOUT_ANIMATION);
   command.Set(LEFT, left, create_or_set).Set(TOP, top, create_or_set);
   return qv_box_location_of(object);

@@ -194,7 +194,7 @@ void move_at_release(Qv_Object interactor, Qv_Object object, const Qv_Inter_Loca
   const Qv_Object fake = Object_Slot(widget, INTERNAL_FAKE_GROUP);
   const int fake_left = Int_Slot(fake, LEFT), fake_top = Int_Slot(fake, TOP);
   const Qv_Object old_owner =
-      several ? Object_In(selection.Get_Nth(0)).Get_Owner_Object() : object.Get_Owner_Object();
+      several ? Qv_Object_In(selection.Get_Nth(0)).Get_Owner_Object() : object.Get_Owner_Object();
   Qv_Object new_owner = Qv_Multi_Window_Owner(object, interactor);
   if (qv_drop_at_release(interactor, widget, new_owner, location)) return;
   const bool among_groups = Multi_Owners_Set(interactor);

@@ -91,7 +91,7 @@ int remove_invalid(const Qv_Object& widget) {
   Qv_Value_List own(widget.Get(VALUE));
   own.Move_First();
   while (!own.No_Current_Item()) {
-    if (Qv_Visible_On_Screen(Object_In(own.Get()))) {
+    if (Qv_Visible_On_Screen(Qv_Object_In(own.Get()))) {
       own.Move_Next();
       continue;
     }
@@ -144,7 +144,7 @@ template <typename Test>
 Qv_Value_List Without(const Qv_Value_List& list, Test picks) {
   Qv_Value_List kept;
   For_Each_Item(list, [&](const Qv_Value& item) {
-    if (!picks(Object_In(item))) kept.Add(item, true, false);
+    if (!picks(Qv_Object_In(item))) kept.Add(item, true, false);
   });
   return kept;
 }
@@ -260,7 +260,7 @@ Qv_Value_List parts_inside(Qv_Object, Qv_Object group, const Qv_Inter_Location& 
 void select_all(Qv_Object command) {
   const Qv_Value& own = command.Get(SELECTION_WIDGET, missing_as_zero);
   const Qv_Object widget =
-      own.Is_Nonzero() ? Object_In(own) : Object_Slot(Object_Slot(command, SAVED_OLD_OWNER), SELECTION_WIDGET);
+      own.Is_Nonzero() ? Qv_Object_In(own) : Object_Slot(Object_Slot(command, SAVED_OLD_OWNER), SELECTION_WIDGET);
   if (!widget.Valid()) return;
   const Qv_Object group = Object_Slot(widget, OPERATES_ON);
   if (!group.Valid()) return;

@@ -104,7 +104,7 @@ Group_Place Place_For(const Qv_Object& item, const Qv_Object& map) {
   Group_Place place;
   int index = 0;
   For_Each_Item(Qv_Value_List(value), [&](const Qv_Value& entry) {
-    if (index == 0) place.group = Object_In(entry);
+    if (index == 0) place.group = Qv_Object_In(entry);
     if (index == 1) place.shown = entry.Is_Nonzero();
     if (index == 2) place.dx = static_cast<int>(entry);
     if (index == 3) place.dy = static_cast<int>(entry);

@@ -13,11 +13,8 @@ namespace qv_selection {
 inline constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 inline constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-inline Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
 inline Qv_Object Object_Slot(const Qv_Object& object, Qv_Slot_Key key) {
-  return object.Valid() ? Object_In(object.Get(key, missing_as_zero)) : Qv_Object();
+  return Qv_Object_In(object, key, missing_as_zero);
 }
 inline int Int_Slot(const Qv_Object& object, Qv_Slot_Key key) {
   return static_cast<int>(object.Get(key, missing_as_zero));
@@ -42,12 +39,12 @@ inline std::vector<Qv_Value> Items_Of(const Qv_Value_List& list) {
 }
 inline std::vector<Qv_Object> Objects_Of(const Qv_Value_List& list) {
   std::vector<Qv_Object> objects;
-  For_Each_Item(list, [&](const Qv_Value& item) { objects.push_back(Object_In(item)); });
+  For_Each_Item(list, [&](const Qv_Value& item) { objects.push_back(Qv_Object_In(item)); });
   return objects;
 }
 inline bool List_Holds(const Qv_Value_List& list, const Qv_Object& object) {
   bool held = false;
-  For_Each_Item(list, [&](const Qv_Value& item) { held = held || Object_In(item) == object; });
+  For_Each_Item(list, [&](const Qv_Value& item) { held = held || Qv_Object_In(item) == object; });
   return held;
 }
 

@@ -23,10 +23,6 @@ constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 constexpr int running_state = 1;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 bool Is_Active(const Qv_Object& widget) { return widget.Get(ACTIVE, missing_as_zero).Is_Nonzero(); }
 
 Qv_Value list_of_text_widgets(const Qv_Object& interactor) {
@@ -37,7 +33,7 @@ Qv_Value list_of_text_widgets(const Qv_Object& interactor) {
   if (parts.Type() != Qv_VALUE_LIST_ID) return widgets;
   Qv_Value_List list(parts);
   for (list.Move_First(); !list.No_Current_Item(); list.Move_Next()) {
-    const Qv_Object part = Object_In(list.Get());
+    const Qv_Object part = Qv_Object_In(list.Get());
     if (part.Valid() && part.Derives_From(Qv_Text_Input_Widget)) widgets.Add(Qv_Value(part), true, false);
   }
   return widgets;
@@ -48,14 +44,14 @@ int Index_Of(const Qv_Value_List& widgets, const Qv_Object& widget) {
   Qv_Value_List walk(widgets);
   int index = 0;
   for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next(), ++index) {
-    if (Object_In(walk.Get()) == widget) return index;
+    if (Qv_Object_In(walk.Get()) == widget) return index;
   }
   return -1;
 }
 
 Qv_Object Step(const Qv_Value_List& widgets, int from, bool forward) {
   const int count = widgets.Length();
-  return Object_In(widgets.Get_Nth(((forward ? from + 1 : from - 1) % count + count) % count));
+  return Qv_Object_In(widgets.Get_Nth(((forward ? from + 1 : from - 1) % count + count) % count));
 }
 
 // The widget itself when active, else the next active one after it going
@@ -65,7 +61,7 @@ Qv_Object Next_Active(const Qv_Value_List& widgets, const Qv_Object& widget) {
   const int start = Index_Of(widgets, widget);
   if (start < 0) Qv_Fatal_Error("Next widget not in list");
   for (int i = (start + 1) % widgets.Length(); i != start; i = (i + 1) % widgets.Length()) {
-    const Qv_Object candidate = Object_In(widgets.Get_Nth(i));
+    const Qv_Object candidate = Qv_Object_In(widgets.Get_Nth(i));
     if (Is_Active(candidate)) return candidate;
   }
   return Qv_Object();
@@ -75,7 +71,7 @@ int Edited_Index(const Qv_Value_List& widgets) {
   Qv_Value_List walk(widgets);
   int index = 0;
   for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next(), ++index) {
-    const Qv_Object interactor = Object_In(Object_In(walk.Get()).Get(INTERNAL_INTERACTOR, missing_as_zero));
+    const Qv_Object interactor = Qv_Object_In(Qv_Object_In(walk.Get()).Get(INTERNAL_INTERACTOR, missing_as_zero));
     if (interactor.Valid() &&
         static_cast<int>(interactor.Get(INTERNAL_CURRENT_STATE, Qv_Get_Errors_As_Values)) == running_state) {
       return index;
@@ -111,19 +107,18 @@ void tab_to_next(Qv_Object command) {
   if (!interactor.Valid()) return;
   const Qv_Value_List widgets(interactor.Get(LIST_OF_TEXT_WIDGETS));
   if (widgets.Is_Empty()) return;
-  const Qv_Value& remembered_value = command.Get(INTERNAL_TAB_LAST_WIDGET, Qv_Get_Errors_As_Values);
-  const Qv_Object remembered = remembered_value.Is_Nonzero() ? Object_In(remembered_value) : Qv_Object();
+  const Qv_Object remembered = Qv_Object_In(command, INTERNAL_TAB_LAST_WIDGET, Qv_Get_Errors_As_Values);
   const bool forward = !Qv_Input_Char(interactor.Get(START_CHAR, missing_as_zero)).Shift();
 
   const int edited = Edited_Index(widgets);
   Qv_Object next;
   if (edited >= 0) {
     next = Step(widgets, edited, forward);
-    if (!Leave(Object_In(widgets.Get_Nth(edited)))) return;
+    if (!Leave(Qv_Object_In(widgets.Get_Nth(edited)))) return;
   } else {
     const int from = remembered.Valid() ? Index_Of(widgets, remembered) : -1;
     if (from >= 0) next = Step(widgets, from, forward);
-    if (!next.Valid()) next = Object_In(widgets.Get_Nth(0));
+    if (!next.Valid()) next = Qv_Object_In(widgets.Get_Nth(0));
   }
   if (remembered.Valid()) remembered.Set(KEY_SELECTED, false, create_or_set);
   if (!next.Valid()) return;

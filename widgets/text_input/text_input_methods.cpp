@@ -31,10 +31,6 @@ constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 constexpr int no_dependency = Qv_Get_Bypass_Context;
 constexpr int copy_function = 0;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) ? Qv_Object(value) : Qv_Object();
-}
-
 int Int(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(object.Get(key)); }
 
 Qv_Widget_Look Look_Of(const Qv_Object& widget, int flags = 0) {
@@ -42,13 +38,13 @@ Qv_Widget_Look Look_Of(const Qv_Object& widget, int flags = 0) {
 }
 
 Qv_Object Text_Part_Of(const Qv_Object& widget) {
-  return Object_In(widget.Get(INTERNAL_TEXT_WIDGET_TEXT_OBJ, missing_as_zero));
+  return Qv_Object_In(widget.Get(INTERNAL_TEXT_WIDGET_TEXT_OBJ, missing_as_zero));
 }
 
 // The drawonable of the widget's window, or null when the widget has no
 // window or the window has no drawable surface yet.
 Qv_Drawonable* Window_Surface(const Qv_Object& widget) {
-  const Qv_Object window = Object_In(widget.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(widget.Get(WINDOW, missing_as_zero));
   if (!window.Valid() || window.Get(INTERNAL_DRAWONABLE, missing_as_zero).Payload() == 0) return nullptr;
   return Qv_Window_Drawonable(window);
 }
@@ -75,7 +71,7 @@ int label_width(const Qv_Object& widget, Qv_Drawonable* drawonable) {
     const Qv_String text(label);
     return Measure(drawonable, Qv_Font(widget.Get(LABEL_FONT, no_dependency)), Characters(text)).width;
   }
-  const Qv_Object object = Object_In(label);
+  const Qv_Object object = Qv_Object_In(label);
   return object.Valid() ? Int(object, WIDTH) : 0;
 }
 
@@ -89,7 +85,7 @@ int box_left(const Qv_Object& widget) {
 int input_height(const Qv_Object& widget) {
   if (Window_Surface(widget) == nullptr) return 10;
   const int k = Look_Of(widget) == Qv_MOTIF_LOOK ? 4 : 0;
-  const Qv_Object label_object = Object_In(widget.Get(INTERNAL_REAL_STRING_OR_OBJ, missing_as_zero));
+  const Qv_Object label_object = Qv_Object_In(widget.Get(INTERNAL_REAL_STRING_OR_OBJ, missing_as_zero));
   const int base = label_object.Valid() ? Int(label_object, HEIGHT) + k : 8;
   const Qv_Object text = Text_Part_Of(widget);
   if (!text.Valid()) return base;
@@ -220,12 +216,12 @@ Qv_Object in_text_input(Qv_Object, Qv_Object widget, Qv_Object window, int x, in
 }
 
 void text_input_command_do(Qv_Object command) {
-  const Qv_Object text = Object_In(command.Get(OBJECT_MODIFIED, missing_as_zero));
+  const Qv_Object text = Qv_Object_In(command.Get(OBJECT_MODIFIED, missing_as_zero));
   const Qv_Object widget = text.Valid() ? text.Get_Owner_Object() : Qv_Object();
   if (!widget.Valid()) return;
   const Qv_Value value = widget.Get(VALUE, missing_as_zero);
   const Qv_Value& widget_command = widget.Get(COMMAND, missing_as_zero);
-  const Qv_Object widget_command_object = Object_In(widget_command);
+  const Qv_Object widget_command_object = Qv_Object_In(widget_command);
   if (!widget_command_object.Valid()) {
     std::cout << "**No widget for " << command << " in " << widget << std::endl;
     return;

@@ -56,7 +56,7 @@ bool chosen_flashable(const Qv_Object& command) {
   const Qv_Value modified = Chosen_Modified(command);
   if (Qv_Object::Value_Is_Object(modified) && modified.Is_Nonzero()) return true;
   if (List_Length(modified) != 1) return false;
-  return Object_In(Qv_Value_List(modified).Get_Nth(0)).Valid();
+  return Qv_Object_In(Qv_Value_List(modified).Get_Nth(0)).Valid();
 }
 
 bool chosen_modified_many(const Qv_Object& command) { return List_Length(Chosen_Modified(command)) > 1; }

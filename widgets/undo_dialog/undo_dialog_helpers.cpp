@@ -27,10 +27,7 @@ Qv_Object qv_undo_handler_to_display(const Qv_Object& command) {
 }
 
 Qv_Object qv_chosen_undo_command(const Qv_Object& command) {
-  const Qv_Object menu = Menu_Of(command);
-  if (!menu.Valid()) return Qv_Object();
-  const Qv_Value& chosen = menu.Get(VALUE, Qv_Get_Errors_As_Values);
-  return chosen.Is_Nonzero() ? Object_In(chosen) : Qv_Object();
+  return Qv_Object_In(Menu_Of(command), VALUE, Qv_Get_Errors_As_Values);
 }
 
 Qv_Value qv_current_selection_value(const Qv_Object& command) {

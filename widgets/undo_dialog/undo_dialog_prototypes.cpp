@@ -35,10 +35,6 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) && value.Is_Nonzero() ? Qv_Object(value) : Qv_Object();
-}
-
 // The prototypes that have no handle of their own, kept for the clean-up.
 struct Inner_Prototypes {
   Qv_Object heading, record_scrolling, record_selections, options;
@@ -75,26 +71,26 @@ int Recording_Of(const Qv_Object& command) {
 }
 
 void dismiss(Qv_Object command) {
-  const Qv_Object panel = Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
-  const Qv_Object window = panel.Valid() ? Object_In(panel.Get(WINDOW, missing_as_zero)) : Qv_Object();
+  const Qv_Object panel = Qv_Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(panel, WINDOW, missing_as_zero);
   if (window.Valid()) window.Set(VISIBLE, false);
 }
 
 void record_scrolling(Qv_Object command) {
   const Qv_Object dialog = qv_undo_dialog_of(command);
-  const Qv_Object group = dialog.Valid() ? Object_In(dialog.Get(INTERNAL_SCROLLING_GROUP, missing_as_zero)) : Qv_Object();
+  const Qv_Object group = Qv_Object_In(dialog, INTERNAL_SCROLLING_GROUP, missing_as_zero);
   if (group.Valid()) group.Set(COMMAND, Recording_Of(command), create_or_set);
 }
 
 void record_selections(Qv_Object command) {
   const Qv_Object dialog = qv_undo_dialog_of(command);
-  const Qv_Object widget = dialog.Valid() ? Object_In(dialog.Get(SELECTION_WIDGET, missing_as_zero)) : Qv_Object();
-  const Qv_Object selecting = widget.Valid() ? Object_In(widget.Get(COMMAND, missing_as_zero)) : Qv_Object();
+  const Qv_Object widget = Qv_Object_In(dialog, SELECTION_WIDGET, missing_as_zero);
+  const Qv_Object selecting = Qv_Object_In(widget, COMMAND, missing_as_zero);
   if (selecting.Valid()) selecting.Set(IMPLEMENTATION_PARENT, Recording_Of(command), create_or_set);
 }
 
 void show_undo_box(Qv_Object command) {
-  const Qv_Object dialog = Object_In(command.Get(UNDO_DIALOG_BOX, missing_as_zero));
+  const Qv_Object dialog = Qv_Object_In(command.Get(UNDO_DIALOG_BOX, missing_as_zero));
   if (!dialog.Valid()) return;
   dialog.Set(VISIBLE, true);
   Qv_To_Top(dialog);

@@ -8,17 +8,13 @@ namespace {
 
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) && value.Is_Nonzero() ? Qv_Object(value) : Qv_Object();
-}
-
 // The dialog's part under key, for a part of the dialog.
 Qv_Object Sibling(const Qv_Object& self, Qv_Slot_Key key) {
   const Qv_Object dialog = self.Get_Owner_Object();
-  return dialog.Valid() ? Object_In(dialog.Get(key, missing_as_zero)) : Qv_Object();
+  return Qv_Object_In(dialog, key, missing_as_zero);
 }
 
-Qv_Object Window_Of(const Qv_Object& self) { return Object_In(self.Get(WINDOW, missing_as_zero)); }
+Qv_Object Window_Of(const Qv_Object& self) { return Qv_Object_In(self.Get(WINDOW, missing_as_zero)); }
 
 int Int_Of(const Qv_Object& object, Qv_Slot_Key key) { return static_cast<int>(object.Get(key)); }
 

@@ -18,10 +18,6 @@ namespace {
 constexpr int quiet = Qv_Get_Errors_As_Values | Qv_Get_Bypass_Context;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) && value.Is_Nonzero() ? Qv_Object(value) : Qv_Object();
-}
-
 std::string Entry_Text(const Qv_Object& command, int number) {
   std::ostringstream text;
   qv_write_undo_entry(command, number, text, qv_mark_key_of(command));
@@ -33,12 +29,12 @@ std::string Entry_Text(const Qv_Object& command, int number) {
 }
 
 Qv_Value undo_menu_items(const Qv_Object& menu) {
-  const Qv_Object window = Object_In(menu.Get(WINDOW, missing_as_zero));
+  const Qv_Object window = Qv_Object_In(menu.Get(WINDOW, missing_as_zero));
   if (!window.Valid() || !window.Get(VISIBLE, missing_as_zero).Is_Nonzero()) return Qv_Value(0);
   const Qv_Object group = menu.Get_Owner_Object();
   const Qv_Object dialog = group.Valid() ? group.Get_Owner_Object() : Qv_Object();
   const Qv_Object handler =
-      dialog.Valid() ? Object_In(dialog.Get(INTERNAL_UNDO_HANDLER_TO_DISPLAY, missing_as_zero)) : Qv_Object();
+      Qv_Object_In(dialog, INTERNAL_UNDO_HANDLER_TO_DISPLAY, missing_as_zero);
   if (!handler.Valid()) return Qv_Value(0);
   const Qv_Value& history_value = handler.Get(COMMAND, missing_as_zero);
   Qv_Value_List entries;
@@ -46,7 +42,7 @@ Qv_Value undo_menu_items(const Qv_Object& menu) {
     Qv_Value_List history(history_value);
     int number = static_cast<std::int16_t>(history.Length());
     for (history.Move_First(); !history.No_Current_Item(); history.Move_Next(), --number) {
-      const Qv_Object recorded = Object_In(history.Get());
+      const Qv_Object recorded = Qv_Object_In(history.Get());
       if (!recorded.Valid()) continue;
       const std::string text = Entry_Text(recorded, number);
       recorded.Set(INTERNAL_RANK, number, Qv_Set_May_Create | Qv_Set_May_Exist);
@@ -67,7 +63,7 @@ Qv_Object qv_single_object_of(const Qv_Value& value, bool single_only) {
   const Qv_Value_List list(value);
   if (single_only && list.Length() != 1) return Qv_Object();
   if (list.Length() == 0) return Qv_Object();
-  return Object_In(list.Get_Nth(0));
+  return Qv_Object_In(list.Get_Nth(0));
 }
 
 Qv_Object qv_print_modified(std::ostream& stream, const Qv_Value& value) {
@@ -76,7 +72,7 @@ Qv_Object qv_print_modified(std::ostream& stream, const Qv_Value& value) {
     stream << printed;
     return printed;
   }
-  printed = Object_In(value);
+  printed = Qv_Object_In(value);
   stream << value;
   return printed;
 }
@@ -99,7 +95,7 @@ void qv_write_undo_entry(const Qv_Object& command, int number, std::ostream& str
   stream << ". " << label << " ";
   Qv_Object printed;
   if (modified.Is_Nonzero()) printed = qv_print_modified(stream, modified);
-  const bool value_is_printed = printed.Valid() && Object_In(value) == printed;
+  const bool value_is_printed = printed.Valid() && Qv_Object_In(value) == printed;
   if (!value_is_printed) stream << " = " << value;
 }
 

@@ -58,7 +58,7 @@ class Editing_Canvas : public selection_scene::Canvas {
   // a widget would run it, offered to the undo handler.
   void Run(const Qv_Object& command) const {
     const Qv_Value& held = command.Get(SAVED_OLD_OWNER, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero);
-    const Qv_Object holder = Qv_Object::Value_Is_Object(held) ? Qv_Object(held) : Qv_Object();
+    const Qv_Object holder = Qv_Object_In(held);
     if (std::find(buttons.begin(), buttons.end(), holder) != buttons.end()) {
       Click(holder);
     } else {

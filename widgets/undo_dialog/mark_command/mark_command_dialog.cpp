@@ -47,10 +47,6 @@ constexpr std::size_t most_alert_characters = 249;
 constexpr int repeat_on_same = 2;
 constexpr int repeat_on_selection = 3;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) && value.Is_Nonzero() ? Qv_Object(value) : Qv_Object();
-}
-
 std::string Cut(std::string text, std::size_t most) {
   if (text.size() > most) text.resize(most);
   return text;
@@ -59,12 +55,12 @@ std::string Cut(std::string text, std::size_t most) {
 // The Mark Command dialog holding the button panel that did the command:
 // the OWNER of the command's SAVED_OLD_OWNER.
 Qv_Object Mark_Dialog_Of(const Qv_Object& command) {
-  const Qv_Object widget = Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
+  const Qv_Object widget = Qv_Object_In(command.Get(SAVED_OLD_OWNER, missing_as_zero));
   return widget.Valid() ? widget.Get_Owner_Object() : Qv_Object();
 }
 
 Qv_Object Part_Of(const Qv_Object& object, Qv_Slot_Key key) {
-  return object.Valid() ? Object_In(object.Get(key, missing_as_zero)) : Qv_Object();
+  return Qv_Object_In(object, key, missing_as_zero);
 }
 
 // Ends the dialog's wait with no value, and the key field's edit with it, so

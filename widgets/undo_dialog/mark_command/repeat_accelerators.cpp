@@ -17,10 +17,6 @@ namespace {
 constexpr int create_or_set = Qv_Set_May_Create | Qv_Set_May_Exist;
 constexpr int missing_as_zero = Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero;
 
-Qv_Object Object_In(const Qv_Value& value) {
-  return Qv_Object::Value_Is_Object(value) && value.Is_Nonzero() ? Qv_Object(value) : Qv_Object();
-}
-
 void Set_Local(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value) {
   object.Set(key, value, create_or_set);
   object.Set_Inherit_Rule(key, Qv_Inherit_Rule::LOCAL);
@@ -48,15 +44,15 @@ void Repeat(const Qv_Object& handler, const Qv_Object& marked, bool on_new, cons
 }
 
 void repeat_other(Qv_Object repeat) {
-  const Qv_Object window = Object_In(repeat.Get(WINDOW, missing_as_zero));
-  const Qv_Object handler = window.Valid() ? Object_In(window.Get(UNDO_HANDLER, missing_as_zero)) : Qv_Object();
+  const Qv_Object window = Qv_Object_In(repeat.Get(WINDOW, missing_as_zero));
+  const Qv_Object handler = Qv_Object_In(window, UNDO_HANDLER, missing_as_zero);
   if (!handler.Valid()) return;
   // A marked command that went away with its history cannot be asked about.
-  const Qv_Object marked = Object_In(repeat.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero));
+  const Qv_Object marked = Qv_Object_In(repeat.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero));
   const bool on_new = repeat.Get(INTERNAL_REPEAT_COMMAND_ON_NEW, missing_as_zero).Is_Nonzero();
   Qv_Value selection = Qv_No_Value;
   if (on_new) {
-    const Qv_Object widget = Object_In(repeat.Get(SELECTION_WIDGET, missing_as_zero));
+    const Qv_Object widget = Qv_Object_In(repeat.Get(SELECTION_WIDGET, missing_as_zero));
     if (widget.Valid()) selection = widget.Get(VALUE, Qv_Get_Errors_As_Values);
   }
   if (!marked.Valid() || !Repeat_Allowed(handler, marked, on_new, selection)) {
@@ -71,9 +67,9 @@ void repeat_other(Qv_Object repeat) {
 Qv_Registered_Method<Qv_Object_Method_Type> repeat_other_do(repeat_other, "repeat_other_do");
 
 Qv_Object qv_repeat_command_of(const Qv_Object& command) {
-  const Qv_Object repeat = Object_In(command.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero));
+  const Qv_Object repeat = Qv_Object_In(command.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero));
   if (!repeat.Valid()) return Qv_Object();
-  return Object_In(repeat.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero)) == command ? repeat : Qv_Object();
+  return Qv_Object_In(repeat.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero)) == command ? repeat : Qv_Object();
 }
 
 Qv_Value qv_mark_key_of(const Qv_Object& command) {
@@ -103,7 +99,7 @@ void qv_mark_command(const Qv_Object& command, const Qv_Input_Char& key, const Q
 
 void qv_unmark_command(const Qv_Object& command) {
   Qv_Object repeat = qv_repeat_command_of(command);
-  if (repeat.Valid()) qv_remove_accelerator(repeat, Object_In(repeat.Get(WINDOW, missing_as_zero)));
+  if (repeat.Valid()) qv_remove_accelerator(repeat, Qv_Object_In(repeat.Get(WINDOW, missing_as_zero)));
   // Marks copied from another command are dropped; its repeat command stays.
   if (command.Get(INTERNAL_MARK_REPEAT_COMMAND, missing_as_zero).Is_Nonzero()) {
     command.Set(INTERNAL_MARK_REPEAT_COMMAND, 0, create_or_set);
