@@ -73,6 +73,54 @@ bool Union_Is_Rectangle(const Drawn_Extent& a, const Drawn_Extent& b, Drawn_Exte
   return false;
 }
 
+// Objects newly shown, flushed one after another into the same owner (the
+// parts a map makes for a long list, say): the rectangle around their
+// extents is invalidated once, when the run ends, instead of each extent
+// through the owner and every owner above it. The first object names the
+// run in the message of an owner that is no group.
+struct New_Extents_Run {
+  Qv_Object owner;
+  Qv_Object first;
+  Drawn_Extent box{0, 0, 0, 0};
+
+  void Add(const Qv_Object& to, const Qv_Object& object, const Drawn_Extent& extent) {
+    if (first.Valid() && to != owner) Send();
+    if (!first.Valid()) {
+      owner = to;
+      first = object;
+      box = extent;
+      return;
+    }
+    const std::int64_t right = std::max(std::int64_t{box.left} + box.width, std::int64_t{extent.left} + extent.width);
+    const std::int64_t bottom =
+        std::max(std::int64_t{box.top} + box.height, std::int64_t{extent.top} + extent.height);
+    box.left = std::min(box.left, extent.left);
+    box.top = std::min(box.top, extent.top);
+    box.width = Qv_Clamp_To_Int(right - box.left);
+    box.height = Qv_Clamp_To_Int(bottom - box.top);
+  }
+  // Invalidates the run's rectangle, unless its owner went meanwhile.
+  void Send() {
+    if (!first.Valid()) return;
+    const Qv_Object to = std::move(owner);
+    const Qv_Object object = std::move(first);
+    owner = Qv_Object();
+    first = Qv_Object();
+    if (to.Valid()) Invalidate(to, object, box);
+  }
+};
+
+// The run while Qv_Flush_Drawn_States works; null outside it, where a record
+// flushed alone invalidates at once.
+New_Extents_Run new_extents;
+New_Extents_Run* flush_run = nullptr;
+
+// Any other invalidation sends the run first, so that owners hear of their
+// areas in the order the records were flushed.
+void Send_Run() {
+  if (flush_run != nullptr) flush_run->Send();
+}
+
 void Queue_Change_Of_Slot_Object(Qv_Slot slot, std::uint8_t bits) {
   Qv_Drawn_State* state = Qv_Drawn_State_Of(slot.Owning_Object());
   if (state != nullptr) state->Queue_Change(bits);
@@ -106,7 +154,10 @@ void Qv_Drawn_State::Unqueue() {
 
 void Qv_Drawn_State::Flush() {
   if (change_bits == 0 || !object.Valid() || Qv_Shutting_Down) {
-    if (owner.Valid() && visible) Qv_Invalidate_Area(owner, object, left, top, width, height);
+    if (owner.Valid() && visible) {
+      Send_Run();
+      Qv_Invalidate_Area(owner, object, left, top, width, height);
+    }
     queued = false;
     return;
   }
@@ -125,9 +176,13 @@ void Qv_Drawn_State::Flush() {
   Drawn_Extent both;
   // An object moved along one side within the same owner has both places
   // repainted as one rectangle, which covers exactly the same area.
-  if (was_shown && shown && old_owner == owner && Union_Is_Rectangle(old_extent, new_extent, both)) {
+  if (!was_shown && shown && flush_run != nullptr) {
+    flush_run->Add(owner, object, new_extent);
+  } else if (was_shown && shown && old_owner == owner && Union_Is_Rectangle(old_extent, new_extent, both)) {
+    Send_Run();
     Qv_Invalidate_Area(owner, object, both.left, both.top, both.width, both.height);
-  } else {
+  } else if (was_shown || shown) {
+    Send_Run();
     if (was_shown) Invalidate(old_owner, object, old_extent);
     if (shown) Invalidate(owner, object, new_extent);
   }
@@ -144,6 +199,7 @@ bool Qv_Drawn_States_Pending() { return drawn_state_list != nullptr; }
 // Records are taken off the front one at a time, so that a record queued or
 // freed while another is flushed is neither lost nor read after it is freed.
 void Qv_Flush_Drawn_States() {
+  flush_run = &new_extents;
   while (drawn_state_list != nullptr) {
     Qv_Drawn_State* state = drawn_state_list;
     drawn_state_list = state->next;
@@ -158,6 +214,8 @@ void Qv_Flush_Drawn_States() {
     }
     if (object.Valid()) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
   }
+  flush_run = nullptr;
+  new_extents.Send();
 }
 
 void Qv_Graphical_Create_Demon(Qv_Object object) {

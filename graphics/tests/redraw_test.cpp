@@ -10,6 +10,7 @@
 
 #include "graphics/core/slot_reading.h"
 #include "graphics/core/standard_styles.h"
+#include "graphics/groups/aggregates.h"
 #include "graphics/redraw/drawn_state.h"
 #include "graphics/redraw/stacking.h"
 #include "graphics/shapes/standard_shapes.h"
@@ -192,6 +193,64 @@ TEST_F(Redraw, DestroyingQueuedObjectsLeavesTheOthersQueued) {
     EXPECT_EQ(Pixel(window_, 10 + 20 * i, 10), scene::White) << i;
   }
   for (Qv_Object& box : boxes) box.Destroy();
+}
+
+// Owners that keep, in order, the rectangles their parts report.
+struct Reported_Area {
+  std::string owner;
+  int left, top, width, height;
+  bool operator==(const Reported_Area&) const = default;
+};
+std::vector<Reported_Area> reported_areas;
+void record_area(Qv_Object owner, Qv_Object, int left, int top, int width, int height) {
+  reported_areas.push_back({owner.Get_Name(), left, top, width, height});
+}
+Qv_Registered_Method<Qv_Invalid_Method_Type> record_area_wrapper(record_area, "redraw_test_record_area");
+
+Qv_Object Recording_Owner(const char* name) {
+  Qv_Object owner = Qv_Aggregate.Create(name);
+  owner.Set(INTERNAL_INVALID_METHOD, &record_area_wrapper);
+  return owner;
+}
+
+void PrintTo(const Reported_Area& area, std::ostream* out) {
+  *out << area.owner << " (" << area.left << ", " << area.top << ") " << area.width << " by " << area.height;
+}
+
+TEST(New_Parts_Invalidation, NewPartsOfOneOwnerReachItAsTheRectangleAroundThem) {
+  Qv_Object owner = Recording_Owner("one_owner");
+  owner.Add_Part(scene::Box("first", 0, 0, 10, 10));
+  owner.Add_Part(scene::Box("second", 30, 5, 10, 10));
+  owner.Add_Part(scene::Box("third", 10, 40, 5, 5));
+  reported_areas.clear();
+  Qv_Update_Display();
+  EXPECT_THAT(reported_areas, ::testing::ElementsAre(Reported_Area{"one_owner", 0, 0, 40, 45}));
+  owner.Destroy();
+}
+
+// Records are flushed the most recently queued first; a run of new parts
+// ends where another owner's part or a part shown before comes between.
+TEST(New_Parts_Invalidation, ARunEndsAtAnotherOwnerOrAPartShownBefore) {
+  Qv_Object a = Recording_Owner("owner_a");
+  Qv_Object b = Recording_Owner("owner_b");
+  Qv_Object shown_before = scene::Box("shown_before", 50, 50, 10, 10);
+  a.Add_Part(shown_before);
+  Qv_Update_Display();
+  a.Add_Part(scene::Box("a1", 0, 0, 10, 10));
+  a.Add_Part(scene::Box("a2", 20, 0, 10, 10));
+  Qv_Drawn_State_Of(shown_before)->Queue_Change(0);
+  a.Add_Part(scene::Box("a3", 40, 0, 10, 10));
+  b.Add_Part(scene::Box("b1", 0, 20, 10, 10));
+  a.Add_Part(scene::Box("a4", 60, 0, 10, 10));
+  reported_areas.clear();
+  Qv_Update_Display();
+  EXPECT_THAT(reported_areas, ::testing::ElementsAre(Reported_Area{"owner_a", 60, 0, 10, 10},
+                                                     Reported_Area{"owner_b", 0, 20, 10, 10},
+                                                     Reported_Area{"owner_a", 40, 0, 10, 10},
+                                                     Reported_Area{"owner_a", 50, 50, 10, 10},
+                                                     Reported_Area{"owner_a", 0, 0, 30, 10}));
+  a.Destroy();
+  b.Destroy();
 }
 
 // Direct drawing and the shared off-screen buffer give the same pixels.
