@@ -220,7 +220,9 @@ void Qv_Flush_Drawn_States() {
 
 void Qv_Graphical_Create_Demon(Qv_Object object) {
   auto* state = new Qv_Drawn_State;
-  Read_Into(*state, object);
+  // An object made without an owner is drawn nowhere: its place is read
+  // once it has one, when the owner-changed demon queues the record.
+  if (Qv_Quiet_Object(object, OWNER).Valid()) Read_Into(*state, object);
   state->object = object;
   object.Set(INTERNAL_PREV_STATE, Qv_Value(static_cast<void*>(state)), Qv_Set_May_Create);
   Qv_Note_Parts_Changed(state->owner);
