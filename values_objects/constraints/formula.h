@@ -186,6 +186,16 @@ class Formula_Constraint final : public Qv_Constraint {
   // and returns it to its pool.
   void Drop_Record(Qv_Formula_Dependency* record);
   void Invalidate_Own_Slot();
+  // The first record of the slot, or null. A formula that reads many slots
+  // finds it through an index by slot, made on the first search that walks
+  // far and kept until the records change, so that k slots going away cost
+  // time linear in k (formula_removal_index.cpp).
+  Qv_Formula_Dependency* Record_Of_Removed_Slot(const Qv_Slot_Record* slot);
+  // Drops the index by slot; called before the records change.
+  void Forget_Removal_Index() {
+    if (has_removal_index_) [[unlikely]] Drop_Removal_Index();
+  }
+  void Drop_Removal_Index();
 
   // The fields of the hot path (validation and recording reads) come first;
   // the result code is kept in a byte so that they share the word after the
@@ -194,6 +204,7 @@ class Formula_Constraint final : public Qv_Constraint {
   bool removing_ = false;            // set while the formula takes its records out of dependant lists
   bool first_record_in_use_ = false;  // first_record_ is on the dependency list
   std::uint16_t flags_;
+  bool has_removal_index_ = false;  // Record_Of_Removed_Slot keeps an index of the records by slot
   Qv_Slot_Record* own_slot_ = nullptr;
   Qv_Generic_Procedure* procedure_;
   Qv_Formula_Dependency* dependencies_ = nullptr;  // in the order of the last run's reads

@@ -100,6 +100,7 @@ Qv_Formula_Dependency* Formula_Constraint::New_Record() {
 }
 
 void Formula_Constraint::Drop_Record(Qv_Formula_Dependency* record) {
+  Forget_Removal_Index();
   // A record whose slot went away is no longer in any dependant list.
   if (record->slot != nullptr) Remove_Dependency(record->slot, record->node);
   if (record == &first_record_) {
@@ -178,12 +179,9 @@ void Formula_Constraint::Constraint_Removed(Qv_Slot) { Destroy(); }
 void Formula_Constraint::Dependency_Removed(Qv_Slot slot) {
   if (removing_) return;
   // The slot is going away: its first record stays in place without it.
-  for (Qv_Formula_Dependency* record = dependencies_; record != nullptr; record = record->next) {
-    if (record->slot == slot.Record()) {
-      record->slot = nullptr;
-      record->node = nullptr;
-      return;
-    }
+  if (Qv_Formula_Dependency* record = Record_Of_Removed_Slot(slot.Record())) {
+    record->slot = nullptr;
+    record->node = nullptr;
   }
 }
 

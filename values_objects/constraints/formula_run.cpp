@@ -77,6 +77,7 @@ bool Qv_Formula_Context::Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) c
 }
 
 Qv_Slot_Record* Qv_Formula_Context::Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key) {
+  formula_->Forget_Removal_Index();
   Qv_Slot_Record* slot = Materialise(object, key);
   Qv_Formula_Dependency* record = ahead_;
   if (record != nullptr) {

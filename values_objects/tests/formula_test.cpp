@@ -366,5 +366,116 @@ TEST_F(Formulas, DestroyingTheFormulasObjectLeavesItsInputsClean) {
   EXPECT_EQ(int(source.Get(K().X)), 2);
 }
 
+// The inputs a formula reads, in order: the X of each, read once or twice,
+// and then Y of the formula's own object.
+std::vector<Qv_Object> wide_inputs;
+int wide_reads = 1;
+
+int sum_of_inputs(const Qv_Object& self) {
+  int sum = 0;
+  for (const Qv_Object& input : wide_inputs) {
+    for (int read = 0; read < wide_reads; ++read) sum += int(input.Get(K().X));
+  }
+  return sum + int(self.Get(K().Y));
+}
+const Qv_Formula Wide_Formula(sum_of_inputs, "sum_of_inputs");
+
+// A formula that reads 40 objects (X = 1 to 40) loses the records of those
+// destroyed, in the order given, and keeps the others in reading order,
+// whether or not it runs between the losses, and whether or not another
+// object takes the place of each destroyed one among its reads.
+struct Lost_Inputs_Case {
+  const char* name;
+  std::vector<int> destroyed;  // positions among the 40
+  int reads = 1;               // reads of each input per run
+  bool runs_between = false;   // the formula runs again after each loss
+  bool replaced = false;       // a new object (X = 100 + position) is read instead
+};
+
+class Lost_Inputs : public Formulas, public testing::WithParamInterface<Lost_Inputs_Case> {
+ protected:
+  void TearDown() override {
+    wide_inputs.clear();
+    wide_reads = 1;
+    Formulas::TearDown();
+  }
+};
+
+// The value of every slot the formula still depends on, in reading order.
+std::vector<int> Dependency_Values(const Formula_Constraint* formula) {
+  std::vector<int> values;
+  Qv_Formula_Dependency_Iterator it(formula);
+  for (it.Move_First(); !it.Past_End(); it.Move_Next()) values.push_back(int(it.Get().Get()));
+  return values;
+}
+
+int Sum(const std::vector<int>& values) {
+  int sum = 0;
+  for (int value : values) sum += value;
+  return sum;
+}
+
+TEST_P(Lost_Inputs, TheRecordsOfTheOthersStayInReadingOrder) {
+  const Lost_Inputs_Case& row = GetParam();
+  constexpr int count = 40;
+  std::vector<Qv_Object> inputs;
+  for (int i = 0; i < count; ++i) inputs.push_back(prototype.Create().Add(K().X, i + 1));
+  wide_inputs = inputs;
+  wide_reads = row.reads;
+  Formula_Constraint* formula = Wide_Formula.Make_Constraint();
+  object.Add(K().SUM, formula);
+  EXPECT_EQ(int(object.Get(K().SUM)), row.reads * count * (count + 1) / 2 + 2);
+  std::vector<bool> gone(count, false);
+  int y = 2;
+  for (int position : row.destroyed) {
+    inputs[position].Destroy();
+    gone[position] = !row.replaced;
+    if (row.replaced) inputs[position] = prototype.Create().Add(K().X, 100 + position);
+    std::vector<int> expected;
+    wide_inputs.clear();
+    for (int i = 0; i < count; ++i) {
+      if (gone[i]) continue;
+      wide_inputs.push_back(inputs[i]);
+      for (int read = 0; read < row.reads; ++read) expected.push_back(int(inputs[i].Get(K().X)));
+    }
+    if (row.runs_between) {
+      object.Set(K().Y, ++y);
+      expected.push_back(y);
+      EXPECT_EQ(int(object.Get(K().SUM)), Sum(expected)) << "after " << position;
+      EXPECT_EQ(Dependency_Values(formula), expected) << "after " << position;
+    } else {
+      // The records of the slots that went away are skipped, the others
+      // stay where they were.
+      std::vector<int> kept = expected;
+      kept.push_back(y);
+      EXPECT_EQ(Dependency_Values(formula), kept) << "after " << position;
+    }
+  }
+  // The records left still follow their slots.
+  const int first_left = int(wide_inputs[0].Get(K().X));
+  const int sum = Sum(Dependency_Values(formula));
+  wide_inputs[0].Set(K().X, 100);
+  EXPECT_EQ(int(object.Get(K().SUM)), sum + row.reads * (100 - first_left));
+}
+
+std::vector<int> Positions(int first, int past, int step) {
+  std::vector<int> positions;
+  for (int i = first; step > 0 ? i < past : i > past; i += step) positions.push_back(i);
+  return positions;
+}
+
+const Lost_Inputs_Case lost_inputs_cases[] = {
+    {"FirstToLast", Positions(0, 38, 1)},
+    {"LastToFirst", Positions(39, 1, -1)},
+    {"EveryOtherFromTheEnd", Positions(39, 0, -2)},
+    {"OnlyTheLast", {39}},
+    {"ReadTwice", Positions(39, 1, -1), 2},
+    {"RunningBetween", Positions(39, 1, -1), 1, true},
+    {"ReadTwiceRunningBetween", Positions(0, 38, 1), 2, true},
+    {"ReplacedRunningBetween", Positions(39, 1, -1), 1, true, true},
+    {"ReplacedFirstToLast", Positions(0, 38, 1), 1, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Orders, Lost_Inputs, testing::ValuesIn(lost_inputs_cases), quarvel_tests::Row_Name());
+
 }  // namespace
 }  // namespace object_tests
