@@ -141,7 +141,10 @@ void Save_Clear_And_Open(Script_Steps& script, const Editor_Script_Scene& scene,
     Control_Key("s");
   });
   script.When(Dialog_Shown, [file] { Answer_Dialog(file); });
-  script.When([file] { return !Dialog_Shown() && std::filesystem::exists(file); }, [] {});
+  // The file is written after the dialog's wait has returned, all at once
+  // under a new name that then replaces the old one.
+  script.When("Control+S has written the drawing", [file] { return !Dialog_Shown() && std::filesystem::exists(file); },
+              [] {});
   Choose(script, scene, "Edit", "Clear All");
   script.Then([c, host] {
     Check(Parts(c.right_group) == 0 && Shows(host, 320, 80, Qv_White), "Edit, Clear All emptied the right canvas");
@@ -150,11 +153,13 @@ void Save_Clear_And_Open(Script_Steps& script, const Editor_Script_Scene& scene,
   script.When(Dialog_Shown, [] { Answer_Dialog(""); });  // the saved name is proposed
   // The dialog leaves the modal list while its wait still runs, and the file
   // is read only once the wait has returned: the check waits for the shapes.
-  script.When([c] { return !Dialog_Shown() && Parts(c.right_group) > 0; }, [c, host, scene] {
-    Check(Parts(c.left_group) == 1 && Parts(c.right_group) == 2, "File, Open put the saved shapes back");
-    Check(Has_Fill(Part(c.right_group, 0), Qv_Green) && Shows(host, 320, 80, Qv_Green), "the green box is back");
-    Check(History_Length(scene.window) <= 1, "the history of the shapes that went was forgotten");
-  });
+  script.When("File, Open has read the saved shapes", [c] { return !Dialog_Shown() && Parts(c.right_group) > 0; },
+              [c, host, scene] {
+                Check(Parts(c.left_group) == 1 && Parts(c.right_group) == 2, "File, Open put the saved shapes back");
+                Check(Has_Fill(Part(c.right_group, 0), Qv_Green) && Shows(host, 320, 80, Qv_Green),
+                      "the green box is back");
+                Check(History_Length(scene.window) <= 1, "the history of the shapes that went was forgotten");
+              });
 }
 
 // F1 over the first shape of the left canvas opens an inspector window on

@@ -124,12 +124,18 @@ void Mark_And_Repeat_With_F5(Script_Steps& script, const Editor_Script_Scene& sc
   };
   script.Then([mark_part] { Click_In_Its_Window(Part(mark_part(INTERNAL_UNDO_OPTIONS), repeat_on_current_selection)); });
   script.Then([mark_part] { Click_In_Its_Window(Part(mark_part(INTERNAL_UNDO_BUTTON_PANEL), mark_ok)); });
-  script.When([] { return !Dialog_Shown(); }, [seen, c, window, host] {
-    Check(Starts_With(Entry_Text(seen->dialog, seen->history), std::to_string(seen->history) + "*(F5). "),
-          "the newest Duplicate shows its key F5");
-    const Qv_Windows_Test::Point corner = Point_Of(Part(c.right_group, 0), 5, 5, window);
-    Qv_Windows_Test::Click(host, corner.x, corner.y);
-  });
+  // OK marks the command before it ends the dialog's wait; the step waits
+  // for the mark itself all the same.
+  script.When(
+      "the newest Duplicate shows its key F5",
+      [seen] {
+        return !Dialog_Shown() &&
+               Starts_With(Entry_Text(seen->dialog, seen->history), std::to_string(seen->history) + "*(F5). ");
+      },
+      [c, window, host] {
+        const Qv_Windows_Test::Point corner = Point_Of(Part(c.right_group, 0), 5, 5, window);
+        Qv_Windows_Test::Click(host, corner.x, corner.y);
+      });
   script.Then([c] {
     Check(Selected(c.right_widget) == 1, "a click selected the green box");
     Qv_Windows_Test::Tap(F5);

@@ -33,6 +33,7 @@ constexpr int buttons_top = 100;
 Qv_Object fields[3];  // name, password, age
 Qv_Object ask_button, about_button;
 std::string last_answer;
+int history_before_ask = 0;  // the form's undo history before the click on Ask
 
 std::string Text_Of(const Qv_Value& value) {
   if (value.Type() == Qv_STRING_ID) return Qv_String(value).Text();
@@ -111,6 +112,15 @@ Qv_Object Front_Dialog() {
 bool Is_Editing(const Qv_Object& field) {
   return static_cast<int>(field.Get_Slot_Object(INTERNAL_INTERACTOR).Get(INTERNAL_CURRENT_STATE)) == 1;
 }
+// The text shown in the field's entry box, typed or committed.
+std::string Shown_Text(const Qv_Object& field) {
+  return Text_Of(field.Get_Slot_Object(INTERNAL_TEXT_WIDGET_TEXT_OBJ).Get(TEXT));
+}
+
+// The number of commands the window's undo handler holds.
+int History_Length(const Qv_Object& window) {
+  return Qv_Value_List(window.Get_Slot_Object(UNDO_HANDLER).Get(COMMAND)).Length();
+}
 
 // A dialog waited for in front and on the screen.
 bool Dialog_Is_Up() { return Front_Dialog().Valid() && Qv_Window_Drawonable(Front_Dialog()) != nullptr; }
@@ -151,13 +161,20 @@ void Script_Form_Demo(const Qv_Object& window, Script_Steps& script, Script_Chec
     check(Front_Dialog_Prompt() == "Value must be between 1 and 130", "the bad age brought up its alert");
     Qv_Windows_Test::Type("\n");
   });
-  script.When([] { return !Front_Dialog().Valid(); }, [host, check] {
-    check(static_cast<int>(fields[2].Get(VALUE)) == 0, "the bad age did not reach the field's value");
-    Click_In_Field(host, fields[2]);
-  });
+  // The text check that showed the alert answers once the alert's wait has
+  // returned, and the rejected text's edit is aborted then.
+  script.When(
+      "the alert has gone and the age field's edit is aborted",
+      [] { return !Front_Dialog().Valid() && !Is_Editing(fields[2]); },
+      [host, check] {
+        check(static_cast<int>(fields[2].Get(VALUE)) == 0 && Shown_Text(fields[2]) == "0",
+              "the bad age did not reach the field, which shows its value again");
+        Click_In_Field(host, fields[2]);
+      });
   script.When([] { return Is_Editing(fields[2]); }, [] { Qv_Windows_Test::Type("\b\b\b42\n"); });
-  script.When([] { return !Is_Editing(fields[2]); }, [host, check] {
+  script.When([] { return !Is_Editing(fields[2]); }, [host, check, window] {
     check(Text_Of(fields[2].Get(VALUE)) == "42", "the age field holds 42");
+    history_before_ask = History_Length(window);
     Click_On(host, ask_button);
   });
   script.When(Dialog_Is_Up, [check] {
@@ -169,7 +186,11 @@ void Script_Form_Demo(const Qv_Object& window, Script_Steps& script, Script_Chec
     check(Front_Dialog_Prompt() == "You said: Hello", "the answer is shown in an alert");
     Qv_Windows_Test::Type("\n");
   });
-  script.When([] { return !Front_Dialog().Valid(); }, [host] { Click_On(host, about_button); });
+  // Ask is recorded once its alert's wait has returned and the command is done.
+  script.When(
+      "the alert has gone and the Ask command is done and recorded",
+      [window] { return !Front_Dialog().Valid() && History_Length(window) == history_before_ask + 1; },
+      [host] { Click_On(host, about_button); });
   script.When(Dialog_Is_Up, [check] {
     const Qv_Object about = qv_about_quarvel_window();
     check(about.Valid() && Front_Dialog() == about, "About showed the about box");

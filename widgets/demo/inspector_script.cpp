@@ -151,8 +151,6 @@ void Script_Inspector_Menus(Script_Steps& script, Script_Check check) {
     Type_Control("p");
   });
   script.When([] { return Shown_In_Inspector() == first_shown; }, [] { Type_Control("q"); });
-  script.When([] { return Qv_Inspector_Windows().empty(); }, [check] {
-    check(!detail.Valid(), "Control+Q closed the inspector window with its detail window");
-    first_shown = Qv_Object();
-  });
+  script.When("Control+Q has closed the inspector window with its detail window",
+              [] { return Qv_Inspector_Windows().empty() && !detail.Valid(); }, [] { first_shown = Qv_Object(); });
 }

@@ -36,7 +36,9 @@ void Look_At(const Shared_Steps& steps, Script_Check check, std::size_t index, s
         Look_At(steps, check, index, Now() + look_again_ms, waiting_since);
         return;
       }
-      check(false, ("step " + std::to_string(index + 1) + " of the script waited in vain").c_str());
+      std::string failure = "step " + std::to_string(index + 1) + " of the script waited in vain";
+      if (step.awaited != nullptr) failure += std::string(" until ") + step.awaited;
+      check(false, failure.c_str());
       Qv_Stop_Main_Loop();
       return;
     }
@@ -55,7 +57,11 @@ Script_Steps& Script_Steps::Then(std::function<void()> act) {
 }
 
 Script_Steps& Script_Steps::When(std::function<bool()> ready, std::function<void()> act) {
-  steps_.push_back({std::move(ready), std::move(act)});
+  return When(nullptr, std::move(ready), std::move(act));
+}
+
+Script_Steps& Script_Steps::When(const char* awaited, std::function<bool()> ready, std::function<void()> act) {
+  steps_.push_back({std::move(ready), std::move(act), awaited});
   return *this;
 }
 

@@ -13,6 +13,10 @@
 #   x11_focus_window WINDOW    gives the window the keyboard and waits until
 #                              the display says it has it
 #   x11_expect_line LINE       waits until the program printed that line
+#   x11_expect_line_matching PATTERN WHAT   waits until the program printed a
+#                              line matching the extended regular expression
+#   x11_expect_geometry WINDOW WIDTH HEIGHT WHAT   waits until the display
+#                              gives the window that size
 #   x11_expect_pixel X Y RRGGBB WHAT   waits until the screen shows it
 #   x11_close_window WINDOW    the window manager's delete-window protocol
 #   x11_expect_exit CODE       waits until the program ends with that code
@@ -82,6 +86,26 @@ x11_expect_line() {
     sleep 0.1
   done
   x11_fail "the program never printed '$1'"
+}
+
+# Waits up to 20 s.
+x11_expect_line_matching() {
+  for _ in $(seq 200); do
+    grep -qE -- "$1" "$x11_out" && return 0
+    sleep 0.1
+  done
+  x11_fail "the program never printed a line matching '$1' ($2)"
+}
+
+# Waits up to 10 s.
+x11_expect_geometry() {
+  local WIDTH=0 HEIGHT=0 X Y SCREEN WINDOW
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$WIDTH x $HEIGHT" = "$2 x $3" ] && return 0
+    sleep 0.1
+  done
+  x11_fail "window $1 is $WIDTH x $HEIGHT, not $2 x $3 ($4)"
 }
 
 x11_pixel_at() {

@@ -16,8 +16,7 @@ x11_start "$3" "$probe"
 window=$(x11_find_window "Quarvel probe") || exit 1
 x11_expect_line "Paint window"
 x11_expect_line "Paint child"
-grep -q '^timer after' "$x11_out" || sleep 1
-grep -q '^timer after' "$x11_out" || x11_fail "the timer's wake-up did not end the wait on the display"
+x11_expect_line_matching '^timer after [0-9]+ ms$' "the timer's wake-up did not end the wait on the display"
 
 # The X window is the client area: the overlapped frame's 4, 23, 4, 4
 # borders lie outside it.
@@ -41,10 +40,13 @@ x11_expect_line "Button_Down right at (60, 70)"
 x11_expect_line "Button_Up middle at (60, 70)"
 xdotool keydown shift click 1 keyup shift
 x11_expect_line "Button_Down left at (60, 70) shift"
+# The display delivers the clicks in order: once the click inside that
+# follows is reported, a click outside that reached the window would be too.
 before=$(grep -c '^Button' "$x11_out")
 xdotool mousemove 600 500 click 1
-sleep 0.3
-[ "$(grep -c '^Button' "$x11_out")" = "$before" ] || x11_fail "a click outside the window reached it"
+xdotool mousemove --window "$window" 70 60 click 1
+x11_expect_line "Button_Up left at (70, 60)"
+[ "$(grep -c '^Button' "$x11_out")" = $((before + 2)) ] || x11_fail "a click outside the window reached it"
 xdotool mousemove --window "$window" 60 70
 
 # Keys and the characters they type.
@@ -92,9 +94,7 @@ xdotool windowsize --sync "$window" 400 300
 x11_expect_line "Sized 400 x 300"
 xdotool windowsize "$window" 20 10
 x11_expect_line "Sized 104 x 10"
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 104 ] || x11_fail "a size below the limits stayed: width $WIDTH"
+x11_expect_geometry "$window" 104 10 "a size below the limits stayed"
 
 # The close box: the delete-window protocol ends the probe with exit code 0.
 x11_close_window "$window"

@@ -223,7 +223,6 @@ done
 x11_focus_window "$alert"
 xdotool key --clearmodifiers Return
 x11_expect_no_window "Alert" "RETURN did not dismiss the alert"
-grep -q '^Age = ' "$x11_out" && x11_fail "the bad age was taken"
 x11_focus_window "$form_window"
 xdotool mousemove $((form_x + 170)) $((form_y + 78)) click 1
 sleep 0.3
@@ -231,6 +230,9 @@ xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
 xdotool type --delay 50 "42"
 xdotool key --clearmodifiers Return
 x11_expect_line "Age = 42"
+# Checked after the age that is taken: a bad age taken once the alert had
+# gone would have printed its line before this one.
+[ "$(grep -c '^Age = ' "$x11_out")" = 1 ] || x11_fail "the bad age was taken"
 x11_close_window "$form_window"
 
 x11_close_window "$window"
