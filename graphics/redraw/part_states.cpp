@@ -34,11 +34,16 @@ const std::vector<Qv_Drawn_State*>& Qv_Part_States::Of(const Qv_Value_List& part
   if (list_ == parts.Data() && length_ == length && !stale_) return states_;
   states_.clear();
   missing_state_ = false;
+  shown_bounds_ = Qv_Rect{};
   Qv_Value_List walk(parts);
   for (walk.Move_First(); !walk.No_Current_Item(); walk.Move_Next()) {
     Qv_Drawn_State* state = Qv_Drawn_State_Of(Qv_Object(walk.Get()));
-    if (state != nullptr) state->part_position = static_cast<std::uint32_t>(states_.size());
-    else missing_state_ = true;
+    if (state != nullptr) {
+      state->part_position = static_cast<std::uint32_t>(states_.size());
+      Add_Shown_Extent(state);
+    } else {
+      missing_state_ = true;
+    }
     states_.push_back(state);
   }
   list_ = parts.Data();
@@ -70,10 +75,16 @@ bool Qv_Part_States::Parts_Drawn_At(int x, int y, std::vector<std::uint32_t>& po
   return true;
 }
 
+void Qv_Part_States::Add_Shown_Extent(const Qv_Drawn_State* state) {
+  if (!state->visible) return;
+  shown_bounds_ = shown_bounds_.United(Qv_Rect::From_Size(state->left, state->top, state->width, state->height));
+}
+
 void Qv_Part_States::Extent_Read(const Qv_Drawn_State* state) {
-  if (!grid_built_) return;
   const std::uint32_t position = state->part_position;
   if (position >= states_.size() || states_[position] != state) return;
+  Add_Shown_Extent(state);
+  if (!grid_built_) return;
   // The old filings stay behind (the walk tests every part it finds); once
   // they outnumber the parts the grid is built again.
   if (grid_.Filed_Count() > 2 * states_.size()) {
@@ -87,15 +98,17 @@ void Qv_Part_States::Extent_Read(const Qv_Drawn_State* state) {
 std::size_t Qv_Part_States::Draw_Meeting(const Qv_Clip_Region& clip, Qv_Drawonable* target, int x_offset,
                                           int y_offset) {
   const std::uint64_t change_count = parts_change_count;
-  // The grid is built only for an area small enough to look it up.
-  if (states_.size() >= Smallest_Gridded_Count && Qv_Part_Grid::Worth_Finding(clip.Rectangle(), states_.size())) {
+  // The grid files the parts' own extents: the area is moved against the offsets.
+  Qv_Rect area = clip.Rectangle();
+  area.left = Qv_Saturating_Sub(area.left, x_offset);
+  area.right = Qv_Saturating_Sub(area.right, x_offset);
+  area.top = Qv_Saturating_Sub(area.top, y_offset);
+  area.bottom = Qv_Saturating_Sub(area.bottom, y_offset);
+  // The grid is built only for an area small enough to look it up, and
+  // one that leaves some shown part outside.
+  if (states_.size() >= Smallest_Gridded_Count && Qv_Part_Grid::Worth_Finding(clip.Rectangle(), states_.size()) &&
+      area.United(shown_bounds_) != area) {
     if (!grid_built_) Build_Grid();
-    // The grid files the parts' own extents: the area is moved against the offsets.
-    Qv_Rect area = clip.Rectangle();
-    area.left = Qv_Saturating_Sub(area.left, x_offset);
-    area.right = Qv_Saturating_Sub(area.right, x_offset);
-    area.top = Qv_Saturating_Sub(area.top, y_offset);
-    area.bottom = Qv_Saturating_Sub(area.bottom, y_offset);
     std::vector<std::uint32_t> near;
     grid_.Find(area, near);
     for (std::uint32_t position : near) {

@@ -62,6 +62,7 @@ class Qv_Part_States {
 
  private:
   void Build_Grid();
+  void Add_Shown_Extent(const Qv_Drawn_State* state);
 
   std::vector<Qv_Drawn_State*> states_;
   const void* list_ = nullptr;  // the list data the array was built from
@@ -70,6 +71,10 @@ class Qv_Part_States {
   bool missing_state_ = false;  // some entry has no drawn state
   Qv_Part_Grid grid_;
   bool grid_built_ = false;  // the grid files every state of the array
+  // Around the extents of the array's shown states since it was built: an
+  // area holding it meets every part the grid could give, which a walk
+  // finds for less than building and looking up the grid.
+  Qv_Rect shown_bounds_;
 };
 
 // The part states a group keeps for its own parts, for a group that shows
