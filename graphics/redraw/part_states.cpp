@@ -104,11 +104,13 @@ std::size_t Qv_Part_States::Draw_Meeting(const Qv_Clip_Region& clip, Qv_Drawonab
   area.right = Qv_Saturating_Sub(area.right, x_offset);
   area.top = Qv_Saturating_Sub(area.top, y_offset);
   area.bottom = Qv_Saturating_Sub(area.bottom, y_offset);
-  // The grid is built only for an area small enough to look it up, and
-  // one that leaves some shown part outside.
-  if (states_.size() >= Smallest_Gridded_Count && Qv_Part_Grid::Worth_Finding(clip.Rectangle(), states_.size()) &&
-      area.United(shown_bounds_) != area) {
-    if (!grid_built_) Build_Grid();
+  // The grid is built only for an area small enough to look it up (and
+  // kept for the small areas and points that follow), and looked up only
+  // for one that leaves some shown part outside.
+  const bool worth_finding =
+      states_.size() >= Smallest_Gridded_Count && Qv_Part_Grid::Worth_Finding(clip.Rectangle(), states_.size());
+  if (worth_finding && !grid_built_) Build_Grid();
+  if (worth_finding && area.United(shown_bounds_) != area) {
     std::vector<std::uint32_t> near;
     grid_.Find(area, near);
     for (std::uint32_t position : near) {
