@@ -19,6 +19,33 @@ namespace {
 // The queued records, the most recently queued first.
 Qv_Drawn_State* drawn_state_list = nullptr;
 
+// The flush of one object, innermost first; its object is marked in
+// progress only when another flush starts before it returns.
+class Flush_Under_Way {
+ public:
+  explicit Flush_Under_Way(const Qv_Object& object) : object_(object), outer_(flush_under_way) {
+    flush_under_way = this;
+  }
+  ~Flush_Under_Way() { flush_under_way = outer_; }
+  Flush_Under_Way(const Flush_Under_Way&) = delete;
+  Flush_Under_Way& operator=(const Flush_Under_Way&) = delete;
+
+  void Mark() {
+    if (marked_ || !object_.Valid()) return;
+    marked_ = true;
+    object_.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+  }
+  bool Marked() const { return marked_; }
+
+  static Flush_Under_Way* flush_under_way;
+
+ private:
+  const Qv_Object& object_;
+  Flush_Under_Way* outer_;
+  bool marked_ = false;
+};
+Flush_Under_Way* Flush_Under_Way::flush_under_way = nullptr;
+
 void Read_Into(Qv_Drawn_State& state, const Qv_Object& object) {
   Qv_Object owner = Qv_Quiet_Object(object, OWNER);
   if (owner != state.owner) {
@@ -198,7 +225,12 @@ bool Qv_Drawn_States_Pending() { return drawn_state_list != nullptr; }
 
 // Records are taken off the front one at a time, so that a record queued or
 // freed while another is flushed is neither lost nor read after it is freed.
+// An object whose flush has not returned when the next flush starts (a
+// failure turned into a nested main loop) is marked in progress then, so that
+// this and every later flush pass over it; one that returns clears a mark it
+// got meanwhile, or the mark of a skipped object.
 void Qv_Flush_Drawn_States() {
+  if (Flush_Under_Way* outer = Flush_Under_Way::flush_under_way) outer->Mark();
   flush_run = &new_extents;
   while (drawn_state_list != nullptr) {
     Qv_Drawn_State* state = drawn_state_list;
@@ -206,13 +238,21 @@ void Qv_Flush_Drawn_States() {
     if (drawn_state_list != nullptr) drawn_state_list->previous = nullptr;
     state->next = nullptr;
     const Qv_Object object = state->object;
+    bool marked = true;
     if ((Qv_Quiet_Int(object, INTERNAL_OBJECT_IN_PROGRESS) & 0x1) != 0) {
       std::cerr << "** Invalidate on object " << object << " but crashed last time, so skipping it.\n";
     } else {
-      object.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+      // The object's own slot, made at its first flush, is found without
+      // walking its prototypes.
+      if (!state->has_progress_slot) {
+        state->has_progress_slot = true;
+        object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+      }
+      const Flush_Under_Way under_way(object);
       state->Flush();
+      marked = under_way.Marked();
     }
-    if (object.Valid()) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+    if (marked && object.Valid()) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
   }
   flush_run = nullptr;
   new_extents.Send();

@@ -442,6 +442,47 @@ TEST_F(Redraw, AnObjectOrWindowStillMarkedInProgressIsSkippedWithAMessage) {
   box.Destroy();
 }
 
+// An invalid method that runs the display update, as a failure turned into a
+// nested main loop would: the flush that called it has not returned, so its
+// object reads as in progress there, and as done once the flush returns.
+struct Nested_Update_Probe {
+  static inline Qv_Object watched;
+  static inline std::vector<int> marks_seen;
+};
+
+void invalidate_with_nested_update(Qv_Object group, Qv_Object, int left, int top, int width, int height) {
+  Qv_Update_Display();
+  Nested_Update_Probe::marks_seen.push_back(Qv_Quiet_Int(Nested_Update_Probe::watched, INTERNAL_OBJECT_IN_PROGRESS));
+  Qv_Invalidate_Area(Qv_Quiet_Object(group, OWNER), group, left, top, width, height);
+}
+
+TEST_F(Redraw, AnObjectWhoseFlushRunsANestedUpdateReadsAsInProgressUntilTheFlushReturns) {
+  static Qv_Registered_Method<Qv_Invalid_Method_Type> nested(invalidate_with_nested_update,
+                                                             "test_invalidate_with_nested_update");
+  Qv_Object group = Qv_Group.Create("nesting");
+  group.Set(LEFT, 0).Set(TOP, 0).Set(WIDTH, 100).Set(HEIGHT, 80);
+  Qv_Object box = scene::Box("nested mover", 10, 10, 10, 10);
+  group.Add_Part(box);
+  window_.Add_Part(group);
+  scene::Settle();
+  group.Set(INTERNAL_INVALID_METHOD, &nested);
+  Nested_Update_Probe::watched = box;
+  Nested_Update_Probe::marks_seen.clear();
+
+  box.Set(LEFT, 40);
+  Qv_Update_Display();
+  // Once for the old place and once for the new.
+  EXPECT_THAT(Nested_Update_Probe::marks_seen, ::testing::ElementsAre(1, 1));
+  EXPECT_EQ(Qv_Quiet_Int(box, INTERNAL_OBJECT_IN_PROGRESS), 0);
+  group.Set(INTERNAL_INVALID_METHOD, Qv_Group.Get(INTERNAL_INVALID_METHOD));
+  scene::Settle();
+  EXPECT_EQ(Pixel(window_, 45, 15), scene::Red);
+  EXPECT_EQ(Pixel(window_, 15, 15), scene::White);
+
+  Nested_Update_Probe::watched = Qv_Object();
+  group.Destroy();
+}
+
 using Redraw_Death = Redraw;
 
 TEST_F(Redraw_Death, APartOfAPlainGraphicalObjectStopsAtTheNextUpdate) {
