@@ -75,6 +75,7 @@ class Qv_Host_X11_Presenter : public Qv_Host_Presenter {
   void Put_Pixels(Qv_Host_Window top);
   void Put_Stale_Pixels();
   void Focus_If_Wanted(Qv_Host_Window top);
+  void Follow_Focus_Back();
   unsigned long Pixel_Of(std::uint32_t colour) const;
 
   // x11_events.cpp: events into host input
@@ -103,4 +104,5 @@ class Qv_Host_X11_Presenter : public Qv_Host_Presenter {
   Qv_Host_Window focus_top_ = 0;            // top-level window that held the host focus at the last sync
   Qv_Host_Window focus_pending_ = 0;        // top-level window to get the X focus once it is viewable
   unsigned long focus_request_serial_ = 0;  // request number of our latest focus request
+  bool focus_went_with_window_ = false;     // the window with the X focus was destroyed since the last wait
 };

@@ -12,6 +12,7 @@
 #include <X11/Xutil.h>
 
 void Qv_Host_X11_Presenter::Wait_For_Events(int timeout_ms) {
+  Follow_Focus_Back();
   Put_Stale_Pixels();
   if (Handle_Pending_Events()) return;
   XFlush(display_);

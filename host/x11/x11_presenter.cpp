@@ -286,6 +286,19 @@ void Qv_Host_X11_Presenter::Focus_If_Wanted(Qv_Host_Window top) {
   focus_pending_ = 0;
 }
 
+// The server hands the keyboard of a destroyed window to the root; the host
+// gives it back to the window that had it before, once the destroy is
+// done, and the X focus follows that at the next wait.
+void Qv_Host_X11_Presenter::Follow_Focus_Back() {
+  if (!focus_went_with_window_) return;
+  focus_went_with_window_ = false;
+  const Qv_Host_Window top = top_level_of(Qv_Host().focus);
+  if (top == 0 || top == focus_top_ || !shown_.contains(top)) return;
+  focus_top_ = top;
+  focus_pending_ = top;
+  Focus_If_Wanted(top);
+}
+
 // Raising each window from the back to the front gives the host's order,
 // with a window manager (which is asked for each raise) as without one.
 void Qv_Host_X11_Presenter::Restack() {
@@ -307,7 +320,10 @@ void Qv_Host_X11_Presenter::Window_Destroyed(Qv_Host_Window window) {
   XDestroyWindow(display_, found->second.x_window);
   std::erase(stacking_, found->second.x_window);
   if (focus_pending_ == window) focus_pending_ = 0;
-  if (focus_top_ == window) focus_top_ = 0;
+  if (focus_top_ == window) {
+    focus_top_ = 0;
+    focus_went_with_window_ = true;
+  }
   shown_.erase(found);
   XFlush(display_);
 }

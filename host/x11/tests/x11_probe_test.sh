@@ -4,7 +4,8 @@
 # would, checks what the probe reports and the pixels of a screen dump, and
 # closes it with the window manager's delete-window protocol; then checks
 # where the keyboard goes when a window is focused while the probe is still
-# busy starting up.
+# busy starting up, and where it goes when the window that has it is
+# closed.
 # Usage: x11_probe_test.sh PROBE X11_TEST_TOOL WORK_DIRECTORY
 # Exits 77 (a skip for CTest) when xvfb-run, xdotool or xwd is missing.
 set -u
@@ -138,6 +139,24 @@ x11_expect_line "Key_Down 65"
 xdotool key b
 x11_expect_line "Key_Down 66"
 [ "$(xdotool getwindowfocus)" = "$window" ] || x11_fail "the program took the keyboard back to its second window"
+
+# Closing the window that has the keyboard hands it to the program's other
+# window, not to the root: keys typed with the pointer away from both reach
+# the first window.
+x11_focus_window "$second"
+xdotool key c
+x11_expect_line "Key_Down 67 in the second window"
+xdotool mousemove 790 590
+x11_close_window "$second"
+x11_expect_no_window "Quarvel second" "the close did not destroy the second window"
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] ||
+  x11_fail "the keyboard went to window $(xdotool getwindowfocus 2>/dev/null), not to the first window, when the focused window was closed"
+xdotool key d
+x11_expect_line "Key_Down 68"
 x11_close_window "$window"
 x11_expect_exit 0
 echo "passed"
