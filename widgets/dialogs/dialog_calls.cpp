@@ -128,9 +128,7 @@ Qv_Value Qv_Ask_Text_In_Dialog(const Qv_Value_List& prompt_lines, const Qv_Strin
 }
 
 Qv_Value Qv_Pop_Up_Dialog_And_Wait(const Qv_Object& dialog, bool modal) {
-  const Qv_Object command = Qv_Object::Value_Is_Object(dialog.Get(COMMAND, missing_as_zero))
-                                ? dialog.Get_Slot_Object(COMMAND)
-                                : Qv_Object();
+  const Qv_Object command = Qv_Object_In(dialog, COMMAND, missing_as_zero);
   if (command.Valid()) Set_Waiting_Methods(command);
   return Wait_For(dialog, modal);
 }
