@@ -4,7 +4,6 @@
 
 #include "graphics/core/core_prototypes.h"
 #include "graphics/core/graphics_slot_keys.h"
-#include "graphics/core/slot_reading.h"
 #include "interactors/core/inter_trace.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "interactors/core/where_tests.h"
@@ -52,14 +51,16 @@ int set_old_owners(const Qv_Object& widget) {
 }
 
 // Qv_Visible_On_Screen of objects one after another, walking the owners of
-// a run of objects with the same owner once.
+// a run of objects with the same owner once. An object's own VISIBLE and
+// OWNER are read with a dependency, so that a formula asking this runs
+// again when either changes.
 class Shown_Objects {
  public:
   bool Of(const Qv_Object& object) {
     if (!object.Valid()) return false;
     if (object == Qv_Screen || object.Get_Prototype() == Qv_Screen) return true;
-    if (!Qv_Quiet_Bool(object, VISIBLE)) return false;
-    const Qv_Object owner = Qv_Quiet_Object(object, OWNER);
+    if (!object.Get(VISIBLE, missing_as_zero).Is_Nonzero()) return false;
+    const Qv_Object owner = Object_Slot(object, OWNER);
     if (!owner.Valid()) return false;
     if (owner != owner_) {
       owner_ = owner;
@@ -83,8 +84,6 @@ int remove_invalid(const Qv_Object& widget) {
       continue;
     }
     object.Get(LEFT, missing_as_zero);
-    object.Get(VISIBLE, missing_as_zero);
-    object.Get(OWNER, missing_as_zero);
   }
   if (!any_gone) return 0;
   widget.Unshare_Slot_Value(VALUE);
