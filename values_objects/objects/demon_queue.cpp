@@ -1,6 +1,10 @@
+#include <cstdint>
+#include <cstdlib>
+
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/objects/demons.h"
 #include "values_objects/objects/object_data.h"
+#include "values_objects/support/fatal_error.h"
 #include "values_objects/support/pointer_multimap.h"
 #include "values_objects/support/pool.h"
 
@@ -22,7 +26,36 @@ Qv_Demon_Queue::~Qv_Demon_Queue() { Release(data_); }
 void Qv_Demon_Queue::Release(Data* data) {
   if (--data->reference_count > 0) return;
   Remove_If(data, [](const Entry*, const void*) { return true; }, nullptr);
+  std::free(data->run_slots);
   delete data;
+}
+
+void Qv_Demon_Queue::Grow_Runs(Data* data) {
+  if (data->run_capacity > UINT32_MAX / 2) Qv_Fatal_Error("** Too many demon calls waiting in one queue.");
+  std::uint32_t capacity = data->run_capacity == 0 ? 256 : data->run_capacity * 2;
+  auto* grown = static_cast<Qv_Slot_Record**>(std::realloc(data->run_slots, capacity * sizeof(Qv_Slot_Record*)));
+  if (grown == nullptr) Qv_Fatal_Error("** Out of memory for the demon queue.");
+  data->run_slots = grown;
+  data->run_capacity = capacity;
+}
+
+void Qv_Demon_Queue::Split_Runs(Data* data) {
+  data->open_run = nullptr;
+  if (!data->has_runs) return;
+  data->has_runs = false;
+  for (Entry* entry = data->first; entry != nullptr; entry = entry->next) {
+    while (entry->run_end != entry->run_next) {
+      // The run's last call goes right after the entry, then the one before it.
+      Entry* split = New_Entry();
+      *split = Entry{entry->procedure, data->run_slots[--entry->run_end], entry->bit, 0, 0, entry->next, entry};
+      if (split->next != nullptr) {
+        split->next->previous = split;
+      } else {
+        data->last = split;
+      }
+      entry->next = split;
+    }
+  }
 }
 
 namespace {
@@ -81,9 +114,12 @@ void Qv_Demon_Queue::Unlink(Data* data, Entry* entry) {
     data->last = entry->previous;
   }
   if (data->running == entry) data->running = nullptr;
-  if (data->first == nullptr && data->by_slot != nullptr) {
-    delete data->by_slot;
-    data->by_slot = nullptr;
+  if (data->first == nullptr) {
+    Reset_Runs(data);
+    if (data->by_slot != nullptr) {
+      delete data->by_slot;
+      data->by_slot = nullptr;
+    }
   }
   Clear_Queued_Bit(entry->slot, entry->bit);
   Free_Entry(entry);
@@ -123,6 +159,12 @@ void Qv_Demon_Queue::Invoke() {
       entry->procedure(Qv_Slot(entry->slot));
       if (data->running == nullptr) continue;  // the entry was removed while it ran
       data->running = nullptr;
+      if (entry->run_next != entry->run_end) {
+        // The next call of the entry's run takes its place.
+        Clear_Queued_Bit(entry->slot, entry->bit);
+        entry->slot = data->run_slots[entry->run_next++];
+        continue;
+      }
       if (data->by_slot != nullptr) {
         Remove(data, entry);
         continue;
@@ -133,6 +175,7 @@ void Qv_Demon_Queue::Invoke() {
         data->first->previous = nullptr;
       } else {
         data->last = nullptr;
+        Reset_Runs(data);
       }
       Clear_Queued_Bit(entry->slot, entry->bit);
       Free_Entry(entry);
@@ -152,6 +195,7 @@ bool Qv_Demon_Queue::Is_Active() const { return data_->active; }
 bool Qv_Demon_Queue::Is_Blocked() const { return data_->block_count > 0; }
 
 void Qv_Demon_Queue::Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what) {
+  Split_Runs(data);
   for (Entry* entry = data->first; entry != nullptr;) {
     Entry* next = entry->next;
     if (matches(entry, what)) Remove(data, entry);
@@ -172,6 +216,7 @@ void Qv_Demon_Queue::Deactivate() {
 
 void Qv_Demon_Queue::Delete_Object_Entries(const Qv_Object_Data* object) {
   if (!data_->active || data_->first == nullptr) return;
+  Split_Runs(data_);
   if (Walked(data_)) {
     Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot->object == what; }, object);
     return;
@@ -195,6 +240,7 @@ void Qv_Demon_Queue::Delete_Object_Entries(const Qv_Object_Data* object) {
 
 void Qv_Demon_Queue::Delete_Slot_Entries(const Qv_Slot_Record* slot) {
   if (!data_->active || data_->first == nullptr) return;
+  Split_Runs(data_);
   if (Walked(data_)) {
     Remove_If(data_, [](const Entry* entry, const void* what) { return entry->slot == what; }, slot);
     Clear_Unmarked_Entries(slot);

@@ -119,18 +119,34 @@ class Qv_Demon_Queue {
   // nonzero bit in the slot's and object's queued bits; an entry without a
   // bit marks the slot with Qv_Slot_Unmarked_Entries. Inline: every
   // invalidation of a slot with demon bit 1 queues its validation.
+  // A call of the same procedure and bit as the last entry's joins that
+  // entry's run instead of taking an entry of its own.
   bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
-    if (procedure == nullptr || !data_->active) return false;
+    Data* data = data_;
+    if (procedure == nullptr || !data->active) return false;
     if (bit == 0) slot.Record()->queued_demon_bits |= Qv_Slot_Unmarked_Entries;
-    Entry* entry = New_Entry();
-    *entry = Entry{procedure, slot.Record(), bit, nullptr, data_->last};
-    if (data_->last != nullptr) {
-      data_->last->next = entry;
-    } else {
-      data_->first = entry;
+    Entry* run = data->open_run;
+    if (run != nullptr && run->procedure == procedure && run->bit == bit) [[likely]] {
+      if (data->run_count == data->run_capacity) Grow_Runs(data);
+      data->run_slots[data->run_count++] = slot.Record();
+      run->run_end = data->run_count;
+      data->has_runs = true;
+      return true;
     }
-    data_->last = entry;
-    if (data_->by_slot != nullptr) Index_Entry(data_, entry);
+    Entry* last = data->last;
+    Entry* entry = New_Entry();
+    *entry = Entry{procedure, slot.Record(), bit, data->run_count, data->run_count, nullptr, last};
+    if (last != nullptr) {
+      last->next = entry;
+    } else {
+      data->first = entry;
+    }
+    data->last = entry;
+    if (data->by_slot != nullptr) {
+      Index_Entry(data, entry);
+    } else {
+      data->open_run = entry;
+    }
     return true;
   }
   // Runs the entries in order, including those added meanwhile, with the
@@ -160,11 +176,17 @@ class Qv_Demon_Queue {
   bool Has_Pending() const { return data_->first != nullptr && data_->block_count == 0; }
 
  private:
-  // A pending call, from the entry pool.
+  // A pending call, from the entry pool, and the calls of the same
+  // procedure and bit queued right after it: their slots are
+  // run_slots[run_next, run_end) of the queue, which run one after another
+  // in the entry's place. A change of the procedure or bit, or an entry
+  // leaving the queue other than by its run, ends the run.
   struct Entry {
     Qv_Slot_Demon procedure;
-    Qv_Slot_Record* slot;
+    Qv_Slot_Record* slot;  // of the call that runs next
     std::uint16_t bit;
+    std::uint32_t run_next;
+    std::uint32_t run_end;
     Entry* next;
     Entry* previous;
   };
@@ -179,7 +201,15 @@ class Qv_Demon_Queue {
     std::uint16_t block_count = 0;
     bool active = true;
     Entry* running = nullptr;  // the entry whose procedure runs; null once it is removed
-    Slot_Index* by_slot = nullptr;
+    Slot_Index* by_slot = nullptr;  // never made while entries have runs
+    // The slots of the entries' runs, in queue order; emptied with the queue.
+    Qv_Slot_Record** run_slots = nullptr;
+    std::uint32_t run_count = 0;
+    std::uint32_t run_capacity = 0;
+    bool has_runs = false;  // some entry may have a run
+    // The last entry while its run may grow: its run ends at run_count and
+    // the queue has no index. Null otherwise.
+    Entry* open_run = nullptr;
   };
   static void Release(Data* data);
   static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
@@ -197,6 +227,16 @@ class Qv_Demon_Queue {
   // Removes the slot's entries through the index and clears its
   // Qv_Slot_Unmarked_Entries.
   static void Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot);
+  static void Grow_Runs(Data* data);
+  // Gives every call of the entries' runs an entry of its own right after
+  // its run's entry, so that the queue can be searched entry by entry.
+  static void Split_Runs(Data* data);
+  // Forgets the runs' slots once the queue is empty.
+  static void Reset_Runs(Data* data) {
+    data->run_count = 0;
+    data->has_runs = false;
+    data->open_run = nullptr;
+  }
   static Entry* New_Entry() { return static_cast<Entry*>(entry_pool_->Allocate()); }
   static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }
 
