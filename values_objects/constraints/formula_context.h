@@ -35,10 +35,21 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     return slot->value;
   }
 
+  // A valid read the last run made too is answered here without a frame;
+  // every other read goes on in Read_Other.
   const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
-    const Qv_Value& value = Get(object, key, flags);
-    if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return Raise_Error(value, object, key, flags, nullptr);
-    return value;
+    Qv_Formula_Dependency* record = ahead_;
+    if ((flags & Qv_Get_Bypass_Context) == 0 && record != nullptr) [[likely]] {
+      Qv_Slot_Record* slot = record->slot;
+      if (slot != nullptr && slot->object == qv_objects::Data_Of(object) && slot->key == key &&
+          (slot->flags & Qv_Slot_Invalid) == 0 && slot->invalid == nullptr &&
+          !Qv_Is_Error_ID(slot->value.Type())) [[likely]] {
+        cursor_ = record;
+        ahead_ = record->next;
+        return slot->value;
+      }
+    }
+    return Read_Other(object, key, flags);
   }
 
   void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;
@@ -73,6 +84,8 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   }
   // Out of line, so that a read the last run made too keeps a small frame.
   [[gnu::noinline]] Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
+  // Read through Get, with an error value handed to Raise_Error.
+  [[gnu::noinline]] const Qv_Value& Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags);
 
   Formula_Constraint* formula_;
   Qv_Slot_Record* own_slot_;

@@ -72,6 +72,12 @@ void Qv_Formula_Context::Drop_Records_From(Qv_Formula_Dependency*& rest) {
   formula_->removing_ = false;
 }
 
+const Qv_Value& Qv_Formula_Context::Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  const Qv_Value& value = Get(object, key, flags);
+  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return Raise_Error(value, object, key, flags, nullptr);
+  return value;
+}
+
 bool Qv_Formula_Context::Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) const {
   return own_slot_ != nullptr && Visible_Record(Data_Of(object), key) == own_slot_;
 }

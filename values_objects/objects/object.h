@@ -38,6 +38,13 @@ class Qv_Object : public Qv_Handle {
     data->Add_Reference();
     Qv_Handle_Adopt(*this, data);
   }
+  // The same, taking over the value's reference (the value is left as the
+  // no value), so that a handle made of a value just made costs no count.
+  Qv_Object(Qv_Value&& value) {
+    if (value.Payload() == 0) return;
+    if (value.Type() != Qv_OBJECT_ID) Refuse_Value(value);
+    Qv_Handle_Adopt(*this, value.Take_Counted_Data());
+  }
   Qv_Object(const Qv_Object& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
   Qv_Object(Qv_Object&& other) noexcept {
     Qv_Handle_Adopt(*this, other.Data());

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,22 @@ TEST_F(Objects, ObjectInValueOrSlot) {
   EXPECT_EQ(Qv_Object_In(holder, C), Qv_Object());  // missing: an error value, not an object
   EXPECT_EQ(Qv_Object_In(Qv_Object(), A), Qv_Object());
   holder.Destroy();
+}
+
+TEST_F(Objects, HandlesMadeOfValuesTakeOneReferenceEach) {
+  std::int32_t count = prototype.Data()->Reference_Count();
+  Qv_Value value(prototype);
+  Qv_Object copied(value);
+  EXPECT_EQ(prototype.Data()->Reference_Count(), count + 2);
+  Qv_Object taken(std::move(value));
+  EXPECT_EQ(prototype.Data()->Reference_Count(), count + 2);
+  EXPECT_EQ(value.Type(), Qv_NO_VALUE_ID);  // the move leaves the no value
+  EXPECT_EQ(taken, prototype);
+  {
+    Qv_Object from_temporary = Qv_Value(prototype);
+    EXPECT_EQ(prototype.Data()->Reference_Count(), count + 3);
+  }
+  EXPECT_EQ(prototype.Data()->Reference_Count(), count + 2);
 }
 
 TEST_F(Objects, NullHandleErrors) {

@@ -132,6 +132,17 @@ class Qv_Value {
   bool operator==(Qv_Generic_Procedure* procedure) const;
   bool operator==(const Qv_Method_Wrapper* method) const;
 
+  // For a value of a counted id: its data, whose reference passes to the
+  // caller, leaving the no value here. Null for other ids, which keep their
+  // payload.
+  Qv_Wrapper* Take_Counted_Data() noexcept {
+    if (!Qv_Is_Counted_ID(type_)) return nullptr;
+    auto* data = reinterpret_cast<Qv_Wrapper*>(payload_);
+    type_ = Qv_NO_VALUE_ID;
+    payload_ = 0;
+    return data;
+  }
+
   bool Is_Nonzero() const;
   // False for the no value and every error value, true otherwise.
   bool Has_Value() const;
