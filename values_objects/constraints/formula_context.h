@@ -62,10 +62,10 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   void Set_Data(Qv_Wrapper* data) override;
 
  private:
-  // Drops the records the run did not reach.
+  // Drops the records the run did not reach: ahead_ and those after it,
+  // which follow cursor_ (or start the list).
   void Drop_Records_Ahead() {
-    Qv_Formula_Dependency*& rest = cursor_ != nullptr ? cursor_->next : formula_->dependencies_;
-    if (rest != nullptr) [[unlikely]] Drop_Records_From(rest);
+    if (ahead_ != nullptr) [[unlikely]] Drop_Records_From(cursor_ != nullptr ? cursor_->next : formula_->dependencies_);
   }
   void Drop_Records_From(Qv_Formula_Dependency*& rest);
   bool Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) const;
@@ -102,6 +102,10 @@ namespace qv_formulas {
 // switch out of line otherwise.
 [[gnu::always_inline]] inline Qv_Value Call_Procedure(Qv_Generic_Procedure* procedure, Qv_Formula_Result result,
                                                       const Qv_Object& self) {
+  // Most formulas compute numbers such as coordinates: one test for them.
+  if (result == Qv_Formula_Int) [[likely]] {
+    return Qv_Value(reinterpret_cast<Qv_Formula::Int_Procedure*>(procedure)(self));
+  }
   switch (result) {
     case Qv_Formula_Object:
       return reinterpret_cast<Qv_Formula::Object_Procedure*>(procedure)(self);

@@ -22,6 +22,15 @@ Qv_Constraint_Node* Node_Of(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   return nullptr;
 }
 
+// The value a constraint other than a formula gives, asked through the
+// interface. Out of line, so that the formula's value is made in place.
+[[gnu::noinline]] Qv_Value Asked_Value(Qv_Constraint* constraint, Qv_Slot_Record* record, bool& changed_in_place,
+                                       bool& has_value) {
+  Qv_Value value;
+  has_value = constraint->Get(Qv_Slot(record), value, changed_in_place);
+  return value;
+}
+
 // The value a constraint gives for the record: a formula is run in place,
 // other constraints are asked through the interface. has_value false: no
 // value now.
@@ -30,9 +39,7 @@ Qv_Constraint_Node* Node_Of(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   if (constraint->Is_Formula()) [[likely]] {
     return Qv_Formula_Context::Run(static_cast<Formula_Constraint*>(constraint), record, changed_in_place, has_value);
   }
-  Qv_Value value;
-  has_value = constraint->Get(Qv_Slot(record), value, changed_in_place);
-  return value;
+  return Asked_Value(constraint, record, changed_in_place, has_value);
 }
 
 Qv_Constraint_Node* Pop_Invalid(Qv_Slot_Record* record) {
