@@ -215,12 +215,20 @@ inline void Tell_Formula_Changed(Formula_Constraint* formula, const Qv_Value& ol
 inline void Tell_Formula_Invalidated(Formula_Constraint* formula) {
   if (!formula->Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(formula->Get_Slot().Record(), formula);
 }
+// Whether the values differ is asked once per notice, by the first formula
+// that the change could invalidate.
 inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
                          const Qv_Value& new_value) {
   if (record->dependants == nullptr) return;
+  enum class Difference : std::uint8_t { Unknown, Same, Different } difference = Difference::Unknown;
   Tell_Dependants(record, [&](Qv_Constraint* dependant) {
     if (dependant->Is_Formula()) {
-      Tell_Formula_Changed(static_cast<Formula_Constraint*>(dependant), old_value, new_value);
+      auto* formula = static_cast<Formula_Constraint*>(dependant);
+      if (formula->Invalidation_Changes_Nothing()) return;
+      if (difference == Difference::Unknown) {
+        difference = old_value != new_value ? Difference::Different : Difference::Same;
+      }
+      if (difference == Difference::Different) Invalidate(formula->Get_Slot().Record(), formula);
     } else {
       dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
     }
@@ -244,17 +252,18 @@ void Stop_Inheriting(Qv_Slot_Record* record);
 // Demons. Queues the demons of the table (count entries) that the record's
 // demon bits select and that are not waiting already; the record's object
 // has active demons.
+inline void Queue_Demon(Qv_Slot_Record* record, Qv_Object_Data* object, const Qv_Slot_Demon_Entry& entry) {
+  std::uint16_t bit = entry.bit;
+  if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
+  if (entry.once_per_object != 0 && (object->queued_demon_bits & bit) != 0) return;
+  if (object->queue.Enqueue(entry.procedure, bit, Qv_Slot(record))) {
+    record->queued_demon_bits |= bit;
+    object->queued_demon_bits |= bit;
+  }
+}
 inline void Queue_Demons(Qv_Slot_Record* record, const Qv_Slot_Demon_Entry* table, int count) {
   Qv_Object_Data* object = record->object;
-  for (const Qv_Slot_Demon_Entry* entry = table; entry != table + count; ++entry) {
-    std::uint16_t bit = entry->bit;
-    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) continue;
-    if (entry->once_per_object != 0 && (object->queued_demon_bits & bit) != 0) continue;
-    if (object->queue.Enqueue(entry->procedure, bit, Qv_Slot(record))) {
-      record->queued_demon_bits |= bit;
-      object->queued_demon_bits |= bit;
-    }
-  }
+  for (const Qv_Slot_Demon_Entry* entry = table; entry != table + count; ++entry) Queue_Demon(record, object, *entry);
 }
 // Inline: every change and invalidation asks, and most slots select no
 // change demon.
@@ -268,7 +277,11 @@ inline void Queue_Invalidation_Demons(Qv_Slot_Record* record) {
   if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
   Qv_Object_Data* object = record->object;
   if (object == nullptr || !object->Demons_Active()) return;
-  if (int count = object->demons.Invalidation_Demon_Count()) {
+  int count = object->demons.Invalidation_Demon_Count();
+  if (count == 1) [[likely]] {
+    // Most sets hold the validation demon alone.
+    Queue_Demon(record, object, *object->demons.Invalidation_Demons());
+  } else if (count != 0) {
     Queue_Demons(record, object->demons.Invalidation_Demons(), count);
   }
 }
