@@ -231,7 +231,8 @@ class RectanglesInOneCall : public testing::TestWithParam<Rectangles_Case> {};
 TEST_P(RectanglesInOneCall, PaintAsOneRectangleABoxInOrder) {
   const Rectangles_Case& c = GetParam();
   const Qv_Host_Rect boxes[] = {{1, 1, 10, 10},  {4, 3, 13, 12}, {2, 8, 4, 10},  {6, 0, 9, 3},  {12, 2, 40, 6},
-                                {0, 13, 30, 22}, {5, 15, 8, 18}, {25, 9, 34, 18}, {20, 20, 20, 30}, {31, 0, 28, 7}};
+                                {0, 13, 30, 22}, {5, 15, 8, 18}, {25, 9, 34, 18}, {20, 20, 20, 30}, {31, 0, 28, 7},
+                                {14, 14, 20, 20}, {29, 17, 37, 23}};
   auto batched = Paper(36, 24);
   Qv_Host_Context context = Qv_Host_Context::For_Target(*batched, {0, 0}, c.clip);
   context.Select_Pen(c.pen_width < 0 ? Qv_Host_Pen::None() : *Qv_Host_Pen::Make(c.pen_width, ink));
