@@ -12,6 +12,8 @@
 #                              screen (the program has taken it away)
 #   x11_focus_window WINDOW    gives the window the keyboard and waits until
 #                              the display says it has it
+#   x11_expect_keyboard WINDOW WHAT   waits until the display says the window
+#                              has the keyboard (the program gave it)
 #   x11_expect_line LINE       waits until the program printed that line
 #   x11_expect_line_matching PATTERN WHAT   waits until the program printed a
 #                              line matching the extended regular expression
@@ -21,6 +23,9 @@
 #   x11_close_window WINDOW    the window manager's delete-window protocol
 #   x11_expect_exit CODE       waits until the program ends with that code
 #   x11_fail MESSAGE           prints the program's output and fails
+#   x11_wait_until SECONDS COMMAND...   runs the command every 0.1 s until it
+#                              succeeds, and answers whether it did within
+#                              SECONDS
 # X11_TEST_TOOL must name the quarvel_x11_test_tool program.
 
 x11_run_on_virtual_display() {
@@ -50,6 +55,20 @@ x11_fail() {
   exit 1
 }
 
+x11_wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+x11_has_no_window() { [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+x11_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+x11_printed() { grep -q"$1" -- "$2" "$x11_out"; }
+
 # Titles are regular expressions. A failure is reported on the error
 # stream: the caller's command substitution takes the output.
 x11_find_window() {
@@ -61,40 +80,30 @@ x11_find_window() {
 
 # Waits up to 10 s.
 x11_expect_no_window() {
-  for _ in $(seq 100); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  x11_fail "a window titled '$1' is still on screen ($2)"
+  x11_wait_until 10 x11_has_no_window "$1" || x11_fail "a window titled '$1' is still on screen ($2)"
 }
 
 # Without a window manager windowactivate fails and windowfocus sets the
 # focus directly. Waits up to 10 s.
 x11_focus_window() {
   timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  x11_fail "window $1 did not get the keyboard"
+  x11_wait_until 10 x11_has_keyboard "$1" || x11_fail "window $1 did not get the keyboard"
+}
+
+# Waits up to 10 s.
+x11_expect_keyboard() {
+  x11_wait_until 10 x11_has_keyboard "$1" ||
+    x11_fail "window $(xdotool getwindowfocus 2>/dev/null) has the keyboard, not window $1 ($2)"
 }
 
 # Waits up to 20 s (the machine may be busy running other tests).
 x11_expect_line() {
-  for _ in $(seq 200); do
-    grep -qxF -- "$1" "$x11_out" && return 0
-    sleep 0.1
-  done
-  x11_fail "the program never printed '$1'"
+  x11_wait_until 20 x11_printed xF "$1" || x11_fail "the program never printed '$1'"
 }
 
 # Waits up to 20 s.
 x11_expect_line_matching() {
-  for _ in $(seq 200); do
-    grep -qE -- "$1" "$x11_out" && return 0
-    sleep 0.1
-  done
-  x11_fail "the program never printed a line matching '$1' ($2)"
+  x11_wait_until 20 x11_printed E "$1" || x11_fail "the program never printed a line matching '$1' ($2)"
 }
 
 # Waits up to 10 s.

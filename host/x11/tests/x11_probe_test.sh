@@ -127,11 +127,7 @@ rm -f "$go"
 x11_start "$3/busy" "$probe" --busy-until "$go"
 window=$(x11_find_window "Quarvel probe") || exit 1
 second=$(x11_find_window "Quarvel second") || exit 1
-for _ in $(seq 50); do
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$second" ] && break
-  sleep 0.1
-done
-[ "$(xdotool getwindowfocus 2>/dev/null)" = "$second" ] || x11_fail "the window shown last did not get the keyboard"
+x11_expect_keyboard "$second" "the window shown last did not get it"
 x11_focus_window "$window"
 xdotool key a
 touch "$go"
@@ -149,12 +145,7 @@ x11_expect_line "Key_Down 67 in the second window"
 xdotool mousemove 790 590
 x11_close_window "$second"
 x11_expect_no_window "Quarvel second" "the close did not destroy the second window"
-for _ in $(seq 100); do
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-  sleep 0.1
-done
-[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] ||
-  x11_fail "the keyboard went to window $(xdotool getwindowfocus 2>/dev/null), not to the first window, when the focused window was closed"
+x11_expect_keyboard "$window" "the focused window was closed"
 xdotool key d
 x11_expect_line "Key_Down 68"
 x11_close_window "$window"

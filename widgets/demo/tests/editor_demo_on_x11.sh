@@ -105,8 +105,7 @@ x11_expect_pixel $((X + 80)) $((Y + 80)) FFFFFF "the copy taken away by Control+
 editor_keys ctrl+s
 answer_dialog "$work/files/drawing.qv"
 x11_expect_line "saving 1 and 2 shapes"
-for _ in $(seq 100); do [ -s "$work/files/drawing.qv" ] && break; sleep 0.1; done
-[ -s "$work/files/drawing.qv" ] || x11_fail "Control+S wrote no file"
+x11_wait_until 10 test -s "$work/files/drawing.qv" || x11_fail "Control+S wrote no file"
 
 click "$window" 320 80
 x11_expect_line "right selects 1"
