@@ -85,7 +85,7 @@ void Qv_Object_Data::Init_Built_In_Records() {
 Qv_Object_Data::~Qv_Object_Data() {
   Forget_Uncounted(owner_record.value);
   Forget_Uncounted(part_slot_record.value);
-  Qv_Unregister_Item(Registry_Key());
+  Qv_Unregister_Self_Named_Item(Registry_Key(), name);
   Keep_Name(nullptr);
 }
 
@@ -100,9 +100,9 @@ Qv_Wrapper* Qv_Object_Data::Copy() const {
 }
 
 void Qv_Object_Data::Rename(const char* new_name) {
-  Qv_Unregister_Item(Registry_Key());
+  Qv_Unregister_Self_Named_Item(Registry_Key(), name);
   Keep_Name(new_name);
-  Qv_Register_Item_Name(Registry_Key(), name);
+  Qv_Register_Self_Named_Item(Registry_Key(), name);
 }
 
 void Qv_Object_Data::Keep_Name(const char* text) {

@@ -35,6 +35,8 @@ class Qv_Object_Data final : public Qv_Wrapper {
   static void operator delete(void* data);
 
   Qv_ID_Tag Type_ID() const override { return Qv_OBJECT_ID; }
+  // The registered name, kept here rather than in the item registry.
+  const char* Name() const override { return name; }
   // "<" + registered name + ">", or the data address in hexadecimal.
   void Print(std::ostream& out) const override;
   // Called by the last release: destroys the contents first when the object

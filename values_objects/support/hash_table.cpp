@@ -52,11 +52,23 @@ uint32_t Qv_Text_Index_Hash(const char* text) {
   // Up to nine trailing digits, so that their number fits in 32 bits.
   size_t digits = length;
   while (digits > 0 && length - digits < 9 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
-  uint32_t hash = 2166136261u;
-  for (size_t i = 0; i < digits; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+  // The part before them eight bytes at a time, the last word padded with
+  // zeros and marked with its length.
+  uint64_t hash = 0x9E3779B97F4A7C15ull;
+  size_t i = 0;
+  for (; i + 8 <= digits; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+  }
+  uint64_t last = digits - i;
+  for (size_t shift = 8; i < digits; ++i, shift += 8) last |= uint64_t{static_cast<unsigned char>(text[i])} << shift;
+  hash = (hash ^ last) * 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 29;
   uint32_t number = 0;
-  for (size_t i = digits; i < length; ++i) number = number * 10 + static_cast<uint32_t>(text[i] - '0');
-  return hash + number;
+  for (size_t at = digits; at < length; ++at) number = number * 10 + static_cast<uint32_t>(text[at] - '0');
+  return static_cast<uint32_t>(hash) + number;
 }
 
 uint32_t Qv_Index_Size_Above(uint32_t count) {

@@ -31,9 +31,9 @@ uint32_t Qv_Int_Hash(int32_t key, uint32_t bucket_count);
 // making or dropping many of them in turn walks the index in small steps
 // instead of touching it all over: addresses are divided by 16 (heap blocks
 // lie at least that far apart), numbers are taken as they are, and a text
-// gives FNV-1a of the part before its trailing digits plus the number those
-// digits make ("node_1041" and "node_1042" are neighbours; a null text
-// gives 0). The index has a prime number of slots, so that keys at any
+// gives a hash of the part before its trailing digits, mixed eight bytes at
+// a time, plus the number those digits make ("node_1041" and "node_1042"
+// are neighbours; a null text gives 0). The index has a prime number of slots, so that keys at any
 // stride fill it evenly.
 uint32_t Qv_Text_Index_Hash(const char* text);
 inline uint32_t Qv_Number_Index_Hash(uint64_t number) { return static_cast<uint32_t>(number ^ (number >> 32)); }
@@ -56,7 +56,8 @@ uint32_t Qv_Index_Hash_Of(const Key& key) {
 }
 
 // The Set and Get of every member of the family, on the member's own
-// Find_Entry (the entry of a key, or null) and Add_Entry.
+// Find_Entry (the entry of a key with the given index hash, or null) and
+// Add_Entry; the key's index hash is computed once for each.
 template <typename Table, typename Key, typename Value, typename Policy>
 class Qv_Table_Set_And_Get {
  public:
@@ -64,17 +65,18 @@ class Qv_Table_Set_And_Get {
   // value), or adds a new entry.
   void Set(const Key& key, const Value& value) {
     Table& table = static_cast<Table&>(*this);
-    if (auto* entry = table.Find_Entry(key)) {
+    const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
+    if (auto* entry = table.Find_Entry(key, hash)) {
       Policy::Release(entry->value);
       entry->key = key;
       entry->value = value;
       return;
     }
-    table.Add_Entry(key, value);
+    table.Add_Entry(key, value, hash);
   }
 
   Value Get(const Key& key) const {
-    const auto* entry = static_cast<const Table&>(*this).Find_Entry(key);
+    const auto* entry = static_cast<const Table&>(*this).Find_Entry(key, Qv_Index_Hash_Of<Key, Policy>(key));
     return entry != nullptr ? entry->value : Policy::Missing();
   }
 };
@@ -112,12 +114,13 @@ class Qv_Chained_Table
   // The value of the key's entry, made with the missing-key value when there
   // is none; the reference lives until the entry is removed or cleared.
   Value& Get_Or_Add(const Key& key) {
-    if (Entry* entry = Find_Entry(key)) return entry->value;
-    return Add_Entry(key, Policy::Missing())->value;
+    const uint32_t hash = Index_Hash(key);
+    if (Entry* entry = Find_Entry(key, hash)) return entry->value;
+    return Add_Entry(key, Policy::Missing(), hash)->value;
   }
 
   void Remove(const Key& key) {
-    Entry* entry = Find_Entry(key);
+    Entry* entry = Find_Entry(key, Index_Hash(key));
     if (entry == nullptr) return;
     if (entry->previous != nullptr) {
       entry->previous->next = entry->next;
@@ -177,20 +180,19 @@ class Qv_Chained_Table
 
   static uint32_t Index_Hash(const Key& key) { return Qv_Index_Hash_Of<Key, Policy>(key); }
 
-  Entry* Find_Entry(const Key& key) const {
+  Entry* Find_Entry(const Key& key, uint32_t hash) const {
     if (index_ == nullptr) return nullptr;
-    uint32_t hash = Index_Hash(key);
     for (Entry* entry = index_[hash % index_size_]; entry != nullptr; entry = entry->next_alike) {
       if (entry->index_hash == hash && Policy::Matches(entry->key, key)) return entry;
     }
     return nullptr;
   }
 
-  Entry* Add_Entry(const Key& key, const Value& value) {
+  Entry* Add_Entry(const Key& key, const Value& value, uint32_t hash) {
     if (entry_count_ + 1 > index_size_ / 2) Grow_Index();
     uint32_t bucket = Policy::Bucket(key, bucket_count_);
     Entry*& head = buckets_[bucket];
-    Entry* entry = new Entry{key, value, head, nullptr, nullptr, bucket, Index_Hash(key)};
+    Entry* entry = new Entry{key, value, head, nullptr, nullptr, bucket, hash};
     if (head != nullptr) head->previous = entry;
     head = entry;
     ++entry_count_;

@@ -7,8 +7,10 @@
 namespace {
 
 struct Name_To_Item {
+  // An object leaving the registry names itself with the text it was
+  // registered with, which then matches without a comparison.
   static bool Matches(const char* stored, const char* wanted) {
-    return stored != nullptr && wanted != nullptr && std::strcmp(stored, wanted) == 0;
+    return stored == wanted || (stored != nullptr && wanted != nullptr && std::strcmp(stored, wanted) == 0);
   }
   static const void* Missing() { return nullptr; }
   static void Release(const void*&) {}
@@ -59,5 +61,13 @@ void Qv_Unregister_Item(const void* item) {
   Item_Registry& registry = Registry();
   const char* name = registry.names.Get(item);
   registry.names.Remove(item);
-  if (name != nullptr && registry.items.Get(name) == item) registry.items.Remove(name);
+  if (name != nullptr) registry.items.Remove_If_Value(name, item);
+}
+
+void Qv_Register_Self_Named_Item(const void* item, const char* name) {
+  if (name != nullptr) Registry().items.Set(name, item);
+}
+
+void Qv_Unregister_Self_Named_Item(const void* item, const char* name) {
+  if (item != nullptr && name != nullptr) Registry().items.Remove_If_Value(name, item);
 }

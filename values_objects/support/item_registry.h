@@ -18,3 +18,9 @@ void* Qv_Find_Named_Item(const char* name);
 
 // Removes the item's name, and the name's entry when it still names the item.
 void Qv_Unregister_Item(const void* item);
+
+// The same two for an item that keeps its own name and answers it through
+// its Name() (an object): only the name's entry is made and removed, so
+// that registering a million objects fills one table, not two.
+void Qv_Register_Self_Named_Item(const void* item, const char* name);
+void Qv_Unregister_Self_Named_Item(const void* item, const char* name);

@@ -27,19 +27,12 @@ class Qv_Unordered_Table
   // Set and Get come from Qv_Table_Set_And_Get.
 
   void Remove(const Key& key) {
-    if (index_.empty()) return;
-    const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
-    for (uint32_t* link = &index_[hash % index_.size()]; *link != none; link = &entries_[*link].next) {
-      Entry& entry = entries_[*link];
-      if (entry.hash != hash || !Policy::Matches(entry.key, key)) continue;
-      const uint32_t position = *link;
-      *link = entry.next;
-      Policy::Release(entry.value);
-      entry.next = free_bit | first_free_;
-      first_free_ = position;
-      --entry_count_;
-      return;
-    }
+    Remove_If(key, [](const Value&) { return true; });
+  }
+
+  // Removes the key's entry when it holds the value.
+  void Remove_If_Value(const Key& key, const Value& value) {
+    Remove_If(key, [&](const Value& held) { return held == value; });
   }
 
   uint32_t Entry_Count() const { return entry_count_; }
@@ -59,20 +52,38 @@ class Qv_Unordered_Table
     uint32_t next;  // next entry of the same index slot, or none
   };
 
-  const Entry* Find_Entry(const Key& key) const {
-    if (index_.empty()) return nullptr;
+  // Removes the key's entry when removable(its value) is true.
+  template <typename Removable>
+  void Remove_If(const Key& key, Removable removable) {
+    if (index_.empty()) return;
     const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
+    for (uint32_t* link = &index_[hash % index_.size()]; *link != none; link = &entries_[*link].next) {
+      Entry& entry = entries_[*link];
+      if (entry.hash != hash || !Policy::Matches(entry.key, key)) continue;
+      if (!removable(entry.value)) return;
+      const uint32_t position = *link;
+      *link = entry.next;
+      Policy::Release(entry.value);
+      entry.next = free_bit | first_free_;
+      first_free_ = position;
+      --entry_count_;
+      return;
+    }
+  }
+
+  const Entry* Find_Entry(const Key& key, uint32_t hash) const {
+    if (index_.empty()) return nullptr;
     for (uint32_t position = index_[hash % index_.size()]; position != none; position = entries_[position].next) {
       const Entry& entry = entries_[position];
       if (entry.hash == hash && Policy::Matches(entry.key, key)) return &entry;
     }
     return nullptr;
   }
-  Entry* Find_Entry(const Key& key) {
-    return const_cast<Entry*>(static_cast<const Qv_Unordered_Table*>(this)->Find_Entry(key));
+  Entry* Find_Entry(const Key& key, uint32_t hash) {
+    return const_cast<Entry*>(static_cast<const Qv_Unordered_Table*>(this)->Find_Entry(key, hash));
   }
 
-  void Add_Entry(const Key& key, const Value& value) {
+  void Add_Entry(const Key& key, const Value& value, uint32_t hash) {
     if (entry_count_ + 1 > index_.size() / 2) Grow_Index();
     uint32_t position = first_free_;
     if (position != none) {
@@ -82,7 +93,6 @@ class Qv_Unordered_Table
       position = static_cast<uint32_t>(entries_.size());
       entries_.emplace_back();
     }
-    const uint32_t hash = Qv_Index_Hash_Of<Key, Policy>(key);
     uint32_t& slot = index_[hash % index_.size()];
     entries_[position] = {key, value, hash, slot};
     slot = position;

@@ -201,6 +201,23 @@ TEST(Item_Registry, LaterPairingsLeaveStaleNamesBehind) {
   EXPECT_EQ(Qv_Find_Named_Item("shared_name_for_test"), nullptr);
 }
 
+// Items that keep their own names (objects) enter only the name's entry:
+// an item leaving with its name takes the entry only while it names that
+// item, and another text equal to the name finds it too.
+TEST(Item_Registry, SelfNamedItemsLeaveOnlyTheirOwnEntry) {
+  Item older{1};
+  Item newer{2};
+  const std::string name = "self_named_for_test";
+  Qv_Register_Self_Named_Item(&older, name.c_str());
+  EXPECT_EQ(Qv_Find_Named_Item(std::string(name).c_str()), &older);
+  Qv_Register_Self_Named_Item(&newer, name.c_str());
+  Qv_Unregister_Self_Named_Item(&older, name.c_str());
+  EXPECT_EQ(Qv_Find_Named_Item(name.c_str()), &newer);
+  EXPECT_EQ(Qv_Find_Item_Name(&newer), nullptr);
+  Qv_Unregister_Self_Named_Item(&newer, std::string(name).c_str());
+  EXPECT_EQ(Qv_Find_Named_Item(name.c_str()), nullptr);
+}
+
 TEST(Item_Registry, AnItemsOlderNameStillFindsIt) {
   Item item{3};
   Qv_Register_Item_Name(&item, "old_name_for_test");
