@@ -88,11 +88,14 @@ constexpr std::size_t Walked_Queue_Length = 64;
 
 void Qv_Demon_Queue::Index_Entry(Data* data, Entry* entry) { data->by_slot->entries.Insert(entry->slot, entry); }
 
-bool Qv_Demon_Queue::Walked(const Data* data) {
-  if (data->by_slot != nullptr) return false;
+bool Qv_Demon_Queue::Walked(Data* data) {
+  if (data->by_slot != nullptr || data->long_queue) return false;
   std::size_t length = 0;
   for (const Entry* entry = data->first; entry != nullptr; entry = entry->next) {
-    if (++length > Walked_Queue_Length) return false;
+    if (++length > Walked_Queue_Length) {
+      data->long_queue = true;
+      return false;
+    }
   }
   return true;
 }
@@ -116,6 +119,7 @@ void Qv_Demon_Queue::Unlink(Data* data, Entry* entry) {
   if (data->running == entry) data->running = nullptr;
   if (data->first == nullptr) {
     Reset_Runs(data);
+    data->long_queue = false;
     if (data->by_slot != nullptr) {
       delete data->by_slot;
       data->by_slot = nullptr;
@@ -134,7 +138,24 @@ void Qv_Demon_Queue::Make_Index(Data* data) {
   for (Entry* entry = data->first; entry != nullptr; entry = entry->next) Index_Entry(data, entry);
 }
 
+bool Qv_Demon_Queue::Remove_Slot_Entries_At_Ends(Data* data, const Qv_Slot_Record* slot) {
+  while (slot->queued_demon_bits != 0) {
+    if ((slot->queued_demon_bits & Qv_Slot_Unmarked_Entries) != 0) return false;
+    if (data->last != nullptr && data->last->slot == slot) {
+      Remove(data, data->last);
+    } else if (data->first != nullptr && data->first->slot == slot) {
+      Remove(data, data->first);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot) {
+  // Objects destroyed in the order their demons were queued, or the other
+  // way round, find their entries at an end, and the index is not needed.
+  if (Remove_Slot_Entries_At_Ends(data, slot)) return;
   Make_Index(data);
   // Removing the last entry of the queue drops the index.
   while (data->by_slot != nullptr) {
@@ -176,6 +197,7 @@ void Qv_Demon_Queue::Invoke() {
       } else {
         data->last = nullptr;
         Reset_Runs(data);
+        data->long_queue = false;
       }
       Clear_Queued_Bit(entry->slot, entry->bit);
       Free_Entry(entry);
@@ -227,7 +249,6 @@ void Qv_Demon_Queue::Delete_Object_Entries(const Qv_Object_Data* object) {
   // part records of its parts (which name the owner as their object, also
   // once a part's key left the owner's slot array). Only records with
   // queued bits (Qv_Slot_Unmarked_Entries among them) are looked up.
-  Make_Index(data_);
   auto remove_entries = [this](const Qv_Slot_Record* record) {
     if (record->queued_demon_bits != 0) Remove_Slot_Entries_Indexed(data_, record);
   };

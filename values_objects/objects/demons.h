@@ -210,6 +210,7 @@ class Qv_Demon_Queue {
     // The last entry while its run may grow: its run ends at run_count and
     // the queue has no index. Null otherwise.
     Entry* open_run = nullptr;
+    bool long_queue = false;  // it had more entries than are walked, and has not been empty since
   };
   static void Release(Data* data);
   static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
@@ -220,12 +221,14 @@ class Qv_Demon_Queue {
   static void Unlink(Data* data, Entry* entry);
   static void Index_Entry(Data* data, Entry* entry);
   // Whether the queue has few enough entries to be walked, which it is
-  // while it has no index.
-  static bool Walked(const Data* data);
+  // while it has no index and has not been long since it was last empty
+  // (marking it long when it is).
+  static bool Walked(Data* data);
   // Makes the index of a queue that has entries, when it has none.
   static void Make_Index(Data* data);
-  // Removes the slot's entries through the index and clears its
-  // Qv_Slot_Unmarked_Entries.
+  // Removes the slot's entries, from the queue's ends while they lie there
+  // and through the index otherwise, and clears its Qv_Slot_Unmarked_Entries.
+  // The entries' runs are split already.
   static void Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot);
   static void Grow_Runs(Data* data);
   // Gives every call of the entries' runs an entry of its own right after
@@ -237,6 +240,9 @@ class Qv_Demon_Queue {
     data->has_runs = false;
     data->open_run = nullptr;
   }
+  // Removes the slot's entries while they lie at an end of the queue; true
+  // when none is left. Entries queued without a bit are left to the index.
+  static bool Remove_Slot_Entries_At_Ends(Data* data, const Qv_Slot_Record* slot);
   static Entry* New_Entry() { return static_cast<Entry*>(entry_pool_->Allocate()); }
   static void Free_Entry(Entry* entry) { entry_pool_->Free(entry); }
 

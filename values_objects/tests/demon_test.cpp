@@ -249,6 +249,56 @@ INSTANTIATE_TEST_SUITE_P(Lengths, Waiting_Demons,
                                          Waiting_Case{"IndexedWithoutBits", 300, false}),
                          quarvel_tests::Row_Name());
 
+// 300 objects each wait with one change of A, o150 also with B after the A
+// of o99 and o7 after that of o199; all but o7 and o150 are destroyed in the
+// order given, so that some find their entries at an end of the queue and
+// the rest through its index.
+struct Destroy_Order_Case {
+  const char* name;
+  bool oldest_first;
+  bool alternating;  // from both ends in turn
+};
+
+class Waiting_Demons_Destroyed_In_Order : public Demons, public testing::WithParamInterface<Destroy_Order_Case> {};
+
+TEST_P(Waiting_Demons_Destroyed_In_Order, TheKeptObjectsRunInTheOrderTheyWereQueued) {
+  const Destroy_Order_Case& row = GetParam();
+  constexpr int count = 300;
+  demons.Install_Slot_Demon(2, Name_Demon, Qv_Demon_On_Change);
+  std::vector<Qv_Object> objects;
+  for (int i = 0; i < count; ++i) {
+    objects.push_back(prototype.Create(("o" + std::to_string(i)).c_str()));
+    objects.back().Add(A, 0).Add(B, 0);
+    objects.back().Get_Slot(A).Set_Demon_Bits(2);
+    objects.back().Get_Slot(B).Set_Demon_Bits(2);
+  }
+  queue.Invoke();
+  queue.Block_Invoke();
+  for (int i = 0; i < count; ++i) {
+    if (i == 100) objects[150].Set(B, 1);
+    if (i == 200) objects[7].Set(B, 1);
+    objects[i].Set(A, 1);
+  }
+  std::vector<int> order;
+  for (int low = 0, high = count - 1; low <= high;) {
+    const bool from_low = row.alternating ? order.size() % 2 == 0 : row.oldest_first;
+    order.push_back(from_low ? low++ : high--);
+  }
+  for (int i : order) {
+    if (i != 7 && i != 150) objects[i].Destroy();
+  }
+  queue.Unblock_Invoke();
+  queue.Invoke();
+  EXPECT_EQ(runs, (std::vector<std::string>{"o7", "o150", "o150", "o7"}));
+  EXPECT_TRUE(queue.Is_Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Waiting_Demons_Destroyed_In_Order,
+                         testing::Values(Destroy_Order_Case{"OldestFirst", true, false},
+                                         Destroy_Order_Case{"NewestFirst", false, false},
+                                         Destroy_Order_Case{"FromBothEnds", true, true}),
+                         quarvel_tests::Row_Name());
+
 TEST_F(Demons, DeactivateDropsEntriesWithoutRunningThem) {
   Qv_Demon_Queue own;
   demons.Install_Slot_Demon(2, Change_Demon, Qv_Demon_On_Change);
