@@ -67,11 +67,14 @@ class Qv_Object_Data final : public Qv_Wrapper {
   std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
   std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
   Qv_Inherit_Rule default_rule = INHERIT;               // given to every new slot record
-  Qv_Growable_Array<Qv_Slot_Record*> slots;  // own records in creation order; freed when destroyed
+  // Own records in creation order; freed when destroyed. Two records, and
+  // eight keys, lie in the object itself: an instance with a formula of its
+  // own and a record of the slot it reads takes nothing from the allocator.
+  Qv_Growable_Array<Qv_Slot_Record*, 2> slots;
   // The keys of the records in slots, position for position, so that a
   // lookup scans small contiguous numbers. Kept by Append_Record and
   // Remove_From_Slot_Array.
-  Qv_Growable_Array<Qv_Slot_Key> slot_keys;
+  Qv_Growable_Array<Qv_Slot_Key, 8> slot_keys;
   // Bit (key mod 64) is set for every key in slot_keys, so that a lookup
   // passes over an object without the key after one test.
   std::uint64_t key_filter = 0;

@@ -1,6 +1,8 @@
 // Parts and owners: adding, replacing and removing parts, with their
 // notices and part demons, and the destruction of objects.
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -272,12 +274,22 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
   }
   // Free the records only after the walk: freeing tells constraints, which
   // must not see a half-emptied array.
-  std::vector<Qv_Slot_Record*> records(object->slots.begin(), object->slots.end());
+  // A few records are kept on the stack, more in a vector.
+  Qv_Slot_Record* few[8];
+  std::vector<Qv_Slot_Record*> many;
+  const std::size_t count = object->slots.Count();
+  Qv_Slot_Record** records = few;
+  if (count > std::size(few)) {
+    many.assign(object->slots.begin(), object->slots.end());
+    records = many.data();
+  } else {
+    std::copy(object->slots.begin(), object->slots.end(), few);
+  }
   object->slots.Free();
   object->slot_keys.Free();
   object->key_filter = 0;
-  for (Qv_Slot_Record* record : records) {
-    if ((record->flags & Qv_Slot_Part) == 0) Free_Record(record);
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((records[i]->flags & Qv_Slot_Part) == 0) Free_Record(records[i]);
   }
   Remove_All_Dependants(&object->part_slot_record);
   Remove_All_Dependants(&object->owner_record);

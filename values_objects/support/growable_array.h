@@ -2,18 +2,23 @@
 // full and halves when removals leave it less than a third used.
 //
 // Objects keep the pointers to their own slot records in one; a freed array
-// (null buffer) marks a destroyed object. A buffer of one element lies in
-// the array itself, so that the many objects with no records of their own
-// take nothing from the general allocator.
+// (null buffer) marks a destroyed object. A buffer of Inline_Count elements
+// lies in the array itself, so that the many objects with few records of
+// their own take nothing from the general allocator.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
 
-template <typename Element>
+#include "values_objects/support/fatal_error.h"
+
+template <typename Element, std::size_t Inline_Count = 1>
 class Qv_Growable_Array {
+  static_assert(Inline_Count > 0, "the array always has a buffer until it is freed");
   static_assert(std::is_trivially_copyable_v<Element>, "elements are moved as bytes");
 
  public:
@@ -22,11 +27,11 @@ class Qv_Growable_Array {
   Qv_Growable_Array(const Qv_Growable_Array&) = delete;
   Qv_Growable_Array& operator=(const Qv_Growable_Array&) = delete;
 
-  // Capacity 1, count 0 (any old buffer is released first).
+  // Capacity Inline_Count, count 0 (any old buffer is released first).
   void Init() {
     Free();
-    buffer_ = Allocate(1);
-    capacity_ = 1;
+    buffer_ = inline_;
+    capacity_ = Inline_Count;
     count_ = 0;
   }
 
@@ -44,16 +49,18 @@ class Qv_Growable_Array {
 
   // Removes the element at index, keeping the order of the others; does
   // nothing when index is not below the count. When the new count falls
-  // below a third of the capacity, the capacity is halved.
+  // below a third of the capacity, the capacity is halved (down to
+  // Inline_Count at least).
   void Remove(std::size_t index) {
     if (index >= count_) return;
-    std::size_t old_capacity = capacity_;
+    const std::size_t old_capacity = capacity_;
     --count_;
     std::size_t after = count_ - index;
-    if (count_ < old_capacity / 3) {
+    if (old_capacity > Inline_Count && count_ < old_capacity / 3) {
       Element* old = buffer_;
-      buffer_ = Allocate(old_capacity / 2);
-      capacity_ = old_capacity / 2;
+      const std::size_t capacity = std::max(old_capacity / 2, Inline_Count);
+      buffer_ = Allocate(capacity);
+      capacity_ = static_cast<std::uint32_t>(capacity);
       std::memcpy(buffer_, old, index * sizeof(Element));
       std::memcpy(buffer_ + index, old + index + 1, after * sizeof(Element));
       Release(old);
@@ -81,24 +88,26 @@ class Qv_Growable_Array {
   const Element* end() const { return buffer_ + count_; }
 
  private:
+  // The buffer of a capacity above Inline_Count (which is the inline one).
   Element* Allocate(std::size_t capacity) {
-    if (capacity == 1) return &single_;
+    if (capacity <= Inline_Count) return inline_;
+    if (capacity > UINT32_MAX) Qv_Fatal_Error("** Too many elements for one array.");
     return static_cast<Element*>(::operator new(capacity * sizeof(Element)));
   }
   void Release(Element* buffer) {
-    if (buffer != &single_) ::operator delete(buffer);
+    if (buffer != inline_) ::operator delete(buffer);
   }
-  void Grow() { Resize(capacity_ * 2); }
+  void Grow() { Resize(static_cast<std::size_t>(capacity_) * 2); }
   void Resize(std::size_t capacity) {
     Element* old = buffer_;
     buffer_ = Allocate(capacity);
     std::memcpy(buffer_, old, count_ * sizeof(Element));
-    capacity_ = capacity;
+    capacity_ = static_cast<std::uint32_t>(capacity);
     Release(old);
   }
 
-  std::size_t capacity_ = 0;  // elements the buffer holds
-  std::size_t count_ = 0;     // elements in use, at the front of the buffer
-  Element* buffer_ = nullptr;  // single_, or a general-allocator buffer; null once freed
-  Element single_;             // the buffer while the capacity is 1
+  std::uint32_t capacity_ = 0;  // elements the buffer holds
+  std::uint32_t count_ = 0;     // elements in use, at the front of the buffer
+  Element* buffer_ = nullptr;   // inline_, or a general-allocator buffer; null once freed
+  Element inline_[Inline_Count];  // the buffer while the capacity is Inline_Count
 };

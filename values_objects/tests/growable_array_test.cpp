@@ -13,7 +13,8 @@ std::vector<int> Contents(const Qv_Growable_Array<int>& array) {
   return std::vector<int>(array.begin(), array.end());
 }
 
-void Fill(Qv_Growable_Array<int>& array, int count) {
+template <std::size_t Inline_Count>
+void Fill(Qv_Growable_Array<int, Inline_Count>& array, int count) {
   for (int i = 0; i < count; ++i) array.Append(i);
 }
 
@@ -105,6 +106,29 @@ TEST(GrowableArray, ShrinkingCopiesAroundTheRemovedElement) {
   array.Remove(4);  // 9 is below 32 / 3
   EXPECT_EQ(array.Capacity(), 16u);
   EXPECT_EQ(Contents(array), (std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8, 9}));
+}
+
+// An array with a buffer of four inside: it grows from four, and removals
+// shrink it back to that buffer, never below.
+TEST(GrowableArray, InsideBufferOfFourIsTheSmallestCapacity) {
+  Qv_Growable_Array<int, 4> array;
+  EXPECT_EQ(array.Capacity(), 4u);
+  std::vector<std::size_t> capacities;
+  for (int i = 0; i < 9; ++i) {
+    array.Append(i);
+    capacities.push_back(array.Capacity());
+  }
+  EXPECT_EQ(capacities, (std::vector<std::size_t>{4, 4, 4, 4, 8, 8, 8, 8, 16}));
+  while (array.Count() > 1) array.Remove(0);
+  EXPECT_EQ(array.Capacity(), 4u);
+  EXPECT_EQ(std::vector<int>(array.begin(), array.end()), (std::vector<int>{8}));
+  array.Remove(0);
+  EXPECT_EQ(array.Capacity(), 4u);
+  EXPECT_EQ(array.Count(), 0u);
+  array.Reserve(3);
+  EXPECT_EQ(array.Capacity(), 4u);
+  Fill(array, 6);
+  EXPECT_EQ(std::vector<int>(array.begin(), array.end()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(GrowableArray, FreeMarksTheArrayFreed) {
