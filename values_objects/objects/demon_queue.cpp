@@ -41,9 +41,9 @@ void Qv_Demon_Queue::Grow_Runs(Data* data) {
 
 void Qv_Demon_Queue::Split_Runs(Data* data) {
   data->open_run = nullptr;
-  if (!data->has_runs) return;
-  data->has_runs = false;
-  for (Entry* entry = data->first; entry != nullptr; entry = entry->next) {
+  Entry* from = data->first_run;
+  data->first_run = nullptr;
+  for (Entry* entry = from; entry != nullptr; entry = entry->next) {
     while (entry->run_end != entry->run_next) {
       // The run's last call goes right after the entry, then the one before it.
       Entry* split = New_Entry();
@@ -106,6 +106,7 @@ void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
 }
 
 void Qv_Demon_Queue::Unlink(Data* data, Entry* entry) {
+  if (data->first_run == entry) data->first_run = entry->next;
   if (entry->previous != nullptr) {
     entry->previous->next = entry->next;
   } else {
@@ -191,6 +192,7 @@ void Qv_Demon_Queue::Invoke() {
         continue;
       }
       // The usual way out: the entry that ran is still the first.
+      if (data->first_run == entry) data->first_run = entry->next;
       data->first = entry->next;
       if (data->first != nullptr) {
         data->first->previous = nullptr;

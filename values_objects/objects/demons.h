@@ -130,7 +130,7 @@ class Qv_Demon_Queue {
       if (data->run_count == data->run_capacity) Grow_Runs(data);
       data->run_slots[data->run_count++] = slot.Record();
       run->run_end = data->run_count;
-      data->has_runs = true;
+      if (data->first_run == nullptr) data->first_run = run;
       return true;
     }
     Entry* last = data->last;
@@ -206,7 +206,9 @@ class Qv_Demon_Queue {
     Qv_Slot_Record** run_slots = nullptr;
     std::uint32_t run_count = 0;
     std::uint32_t run_capacity = 0;
-    bool has_runs = false;  // some entry may have a run
+    // The oldest entry that may have a run (runs grow only at the last
+    // entry, so the entries before it have none), or null.
+    Entry* first_run = nullptr;
     // The last entry while its run may grow: its run ends at run_count and
     // the queue has no index. Null otherwise.
     Entry* open_run = nullptr;
@@ -237,7 +239,7 @@ class Qv_Demon_Queue {
   // Forgets the runs' slots once the queue is empty.
   static void Reset_Runs(Data* data) {
     data->run_count = 0;
-    data->has_runs = false;
+    data->first_run = nullptr;
     data->open_run = nullptr;
   }
   // Removes the slot's entries while they lie at an end of the queue; true
