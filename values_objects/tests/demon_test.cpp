@@ -199,20 +199,30 @@ struct Waiting_Case {
 
 void Name_Demon(Qv_Slot slot) { runs.push_back(slot.Owning_Object().Get_Name()); }
 
-class Waiting_Demons : public Demons, public testing::WithParamInterface<Waiting_Case> {};
+// Objects "o0", "o1", ... whose slots A and B run Name_Demon on a change,
+// made with the queue run and then blocked.
+class Waiting_Demons_Test : public Demons {
+ protected:
+  std::vector<Qv_Object> Objects_With_Name_Demons(int count) {
+    demons.Install_Slot_Demon(2, Name_Demon, Qv_Demon_On_Change);
+    std::vector<Qv_Object> objects;
+    for (int i = 0; i < count; ++i) {
+      objects.push_back(prototype.Create(("o" + std::to_string(i)).c_str()));
+      objects.back().Add(A, 0).Add(B, 0);
+      objects.back().Get_Slot(A).Set_Demon_Bits(2);
+      objects.back().Get_Slot(B).Set_Demon_Bits(2);
+    }
+    queue.Invoke();
+    queue.Block_Invoke();
+    return objects;
+  }
+};
+
+class Waiting_Demons : public Waiting_Demons_Test, public testing::WithParamInterface<Waiting_Case> {};
 
 TEST_P(Waiting_Demons, DestroyedObjectsAndRemovedSlotsTakeOnlyTheirOwnEntries) {
   const Waiting_Case& row = GetParam();
-  demons.Install_Slot_Demon(2, Name_Demon, Qv_Demon_On_Change);
-  std::vector<Qv_Object> objects;
-  for (int i = 0; i < row.objects; ++i) {
-    objects.push_back(prototype.Create(("o" + std::to_string(i)).c_str()));
-    objects.back().Add(A, 0).Add(B, 0);
-    objects.back().Get_Slot(A).Set_Demon_Bits(2);
-    objects.back().Get_Slot(B).Set_Demon_Bits(2);
-  }
-  queue.Invoke();
-  queue.Block_Invoke();
+  std::vector<Qv_Object> objects = Objects_With_Name_Demons(row.objects);
   auto wait = [&](const Qv_Object& object, Qv_Slot_Key key) {
     if (row.by_change) {
       object.Set(key, 1);
@@ -259,21 +269,13 @@ struct Destroy_Order_Case {
   bool alternating;  // from both ends in turn
 };
 
-class Waiting_Demons_Destroyed_In_Order : public Demons, public testing::WithParamInterface<Destroy_Order_Case> {};
+class Waiting_Demons_Destroyed_In_Order : public Waiting_Demons_Test,
+                                          public testing::WithParamInterface<Destroy_Order_Case> {};
 
 TEST_P(Waiting_Demons_Destroyed_In_Order, TheKeptObjectsRunInTheOrderTheyWereQueued) {
   const Destroy_Order_Case& row = GetParam();
   constexpr int count = 300;
-  demons.Install_Slot_Demon(2, Name_Demon, Qv_Demon_On_Change);
-  std::vector<Qv_Object> objects;
-  for (int i = 0; i < count; ++i) {
-    objects.push_back(prototype.Create(("o" + std::to_string(i)).c_str()));
-    objects.back().Add(A, 0).Add(B, 0);
-    objects.back().Get_Slot(A).Set_Demon_Bits(2);
-    objects.back().Get_Slot(B).Set_Demon_Bits(2);
-  }
-  queue.Invoke();
-  queue.Block_Invoke();
+  std::vector<Qv_Object> objects = Objects_With_Name_Demons(count);
   for (int i = 0; i < count; ++i) {
     if (i == 100) objects[150].Set(B, 1);
     if (i == 200) objects[7].Set(B, 1);

@@ -9,7 +9,8 @@ namespace {
 
 using quarvel_tests::PrintTo;
 
-std::vector<int> Contents(const Qv_Growable_Array<int>& array) {
+template <std::size_t Inline_Count>
+std::vector<int> Contents(const Qv_Growable_Array<int, Inline_Count>& array) {
   return std::vector<int>(array.begin(), array.end());
 }
 
@@ -18,16 +19,22 @@ void Fill(Qv_Growable_Array<int, Inline_Count>& array, int count) {
   for (int i = 0; i < count; ++i) array.Append(i);
 }
 
+// Appends 0 to count-1 and gives the capacity after each append.
+template <std::size_t Inline_Count>
+std::vector<std::size_t> Capacities_While_Appending(Qv_Growable_Array<int, Inline_Count>& array, int count) {
+  std::vector<std::size_t> capacities;
+  for (int i = 0; i < count; ++i) {
+    array.Append(i);
+    capacities.push_back(array.Capacity());
+  }
+  return capacities;
+}
+
 TEST(GrowableArray, StartsWithOneElementAndDoublesWhenFull) {
   Qv_Growable_Array<int> array;
   EXPECT_EQ(array.Capacity(), 1u);
   EXPECT_EQ(array.Count(), 0u);
-  std::vector<std::size_t> capacities;
-  for (int i = 0; i < 9; ++i) {
-    array.Append(i);
-    capacities.push_back(array.Capacity());
-  }
-  EXPECT_EQ(capacities, (std::vector<std::size_t>{1, 2, 4, 4, 8, 8, 8, 8, 16}));
+  EXPECT_EQ(Capacities_While_Appending(array, 9), (std::vector<std::size_t>{1, 2, 4, 4, 8, 8, 8, 8, 16}));
   EXPECT_EQ(Contents(array), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
@@ -113,22 +120,17 @@ TEST(GrowableArray, ShrinkingCopiesAroundTheRemovedElement) {
 TEST(GrowableArray, InsideBufferOfFourIsTheSmallestCapacity) {
   Qv_Growable_Array<int, 4> array;
   EXPECT_EQ(array.Capacity(), 4u);
-  std::vector<std::size_t> capacities;
-  for (int i = 0; i < 9; ++i) {
-    array.Append(i);
-    capacities.push_back(array.Capacity());
-  }
-  EXPECT_EQ(capacities, (std::vector<std::size_t>{4, 4, 4, 4, 8, 8, 8, 8, 16}));
+  EXPECT_EQ(Capacities_While_Appending(array, 9), (std::vector<std::size_t>{4, 4, 4, 4, 8, 8, 8, 8, 16}));
   while (array.Count() > 1) array.Remove(0);
   EXPECT_EQ(array.Capacity(), 4u);
-  EXPECT_EQ(std::vector<int>(array.begin(), array.end()), (std::vector<int>{8}));
+  EXPECT_EQ(Contents(array), (std::vector<int>{8}));
   array.Remove(0);
   EXPECT_EQ(array.Capacity(), 4u);
   EXPECT_EQ(array.Count(), 0u);
   array.Reserve(3);
   EXPECT_EQ(array.Capacity(), 4u);
   Fill(array, 6);
-  EXPECT_EQ(std::vector<int>(array.begin(), array.end()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(Contents(array), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(GrowableArray, FreeMarksTheArrayFreed) {
