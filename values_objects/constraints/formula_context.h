@@ -38,15 +38,12 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // A valid read the last run made too is answered here without a frame;
   // every other read goes on in Read_Other.
   const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
-    Qv_Formula_Dependency* record = ahead_;
-    if ((flags & Qv_Get_Bypass_Context) == 0 && record != nullptr) [[likely]] {
-      Qv_Slot_Record* slot = record->slot;
-      if (slot != nullptr && slot->object == qv_objects::Data_Of(object) && slot->key == key &&
-          (slot->flags & Qv_Slot_Invalid) == 0 && slot->invalid == nullptr &&
-          !Qv_Is_Error_ID(slot->value.Type())) [[likely]] {
-        cursor_ = record;
-        ahead_ = record->next;
-        return slot->value;
+    if ((flags & Qv_Get_Bypass_Context) == 0) [[likely]] {
+      Qv_Formula_Dependency* record = Repeated_Read(qv_objects::Data_Of(object), key);
+      if (record != nullptr && (record->slot->flags & Qv_Slot_Invalid) == 0 && record->slot->invalid == nullptr &&
+          !Qv_Is_Error_ID(record->slot->value.Type())) [[likely]] {
+        Move_Past(record);
+        return record->slot->value;
       }
     }
     return Read_Other(object, key, flags);
@@ -73,14 +70,24 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // The record of this read: the next record of the last run when it is of
   // the same object and key, else a record re-pointed or made for it.
   Qv_Slot_Record* Record_Read(Qv_Object_Data* object, Qv_Slot_Key key) {
-    Qv_Formula_Dependency* record = ahead_;
-    if (record != nullptr && record->slot != nullptr && record->slot->object == object &&
-        record->slot->key == key) [[likely]] {
-      cursor_ = record;
-      ahead_ = record->next;
+    if (Qv_Formula_Dependency* record = Repeated_Read(object, key)) [[likely]] {
+      Move_Past(record);
       return record->slot;
     }
     return Record_New_Read(object, key);
+  }
+  // The record ahead when it is of the slot read, as the last run read it
+  // at this point; null otherwise.
+  Qv_Formula_Dependency* Repeated_Read(const Qv_Object_Data* object, Qv_Slot_Key key) const {
+    Qv_Formula_Dependency* record = ahead_;
+    if (record != nullptr && record->slot != nullptr && record->slot->object == object && record->slot->key == key) {
+      return record;
+    }
+    return nullptr;
+  }
+  void Move_Past(Qv_Formula_Dependency* record) {
+    cursor_ = record;
+    ahead_ = record->next;
   }
   // Out of line, so that a read the last run made too keeps a small frame.
   [[gnu::noinline]] Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
