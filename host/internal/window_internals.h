@@ -39,6 +39,10 @@ void Qv_Host_Fit_Store(Qv_Host_Window_Record& record);
 // `filter` selects (0: all); 0 when none.
 Qv_Host_Window Qv_Host_Paint_Candidate(Qv_Host_Window filter);
 
+// Changes the stamp of Qv_Host_Context_Stamp: called where a window is made
+// or destroyed, changes whether it is on screen, or gets a new store.
+void Qv_Host_Contexts_Outdated();
+
 // Tells the presenter a window changed.
 void Qv_Host_Window_Changed(Qv_Host_Window window);
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Outlives every host state, so that a stamp is never given twice.
+std::uint64_t context_stamp = 0;
+
 Qv_Host_Rect client_bounds(const Qv_Host_Window_Record& record) {
   const Qv_Host_Size size = Qv_Host_Client_Size_Of(record);
   return {0, 0, size.width, size.height};
@@ -47,6 +50,7 @@ void Qv_Host_Fit_Store(Qv_Host_Window_Record& record) {
   if (!store) {
     record.store_lost = record.store_lost || record.store != nullptr;
     record.store.reset();
+    Qv_Host_Contexts_Outdated();
     return;
   }
   store->Fill(record.window_class == nullptr ? Qv_Host().config.desktop_colour : Qv_Host_White);
@@ -56,6 +60,7 @@ void Qv_Host_Fit_Store(Qv_Host_Window_Record& record) {
     for (int y = 0; y < height; ++y) std::copy_n(record.store->Row(y), width, store->Row(y));
   }
   record.store = std::move(store);
+  Qv_Host_Contexts_Outdated();
   // The pixels went with the store: the window is asked to paint them again.
   if (record.store_lost) {
     record.store_lost = false;
@@ -141,3 +146,7 @@ Qv_Host_Context Qv_Host_Context_For_Window(Qv_Host_Window window) {
   if (record == nullptr) return Qv_Host_Context::For_Display();
   return context_on(*record, {client_bounds(*record)});
 }
+
+std::uint64_t Qv_Host_Context_Stamp() { return context_stamp; }
+
+void Qv_Host_Contexts_Outdated() { ++context_stamp; }

@@ -12,6 +12,8 @@
 // host/messages/messages.h).
 #pragma once
 
+#include <cstdint>
+
 #include "host/raster/context.h"
 #include "host/types.h"
 
@@ -54,3 +56,10 @@ void Qv_Host_Present(Qv_Host_Window window);
 // into a dead window. The desktop's context draws on the desktop background.
 // The context must not outlive the window.
 Qv_Host_Context Qv_Host_Context_For_Window(Qv_Host_Window window);
+// A number that changes whenever a window context made earlier may differ
+// from one made now: a window was made or destroyed, shown, hidden,
+// minimised or restored, or got a new pixel store (a resize). A context
+// kept together with the stamp of its making may be used again, instead of
+// a new one, while the stamp stays the same. It never repeats, not even
+// after the host is started afresh.
+std::uint64_t Qv_Host_Context_Stamp();

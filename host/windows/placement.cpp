@@ -71,6 +71,7 @@ void reveal(Qv_Host_Window window) {
   record = Qv_Host_Record(window);
   if (record == nullptr) return;
   record->style |= Qv_Host_Style_Visible;
+  Qv_Host_Contexts_Outdated();
   Qv_Host_Invalidate(window, nullptr, true);
   Qv_Host_Window_Changed(window);
 }
@@ -100,6 +101,7 @@ void Qv_Host_Show_Window(Qv_Host_Window window, Qv_Host_Show how) {
       send_shown(window, false);
       if ((record = Qv_Host_Record(window)) == nullptr) return;
       record->style &= ~Qv_Host_Style_Visible;
+      Qv_Host_Contexts_Outdated();
       leave_window(window);
       Qv_Host_Window_Changed(window);
       return;
@@ -126,6 +128,7 @@ void Qv_Host_Minimise(Qv_Host_Window window) {
   Qv_Host_Window_Record* record = Qv_Host_Record(window);
   if (record == nullptr || window == Qv_Host().desktop || (record->style & Qv_Host_Style_Minimised)) return;
   record->style |= Qv_Host_Style_Minimised;
+  Qv_Host_Contexts_Outdated();
   leave_window(window);
   send_sized(window);
   Qv_Host_Window_Changed(window);
@@ -135,6 +138,7 @@ void Qv_Host_Restore(Qv_Host_Window window) {
   Qv_Host_Window_Record* record = Qv_Host_Record(window);
   if (record == nullptr || !(record->style & Qv_Host_Style_Minimised)) return;
   record->style &= ~Qv_Host_Style_Minimised;
+  Qv_Host_Contexts_Outdated();
   Qv_Host_Invalidate(window, nullptr, true);
   send_sized(window);
   Qv_Host_Window_Changed(window);

@@ -158,6 +158,7 @@ void destroy_tree(Qv_Host_Window id) {
   Qv_Host_Window_Record* record = Qv_Host_Record(id);
   if (record == nullptr || record->being_destroyed) return;
   record->being_destroyed = true;
+  Qv_Host_Contexts_Outdated();
   const std::vector<Qv_Host_Window> children = record->children;
   for (Qv_Host_Window child : children) destroy_tree(child);
 

@@ -295,20 +295,27 @@ Qv_Host_Context Qv_Drawonable::Context_On(Qv_Host_Bitmap* buffer) {
 }
 
 Qv_Host_Context* Qv_Drawonable::Lend_Context() {
-  if (!buffered || context_lent_) return nullptr;
-  // A buffer that cannot be made is tried again at the next call; until then
-  // the context draws nowhere, as one made for the call would.
-  Qv_Host_Bitmap* target = Ensure_Buffer();
-  const int target_width = target != nullptr ? target->Width() : 0;
-  const int target_height = target != nullptr ? target->Height() : 0;
-  if (kept_context_ == nullptr || kept_buffer_ != target || kept_width_ != target_width ||
-      kept_height_ != target_height) {
-    kept_context_ = std::make_unique<Qv_Host_Context>(Context_On(target));
-    kept_buffer_ = target;
-    kept_width_ = target_width;
-    kept_height_ = target_height;
+  if (context_lent_) return nullptr;
+  Kept_Context_Target target;
+  Qv_Host_Bitmap* bitmap = nullptr;
+  if (buffered) {
+    // A buffer that cannot be made is tried again at the next call; until
+    // then the context draws nowhere, as one made for the call would.
+    bitmap = Ensure_Buffer();
+    target.buffer = bitmap;
+    target.width = bitmap != nullptr ? bitmap->Width() : 0;
+    target.height = bitmap != nullptr ? bitmap->Height() : 0;
+  } else if (window != 0) {
+    target.window = window;
+    target.stamp = Qv_Host_Context_Stamp();
   } else {
-    // The drawing state of a context just made for the buffer.
+    return nullptr;
+  }
+  if (kept_context_ == nullptr || !(kept_target_ == target)) {
+    kept_context_ = std::make_unique<Qv_Host_Context>(Context_On(bitmap));
+    kept_target_ = target;
+  } else {
+    // The drawing state of a context just made for the target.
     Qv_Host_Context::State fresh;
     fresh.pen = Qv_Host_Pen::Black();
     fresh.brush = Qv_Host_Brush::White();

@@ -294,10 +294,12 @@ class Qv_Drawonable {
   // A drawing context on the buffer (when buffered) or the window, clipped
   // to the clip region.
   Qv_Host_Context Surface_Context();
-  // The same, lent for one drawing call (see Qv_Surface_Context): a buffered
+  // The same, lent for one drawing call (see Qv_Surface_Context): the
   // drawonable keeps the context of its last call and lends it again, with
-  // the drawing state and clip of a new one, while its buffer and that
-  // buffer's size stay the same. Null while it is lent or when not buffered.
+  // the drawing state and clip of a new one, while it draws into the same
+  // target: the same buffer of the same size, or the same window while the
+  // host's context stamp stays the same. Null while it is lent, or when
+  // neither buffered nor with a window.
   Qv_Host_Context* Lend_Context();
   void Return_Context() { context_lent_ = false; }
 
@@ -318,10 +320,18 @@ class Qv_Drawonable {
   // buffered without one), clipped to the clip region.
   Qv_Host_Context Context_On(Qv_Host_Bitmap* buffer);
 
+  // What a kept context draws into, as it was when the context was made.
+  struct Kept_Context_Target {
+    const Qv_Host_Bitmap* buffer = nullptr;  // the buffer, when buffered
+    int width = 0, height = 0;               // the buffer's size
+    Qv_Host_Window window = 0;               // the window, when not buffered
+    std::uint64_t stamp = 0;                 // the host's context stamp then
+    bool operator==(const Kept_Context_Target&) const = default;
+  };
+
   std::unique_ptr<Qv_Host_Context> kept_context_;  // the context Lend_Context lends, once made
-  const Qv_Host_Bitmap* kept_buffer_ = nullptr;  // the buffer it draws into
-  int kept_width_ = 0, kept_height_ = 0;          // that buffer's size when it was made
-  bool context_lent_ = false;                    // lent and not yet returned
+  Kept_Context_Target kept_target_;                // what it draws into
+  bool context_lent_ = false;                      // lent and not yet returned
 };
 
 // The desktop root, made on first use (the argument is ignored). When the

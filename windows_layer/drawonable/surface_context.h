@@ -1,6 +1,6 @@
 // Qv_Surface_Context: the drawing context of one drawing call on a
-// drawonable's surface. It borrows the context a buffered drawonable keeps
-// between calls when it can (see Qv_Drawonable::Lend_Context), so that a
+// drawonable's surface. It borrows the context a drawonable keeps between
+// calls when it can (see Qv_Drawonable::Lend_Context), so that a
 // call does not build a context and its clip afresh, and otherwise makes one
 // for the call; either way the call starts from the drawing state of a new
 // context.

@@ -568,6 +568,45 @@ TEST_F(Drawing_Test, AnOffscreenBuffersCallsFollowTheClipAndBufferOfTheirTime) {
   EXPECT_EQ(buffer->buffer->Pixel(11, 9), Red);
 }
 
+// A window's drawonable lends the context of one call to the next as well:
+// each call draws as the window is at its time, on screen or not (itself or
+// through its parent), and at its size.
+TEST_F(Drawing_Test, AWindowsCallsFollowItsPlaceOnScreenAndSizeOfTheirTime) {
+  Qv_Drawonable* child = surface->Make_Child(20, 0, 20, 20, "child", nullptr, true, false, Qv_No_Style, false, 0, 0,
+                                             0, 0, false, false, false, true, &handler);
+  made.push_back(child);
+  Settle();
+  const auto fill = [](Qv_Drawonable* drawonable, const char* colour) {
+    drawonable->Draw_Rect(Qv_No_Style, Solid(colour), 0, 0, 4, 4, 0);
+  };
+  const auto child_at = [child](int x, int y) { return Qv_Host_Test::Pixel(child->window, x, y); };
+  fill(surface, "BLUE");
+  fill(child, "BLUE");
+  EXPECT_EQ(At(1, 1), Blue);
+  EXPECT_EQ(child_at(1, 1), Blue);
+
+  surface->Change_Visible(false);
+  fill(surface, "RED");
+  fill(child, "RED");
+  EXPECT_EQ(At(1, 1), Blue);
+  EXPECT_EQ(child_at(1, 1), Blue);
+  surface->Change_Visible(true);
+  fill(surface, "RED");
+  fill(child, "RED");
+  EXPECT_EQ(At(1, 1), Red);
+  EXPECT_EQ(child_at(1, 1), Red);
+
+  surface->Change_Iconified(true);
+  fill(surface, "BLUE");
+  EXPECT_EQ(At(1, 1), Red);
+  surface->Change_Iconified(false);
+  Settle();
+
+  surface->Change_Size(60, 50);
+  surface->Draw_Rect(Qv_No_Style, Solid("BLUE"), 50, 40, 10, 10, 0);
+  EXPECT_EQ(At(55, 45), Blue);
+}
+
 // A buffer that cannot be made leaves drawing without effect until a later
 // drawing makes it; a resize whose new buffer cannot be made keeps the old.
 TEST_F(Drawing_Test, AnOffscreenBufferThatCannotBeMadeIsTriedAgain) {
