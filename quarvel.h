@@ -104,6 +104,7 @@
 #include "graphics/redraw/part_grid.h"
 #include "graphics/redraw/part_states.h"
 #include "graphics/redraw/stacking.h"
+#include "graphics/redraw/work_under_way.h"
 #include "graphics/set_up.h"
 #include "graphics/shapes/line_webs.h"
 #include "graphics/shapes/polygon.h"

@@ -9,6 +9,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/slot_reading.h"
 #include "graphics/redraw/part_states.h"
+#include "graphics/redraw/work_under_way.h"
 #include "graphics/window/window_update.h"
 #include "windows_layer/drawonable/drawonable.h"
 
@@ -18,33 +19,6 @@ namespace {
 
 // The queued records, the most recently queued first.
 Qv_Drawn_State* drawn_state_list = nullptr;
-
-// The flush of one object, innermost first; its object is marked in
-// progress only when another flush starts before it returns.
-class Flush_Under_Way {
- public:
-  explicit Flush_Under_Way(const Qv_Object& object) : object_(object), outer_(flush_under_way) {
-    flush_under_way = this;
-  }
-  ~Flush_Under_Way() { flush_under_way = outer_; }
-  Flush_Under_Way(const Flush_Under_Way&) = delete;
-  Flush_Under_Way& operator=(const Flush_Under_Way&) = delete;
-
-  void Mark() {
-    if (marked_ || !object_.Valid()) return;
-    marked_ = true;
-    object_.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
-  }
-  bool Marked() const { return marked_; }
-
-  static Flush_Under_Way* flush_under_way;
-
- private:
-  const Qv_Object& object_;
-  Flush_Under_Way* outer_;
-  bool marked_ = false;
-};
-Flush_Under_Way* Flush_Under_Way::flush_under_way = nullptr;
 
 void Read_Into(Qv_Drawn_State& state, const Qv_Object& object) {
   Qv_Object owner = Qv_Quiet_Object(object, OWNER);
@@ -230,7 +204,7 @@ bool Qv_Drawn_States_Pending() { return drawn_state_list != nullptr; }
 // this and every later flush pass over it; one that returns clears a mark it
 // got meanwhile, or the mark of a skipped object.
 void Qv_Flush_Drawn_States() {
-  if (Flush_Under_Way* outer = Flush_Under_Way::flush_under_way) outer->Mark();
+  Qv_Work_Under_Way::Mark_Innermost();
   flush_run = &new_extents;
   while (drawn_state_list != nullptr) {
     Qv_Drawn_State* state = drawn_state_list;
@@ -239,7 +213,7 @@ void Qv_Flush_Drawn_States() {
     state->next = nullptr;
     const Qv_Object object = state->object;
     bool marked = true;
-    if ((Qv_Quiet_Int(object, INTERNAL_OBJECT_IN_PROGRESS) & 0x1) != 0) {
+    if (Qv_Marked_In_Progress(object)) {
       std::cerr << "** Invalidate on object " << object << " but crashed last time, so skipping it.\n";
     } else {
       // The object's own slot, made at its first flush, is found without
@@ -248,11 +222,11 @@ void Qv_Flush_Drawn_States() {
         state->has_progress_slot = true;
         object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
       }
-      const Flush_Under_Way under_way(object);
+      const Qv_Work_Under_Way under_way(object);
       state->Flush();
       marked = under_way.Marked();
     }
-    if (marked && object.Valid()) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+    if (marked && object.Valid()) Qv_Clear_In_Progress_Mark(object);
   }
   flush_run = nullptr;
   new_extents.Send();

@@ -483,6 +483,45 @@ TEST_F(Redraw, AnObjectWhoseFlushRunsANestedUpdateReadsAsInProgressUntilTheFlush
   group.Destroy();
 }
 
+// A part whose drawing runs the display update: its window reads as in
+// progress there, and the nested update passes over the window queued
+// again; once the drawing returns, the mark is gone and other bits of the
+// slot (a dispatch mark) stay as they were.
+void draw_with_nested_update(Qv_Object box, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  const Qv_Object window = Nested_Update_Probe::watched;
+  Qv_Update_Record_Of(window)->Queue();
+  Qv_Update_Display();
+  Nested_Update_Probe::marks_seen.push_back(Qv_Quiet_Int(window, INTERNAL_OBJECT_IN_PROGRESS));
+  drawonable->Draw_Rect(Qv_No_Style, Qv_Style(box.Get(FILL_STYLE)), static_cast<int>(box.Get(LEFT)) + x_offset,
+                        static_cast<int>(box.Get(TOP)) + y_offset, static_cast<int>(box.Get(WIDTH)),
+                        static_cast<int>(box.Get(HEIGHT)), 0);
+}
+
+TEST_F(Redraw, AWindowWhoseDrawingRunsANestedUpdateReadsAsInProgressUntilTheDrawingReturns) {
+  static Qv_Registered_Method<Qv_Draw_Method_Type> nested(draw_with_nested_update, "test_draw_with_nested_update");
+  constexpr int dispatch_bit = 0x2;
+  Qv_Object box = scene::Box("nested drawer", 10, 10, 10, 10);
+  window_.Add_Part(box);
+  scene::Settle();
+  box.Set(INTERNAL_DRAW_METHOD, &nested);
+  Nested_Update_Probe::watched = window_;
+  Nested_Update_Probe::marks_seen.clear();
+  window_.Set(INTERNAL_OBJECT_IN_PROGRESS, dispatch_bit, Qv_Set_May_Create);
+
+  box.Set(FILL_STYLE, Qv_Blue);
+  ::testing::internal::CaptureStderr();
+  Qv_Update_Display();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::MatchesRegex("\\*\\* Draw on window .*canvas.* but crashed last time, so skipping it.\n"));
+  EXPECT_THAT(Nested_Update_Probe::marks_seen, ::testing::ElementsAre(dispatch_bit | 0x1));
+  EXPECT_EQ(Qv_Quiet_Int(window_, INTERNAL_OBJECT_IN_PROGRESS), dispatch_bit);
+  EXPECT_EQ(Pixel(window_, 15, 15), scene::Blue);
+
+  window_.Set(INTERNAL_OBJECT_IN_PROGRESS, 0);
+  Nested_Update_Probe::watched = Qv_Object();
+  box.Destroy();
+}
+
 using Redraw_Death = Redraw;
 
 TEST_F(Redraw_Death, APartOfAPlainGraphicalObjectStopsAtTheNextUpdate) {

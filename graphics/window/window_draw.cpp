@@ -8,6 +8,7 @@
 #include "graphics/core/graphics_slot_keys.h"
 #include "graphics/core/slot_reading.h"
 #include "graphics/redraw/drawn_state.h"
+#include "graphics/redraw/work_under_way.h"
 #include "graphics/window/window_attributes.h"
 #include "graphics/window/window_events.h"
 #include "graphics/window/window_update.h"
@@ -233,20 +234,23 @@ void Redraw_Area(const Qv_Object& window, Qv_Window_Update_Record& record, Qv_Dr
 
 }  // namespace
 
+// A window whose drawing has not returned when another update starts (see
+// Qv_Work_Under_Way) stays marked, and is passed over, until it returns.
 void Qv_Update_Display() {
+  Qv_Work_Under_Way::Mark_Innermost();
   if (!Qv_Graphics_Demon_Queue.Is_Empty()) Qv_Graphics_Demon_Queue.Invoke();
   Qv_Graphics_Demon_Queue.Block_Invoke();
   Qv_Flush_Drawn_States();
   while (Qv_Window_Update_Record* record = Qv_Take_Oldest_Update_Record()) {
     const Qv_Object window = record->window;
     if (!window.Valid()) continue;
-    if ((Qv_Quiet_Int(window, INTERNAL_OBJECT_IN_PROGRESS) & 0x1) != 0) {
+    if (Qv_Marked_In_Progress(window)) {
       std::cerr << "** Draw on window " << window << " but crashed last time, so skipping it.\n";
       continue;
     }
-    window.Set(INTERNAL_OBJECT_IN_PROGRESS, 1, Qv_Set_May_Create);
+    const Qv_Work_Under_Way under_way(window);
     Qv_Draw_Object(window, nullptr, 0, 0);
-    if (window.Valid()) window.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+    if (under_way.Marked() && window.Valid()) Qv_Clear_In_Progress_Mark(window);
   }
   Qv_Graphics_Demon_Queue.Unblock_Invoke();
 }
