@@ -34,6 +34,16 @@ class Qv_Constraint_Context {
   // Data attached to the running constraint, or null.
   virtual Qv_Wrapper* Get_Data() = 0;
   virtual void Set_Data(Qv_Wrapper* data) = 0;
+
+  // True for the context of a running formula, whose reads Qv_Object::Get
+  // answers without a call through this interface.
+  bool Is_Formula_Context() const { return is_formula_context_; }
+
+ protected:
+  constexpr explicit Qv_Constraint_Context(bool is_formula_context) : is_formula_context_(is_formula_context) {}
+
+ private:
+  bool is_formula_context_ = false;
 };
 
 // The context that works on slots directly.

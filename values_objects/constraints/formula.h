@@ -111,6 +111,7 @@ class Formula_Constraint final : public Qv_Constraint {
   static Formula_Constraint* Narrow(Qv_Constraint* constraint);
 
   std::uint16_t Get_Flags() const { return flags_; }
+  Qv_Formula_Result Result() const { return static_cast<Qv_Formula_Result>(result_); }
   void Set_Flags(std::uint16_t flags) { flags_ = flags; }
   // The slot the formula computes (null until it is put into one).
   Qv_Slot Get_Slot() const { return Qv_Slot(own_slot_); }
@@ -120,9 +121,13 @@ class Formula_Constraint final : public Qv_Constraint {
   // chain every formula hears both the invalidation and the change of the
   // slot before it.
   bool Invalidation_Changes_Nothing() const {
-    if ((flags_ & Ignores_Invalidation) != 0 || own_slot_ == nullptr) return true;
-    return (own_slot_->flags & Qv_Slot_Invalid) != 0 && own_slot_->invalid != nullptr &&
-           own_slot_->invalid->constraint == this;
+    // The usual answer first: down a chain, the slot is invalid already.
+    const Qv_Slot_Record* slot = own_slot_;
+    if (slot == nullptr) return true;
+    if (slot->invalid != nullptr && slot->invalid->constraint == this && (slot->flags & Qv_Slot_Invalid) != 0) {
+      return true;
+    }
+    return (flags_ & Ignores_Invalidation) != 0;
   }
 
   Qv_ID_Tag ID() const override { return Type_ID(); }

@@ -1,7 +1,7 @@
 // The context of a running formula, through which its procedure reads and
 // writes slots, and the run itself. Inline, so that validation runs a
-// formula without a call through the constraint interface. Only the
-// formula and validation sources include this header.
+// formula and Get answers its reads without a call through the interfaces.
+// Only the formula, validation and Get sources include this header.
 #pragma once
 
 #include "values_objects/constraints/constraint_context.h"
@@ -15,14 +15,27 @@
 // invalid instead of stopping the program.
 class Qv_Formula_Context final : public Qv_Constraint_Context {
  public:
+  // What a run did besides computing its result; a usual run did none of it.
+  enum Outcome : std::uint8_t {
+    Changed_In_Place = 0x01,  // the procedure changed the slot's wrapper in place
+    Wrote_Own_Slot = 0x02,    // the procedure wrote the slot itself: the result is not used
+    Met_Error = 0x04,         // a read met an error: the result is the invalid formula error
+  };
+
   Qv_Formula_Context(Formula_Constraint* formula, Qv_Slot_Record* own_slot)
-      : formula_(formula), own_slot_(own_slot), ahead_(formula->dependencies_) {}
+      : Qv_Constraint_Context(true), formula_(formula), own_slot_(own_slot), ahead_(formula->dependencies_) {}
 
   // Runs the formula's procedure for its slot (the slot being validated)
   // with this context current. changed_in_place is set when the procedure
   // changed the slot's wrapper in place, has_value false when it wrote the
   // slot itself; a run that met an error gives the invalid formula error.
   static Qv_Value Run(Formula_Constraint* formula, Qv_Slot_Record* slot, bool& changed_in_place, bool& has_value);
+  // Runs call(self) for the formula's slot with a context of the formula
+  // current and returns its result; outcome gets the run's Outcome bits.
+  template <typename Call>
+  static auto Run_With(Formula_Constraint* formula, Qv_Slot_Record* slot, std::uint8_t& outcome, const Call& call);
+  // Runs a formula whose procedure returns an int (Qv_Formula_Int).
+  static int Run_Int(Formula_Constraint* formula, Qv_Slot_Record* slot, std::uint8_t& outcome);
 
   Qv_ID_Tag ID() const override;
 
@@ -98,9 +111,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   Qv_Slot_Record* own_slot_;
   Qv_Formula_Dependency* cursor_ = nullptr;  // the last record used in this run
   Qv_Formula_Dependency* ahead_;             // the first record of the last run not yet reached
-  bool changed_in_place_ = false;
-  bool valid_ = true;      // false once a read met an error
-  bool has_value_ = true;  // false once the formula wrote its own slot
+  std::uint8_t outcome_ = 0;  // Outcome bits
 };
 
 namespace qv_formulas {
@@ -148,19 +159,35 @@ class Borrowed_Object {
 
 }  // namespace qv_formulas
 
-[[gnu::always_inline]] inline Qv_Value Qv_Formula_Context::Run(Formula_Constraint* formula, Qv_Slot_Record* slot,
-                                                               bool& changed_in_place, bool& has_value) {
+template <typename Call>
+[[gnu::always_inline]] inline auto Qv_Formula_Context::Run_With(Formula_Constraint* formula, Qv_Slot_Record* slot,
+                                                               std::uint8_t& outcome, const Call& call) {
   Qv_Formula_Context context(formula, slot);
   // Made in place: the result is returned without a move.
-  Qv_Value value = [&] {
+  auto result = [&] {
     qv_formulas::Borrowed_Object self(slot->object);
     Qv_Context_Scope scope(context);
-    return qv_formulas::Call_Procedure(formula->procedure_, static_cast<Qv_Formula_Result>(formula->result_),
-                                       self.Get());
+    return call(self.Get());
   }();
   context.Drop_Records_Ahead();
-  changed_in_place = context.changed_in_place_;
-  has_value = context.has_value_;
-  if (!context.valid_) [[unlikely]] value = Qv_Value::Empty(Qv_INVALID_FORMULA_ERROR_ID);
+  outcome = context.outcome_;
+  return result;
+}
+
+[[gnu::always_inline]] inline int Qv_Formula_Context::Run_Int(Formula_Constraint* formula, Qv_Slot_Record* slot,
+                                                            std::uint8_t& outcome) {
+  auto* procedure = reinterpret_cast<Qv_Formula::Int_Procedure*>(formula->procedure_);
+  return Run_With(formula, slot, outcome, [procedure](const Qv_Object& self) { return procedure(self); });
+}
+
+[[gnu::always_inline]] inline Qv_Value Qv_Formula_Context::Run(Formula_Constraint* formula, Qv_Slot_Record* slot,
+                                                               bool& changed_in_place, bool& has_value) {
+  std::uint8_t outcome;
+  Qv_Value value = Run_With(formula, slot, outcome, [formula](const Qv_Object& self) {
+    return qv_formulas::Call_Procedure(formula->procedure_, static_cast<Qv_Formula_Result>(formula->result_), self);
+  });
+  changed_in_place = (outcome & Changed_In_Place) != 0;
+  has_value = (outcome & Wrote_Own_Slot) == 0;
+  if ((outcome & Met_Error) != 0) [[unlikely]] value = Qv_Value::Empty(Qv_INVALID_FORMULA_ERROR_ID);
   return value;
 }

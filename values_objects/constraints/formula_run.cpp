@@ -25,27 +25,26 @@ void Qv_Formula_Context::Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_
   // The formula wrote its result itself: the run's own result is not used.
   Qv_Value stored(value);
   Store_Computed_Value(own_slot_, stored, formula_);
-  changed_in_place_ = true;
-  has_value_ = false;
+  outcome_ |= Changed_In_Place | Wrote_Own_Slot;
 }
 
 void Qv_Formula_Context::Note_Changed(const Qv_Object& object, Qv_Slot_Key key) {
   if (Is_Own_Slot(object, key)) {
-    changed_in_place_ = true;
+    outcome_ |= Changed_In_Place;
   } else {
     Qv_Default_Context.Note_Changed(object, key);
   }
 }
 
 void Qv_Formula_Context::Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) {
-  if (Is_Own_Slot(object, key)) changed_in_place_ = false;
+  if (Is_Own_Slot(object, key)) outcome_ &= ~Changed_In_Place;
 }
 
 const Qv_Value& Qv_Formula_Context::Raise_Error(const Qv_Value& error, const Qv_Object&, Qv_Slot_Key, int flags,
                                                 const char*) {
   if ((flags & Qv_Get_Errors_As_Zero) != 0) return Qv_Zero_Value;
   if ((flags & Qv_Get_Errors_As_Values) != 0) return error;
-  valid_ = false;
+  outcome_ |= Met_Error;
   return Qv_Zero_Value;
 }
 

@@ -1,6 +1,7 @@
 // The slot operations of Qv_Object: Get, Set, Add and their relatives.
 #include "values_objects/constraints/constraint.h"
 #include "values_objects/constraints/constraint_context.h"
+#include "values_objects/constraints/formula_context.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/support/fatal_error.h"
 
@@ -46,6 +47,7 @@ const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
   if (data->Demons_Active() && data->queue.Has_Pending()) [[unlikely]] return Get_After_Queue(*this, key, flags);
   Qv_Constraint_Context* context = Qv_Current_Context;
   if (context == &Qv_Default_Context) return Get_Directly(*this, key, flags);
+  if (context->Is_Formula_Context()) [[likely]] return static_cast<Qv_Formula_Context*>(context)->Read(*this, key, flags);
   return context->Read(*this, key, flags);
 }
 

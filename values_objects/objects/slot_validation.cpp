@@ -62,43 +62,120 @@ inline void Take_Computed_Value(Qv_Slot_Record* record, Qv_Value& value, Qv_Cons
   }
 }
 
+// Takes what a constraint's run gave. False when it gave no value: the next
+// constraint of the invalid list is asked then.
+inline bool Take_Run(Qv_Slot_Record* record, Qv_Constraint* constraint, Qv_Value& value, bool changed_in_place,
+                     bool has_value) {
+  if (!has_value) return false;
+  if (changed_in_place) {
+    Propagate_In_Place(record, constraint);
+    Tell_Changed_In_Place(record, constraint);
+    Queue_Change_Demons(record);
+  } else {
+    Take_Computed_Value(record, value, constraint, value != record->value);
+  }
+  Call_Hook(record, Qv_Slot_Was_Validated);
+  return true;
+}
+
+// Asks the constraints of the invalid list in turn until one gives a value.
+void Ask_Invalid_Constraints(Qv_Slot_Record* record) {
+  while (record->invalid != nullptr) {
+    Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
+    bool changed_in_place = false;
+    bool has_value = true;
+    Qv_Value value = Value_From(constraint, record, changed_in_place, has_value);
+    if (Take_Run(record, constraint, value, changed_in_place, has_value)) return;
+  }
+}
+
+// The constraints left in the invalid list are asked too, so that each
+// records its dependencies again; their values are dropped.
+[[gnu::noinline]] void Ask_Remaining_Constraints(Qv_Slot_Record* record) {
+  record->flags |= Qv_Slot_Validating;
+  while (record->invalid != nullptr) {
+    Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
+    Qv_Value dropped;
+    bool changed_in_place = false;
+    constraint->Get(Qv_Slot(record), dropped, changed_in_place);
+  }
+  record->flags &= ~Qv_Slot_Validating;
+}
+
+// The end of every validation, once the slot is no longer marked validating.
+inline bool End_Validation(Qv_Slot_Record* record) {
+  if ((record->flags & Qv_Slot_Validating) == 0 && record->invalid != nullptr) [[unlikely]] {
+    Ask_Remaining_Constraints(record);
+  }
+  return !Free_If_Pending(record);
+}
+
+// A run of an int formula that did more than compute its result: taken as
+// any constraint's, and when it gave no value the next constraint is asked.
+[[gnu::noinline]] void Take_Unusual_Int_Run(Qv_Slot_Record* record, Formula_Constraint* formula, int result,
+                                            std::uint8_t outcome) {
+  Qv_Value value(result);
+  if ((outcome & Qv_Formula_Context::Met_Error) != 0) value = Qv_Value::Empty(Qv_INVALID_FORMULA_ERROR_ID);
+  const bool changed_in_place = (outcome & Qv_Formula_Context::Changed_In_Place) != 0;
+  const bool has_value = (outcome & Qv_Formula_Context::Wrote_Own_Slot) == 0;
+  if (!Take_Run(record, formula, value, changed_in_place, has_value)) Ask_Invalid_Constraints(record);
+}
+
+// Take_Computed_Value and the hook for an int result, which is never the
+// zero value and is stored without a move.
+[[gnu::always_inline]] inline void Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
+  const Qv_Value value(result);
+  const bool changed =
+      record->value.Type() != Qv_INT_ID || record->value.Payload() != static_cast<std::uint32_t>(result);
+  if (changed && record->type_check != 0) Type_Check(record, value);
+  if ((record->flags & Qv_Slot_Propagate) != 0) Propagate_Change(record, formula, record->value, value);
+  Tell_Changed(record, formula, record->value, value);
+  if (changed) {
+    Queue_Change_Demons(record);
+    // The old value leaves first, so that the number is stored directly.
+    Qv_Value old(std::move(record->value));
+    record->value = Qv_Value(result);
+  }
+  Call_Hook(record, Qv_Slot_Was_Validated);
+}
+
+// The usual validation: an int formula reported the slot invalid first. Its
+// result is compared and stored as a number, without the generic steps.
+[[gnu::always_inline]] inline bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula) {
+  Pop_Invalid(record);
+  record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
+  std::uint8_t outcome;
+  const int result = Qv_Formula_Context::Run_Int(formula, record, outcome);
+  if (outcome == 0) [[likely]] {
+    Take_Int_Result(record, formula, result);
+  } else {
+    Take_Unusual_Int_Run(record, formula, result, outcome);
+  }
+  record->flags &= ~Qv_Slot_Validating;
+  return End_Validation(record);
+}
+
+// Every other validation.
+[[gnu::noinline]] bool Validate_Generally(Qv_Slot_Record* record) {
+  if ((record->flags & Qv_Slot_Invalid) != 0) {
+    record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
+    Ask_Invalid_Constraints(record);
+    record->flags &= ~Qv_Slot_Validating;
+  }
+  return End_Validation(record);
+}
+
 }  // namespace
 
 bool qv_objects::Validate(Qv_Slot_Record* record) {
   hook_reason = Qv_Slot_Was_Validated;
-  if ((record->flags & Qv_Slot_Invalid) != 0) {
-    record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
-    while (record->invalid != nullptr) {
-      Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
-      bool changed_in_place = false;
-      bool has_value = true;
-      Qv_Value value = Value_From(constraint, record, changed_in_place, has_value);
-      if (!has_value) continue;
-      if (changed_in_place) {
-        Propagate_In_Place(record, constraint);
-        Tell_Changed_In_Place(record, constraint);
-        Queue_Change_Demons(record);
-      } else {
-        Take_Computed_Value(record, value, constraint, value != record->value);
-      }
-      Call_Hook(record, Qv_Slot_Was_Validated);
-      break;
-    }
-    record->flags &= ~Qv_Slot_Validating;
+  const Qv_Constraint_Node* node = record->invalid;
+  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid && node != nullptr &&
+      node->constraint->Is_Formula()) [[likely]] {
+    auto* formula = static_cast<Formula_Constraint*>(node->constraint);
+    if (formula->Result() == Qv_Formula_Int) [[likely]] return Validate_By_Int_Formula(record, formula);
   }
-  if ((record->flags & Qv_Slot_Validating) == 0 && record->invalid != nullptr) {
-    // The constraints left in the list are asked too, so that each records
-    // its dependencies again; their values are dropped.
-    record->flags |= Qv_Slot_Validating;
-    while (record->invalid != nullptr) {
-      Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
-      Qv_Value dropped;
-      bool changed_in_place = false;
-      constraint->Get(Qv_Slot(record), dropped, changed_in_place);
-    }
-    record->flags &= ~Qv_Slot_Validating;
-  }
-  return !Free_If_Pending(record);
+  return Validate_Generally(record);
 }
 
 namespace {

@@ -63,6 +63,7 @@ int writes_own_slot(const Qv_Object& self) {
 }
 
 Qv_Value missing_read(const Qv_Object& self) { return self.Get(K().NOWHERE); }
+int missing_number(const Qv_Object& self) { return int(self.Get(K().NOWHERE)) + 1; }
 
 const Qv_Formula Sum_Formula(sum_of_x_and_y, "sum_of_x_and_y");
 const Qv_Formula Conditional_Formula(x_when_used, "x_when_used");
@@ -71,6 +72,7 @@ const Qv_Formula Twice_Formula(x_twice, "x_twice");
 const Qv_Formula Other_Formula(other_x_plus_y, "other_x_plus_y");
 const Qv_Formula Writing_Formula(writes_own_slot, "writes_own_slot");
 const Qv_Formula Missing_Formula(missing_read, "missing_read");
+const Qv_Formula Missing_Number_Formula(missing_number, "missing_number");
 
 std::vector<std::string> Dependencies(const Formula_Constraint* formula) {
   std::vector<std::string> keys;
@@ -192,12 +194,28 @@ TEST_F(Formulas, EqualSetDoesNotRunTheFormulaAgain) {
   EXPECT_EQ(runs, 0);
 }
 
-TEST_F(Formulas, ReadingAMissingSlotLeavesTheUninitialisedError) {
-  object.Add(K().SUM, Missing_Formula.Make_Constraint());
+// A formula of each result kind that reads the missing slot NOWHERE.
+struct Missing_Read_Case {
+  const char* name;
+  const Qv_Formula* formula;
+  int value_once_added;  // when NOWHERE is added with 41
+};
+
+class Missing_Read : public Formulas, public testing::WithParamInterface<Missing_Read_Case> {};
+
+TEST_P(Missing_Read, LeavesTheUninitialisedErrorUntilTheSlotIsAdded) {
+  object.Add(K().SUM, GetParam().formula->Make_Constraint());
   EXPECT_EQ(object.Get(K().SUM, Qv_Get_Errors_As_Values).Type(), Qv_INVALID_FORMULA_ERROR_ID);
   EXPECT_EQ(object.Get(K().SUM, Qv_Get_Errors_As_Values | Qv_Get_Errors_As_Zero).Type(), Qv_ZERO_ID);
   EXPECT_DEATH(object.Get(K().SUM), "\\*\\* Formula in slot is uninitialized  Object = <Test_Prototype_[0-9]+>, Slot = ");
+  object.Add(K().NOWHERE, 41);
+  EXPECT_EQ(int(object.Get(K().SUM)), GetParam().value_once_added);
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, Missing_Read,
+                         testing::Values(Missing_Read_Case{"Value", &Missing_Formula, 41},
+                                         Missing_Read_Case{"Int", &Missing_Number_Formula, 42}),
+                         quarvel_tests::Row_Name());
 
 // Which sets remove a formula from its slot.
 struct Override_Case {
