@@ -216,11 +216,13 @@ void Qv_Flush_Drawn_States() {
     if (Qv_Marked_In_Progress(object)) {
       std::cerr << "** Invalidate on object " << object << " but crashed last time, so skipping it.\n";
     } else {
-      // The object's own slot, made at its first flush, is found without
-      // walking its prototypes.
+      // An object flushed again gets its own slot, which the read above
+      // then finds without walking the prototypes; one flushed only once
+      // (a part made, shown and dropped again) is spared making it.
       if (!state->has_progress_slot) {
-        state->has_progress_slot = true;
-        object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+        state->has_progress_slot = state->flushed_before;
+        if (state->has_progress_slot) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+        state->flushed_before = true;
       }
       const Qv_Work_Under_Way under_way(object);
       state->Flush();

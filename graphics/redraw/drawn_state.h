@@ -22,6 +22,7 @@ struct Qv_Drawn_State {
   int left = 0, top = 0;             // the extent as last drawn, in the owner's coordinates
   int width = 0, height = 0;
   bool queued = false;               // on the drawn-state list
+  bool flushed_before = false;       // a flush of the object has begun since it was made
   bool has_progress_slot = false;    // the object has its own ~OBJECT_IN_PROGRESS~
   std::uint8_t change_bits = 0;      // nonzero: re-read the geometry at the flush
   Qv_Object object;                  // the object the record belongs to

@@ -8,6 +8,7 @@
 #include "graphics/core/method_types.h"
 #include "graphics/core/point_in.h"
 #include "graphics/core/standard_styles.h"
+#include "graphics/groups/maps.h"
 #include "interactors/core/interactor_slot_keys.h"
 #include "values_objects/values/enum_type.h"
 #include "widgets/foundation/widget_slot_keys.h"
@@ -167,13 +168,57 @@ int handles_width(const Qv_Object& part) {
 
 bool Is_Line(const Qv_Object& item) { return item.Get(AS_LINE, missing_as_zero).Is_Nonzero(); }
 
+// What the handles parts of one widget draw with: the widget's FILL_STYLE,
+// and the closest-point style with the object and handle it highlights.
+struct Widget_Styles {
+  Qv_Object map;           // the map drawing its parts with these, or null
+  Qv_Style fill;           // FILL_STYLE, for a part without one
+  Qv_Style highlight;      // SELECT_CLOSEST_POINT_STYLE; none: nothing is highlighted
+  Qv_Object closest;       // SELECT_CLOSEST_POINT_OBJ, while there is a highlight
+  Qv_Move_Grow_Where_Attach where = Qv_ATTACH_WHERE_HIT;
+};
+
+Widget_Styles Read_Widget_Styles(const Qv_Object& widget) {
+  Widget_Styles styles;
+  if (!widget.Valid()) return styles;
+  styles.fill = Qv_Style(widget.Get(FILL_STYLE, missing_as_zero));
+  const Qv_Value& highlight = widget.Get(SELECT_CLOSEST_POINT_STYLE, missing_as_zero);
+  if (!highlight.Is_Nonzero()) return styles;
+  styles.highlight = Qv_Style(highlight);
+  styles.closest = Object_Slot(widget, SELECT_CLOSEST_POINT_OBJ);
+  if (styles.closest.Valid()) {
+    Qv_Enum_Holder<Qv_Move_Grow_Where_Attach_Type> where(Qv_ATTACH_WHERE_HIT);
+    where = widget.Get(SELECT_CLOSEST_POINT_WHERE, missing_as_zero);
+    styles.where = where;
+  }
+  return styles;
+}
+
+// The styles of the widget whose handles map is drawing its parts: read
+// once for the whole map instead of again for every part (no part's drawing
+// changes them).
+const Widget_Styles* drawing_map_styles = nullptr;
+
+class Drawing_Map_Scope {
+ public:
+  explicit Drawing_Map_Scope(const Widget_Styles& styles) : outer_(drawing_map_styles) {
+    drawing_map_styles = &styles;
+  }
+  ~Drawing_Map_Scope() { drawing_map_styles = outer_; }
+  Drawing_Map_Scope(const Drawing_Map_Scope&) = delete;
+  Drawing_Map_Scope& operator=(const Drawing_Map_Scope&) = delete;
+
+ private:
+  const Widget_Styles* outer_;
+};
+
 struct Handle_Styles {
-  Qv_Style normal;
-  Qv_Style highlight;
+  const Qv_Style* normal;
+  const Qv_Style* highlight;
   Qv_Move_Grow_Where_Attach highlighted = Qv_ATTACH_WHERE_HIT;
 
   const Qv_Style& For(Qv_Move_Grow_Where_Attach where) const {
-    return where == highlighted ? highlight : normal;
+    return where == highlighted ? *highlight : *normal;
   }
 };
 
@@ -223,21 +268,16 @@ void Draw_Line_Handles(int x1, int y1, int x2, int y2, Qv_Drawonable* drawonable
 void draw_handles(Qv_Object part, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
   const Qv_Object item = Object_Slot(part, ITEM);
   if (!item.Valid()) return;
-  const Qv_Object widget = Object_Slot(part.Get_Owner_Object(), OWNER);
-  Handle_Styles styles;
-  styles.normal = Qv_Style(part.Get(FILL_STYLE, missing_as_zero));
-  if (styles.normal.Get_Data() == nullptr && widget.Valid()) styles.normal = Qv_Style(widget.Get(FILL_STYLE, missing_as_zero));
-  if (widget.Valid()) {
-    const Qv_Value& highlight = widget.Get(SELECT_CLOSEST_POINT_STYLE, missing_as_zero);
-    if (highlight.Is_Nonzero()) {
-      styles.highlight = Qv_Style(highlight);
-      if (Object_Slot(widget, SELECT_CLOSEST_POINT_OBJ) == item) {
-        Qv_Enum_Holder<Qv_Move_Grow_Where_Attach_Type> where(Qv_ATTACH_WHERE_HIT);
-        where = widget.Get(SELECT_CLOSEST_POINT_WHERE, missing_as_zero);
-        styles.highlighted = where;
-      }
-    }
+  const Qv_Object owner = Object_Slot(part, OWNER);
+  Widget_Styles read_here;
+  const Widget_Styles* widget = drawing_map_styles;
+  if (widget == nullptr || widget->map != owner) {
+    read_here = Read_Widget_Styles(Object_Slot(owner, OWNER));
+    widget = &read_here;
   }
+  const Qv_Style own_fill(part.Get(FILL_STYLE, missing_as_zero));
+  Handle_Styles styles{own_fill.Get_Data() != nullptr ? &own_fill : &widget->fill, &widget->highlight};
+  if (widget->closest == item) styles.highlighted = widget->where;
   if (Is_Line(item)) {
     int dx = 0, dy = 0;
     Qv_Convert_Coordinates(item.Get_Owner_Object(), 0, 0, Object_Slot(part, WINDOW), dx, dy);
@@ -247,6 +287,16 @@ void draw_handles(Qv_Object part, Qv_Drawonable* drawonable, int x_offset, int y
   }
   Draw_Rect_Handles(Int_Slot(part, LEFT) + x_offset, Int_Slot(part, TOP) + y_offset, Int_Slot(part, WIDTH),
                     Int_Slot(part, HEIGHT), drawonable, styles);
+}
+
+// The map's parts drawn as the map prototype draws them, with the widget's
+// styles read once for all of them.
+void draw_handles_map(Qv_Object map, Qv_Drawonable* drawonable, int x_offset, int y_offset) {
+  Widget_Styles styles = Read_Widget_Styles(Object_Slot(map, OWNER));
+  styles.map = map;
+  const Drawing_Map_Scope scope(styles);
+  const Qv_Draw_Method draw_parts(Qv_Map.Get(INTERNAL_DRAW_METHOD));
+  draw_parts(map, drawonable, x_offset, y_offset);
 }
 
 bool In_Line_Handle(const Qv_Object& part, const Qv_Object& item, int hx, int hy) {
@@ -304,6 +354,7 @@ Qv_Object closest_select_point(Qv_Object widget, Qv_Object object, Qv_Object win
 Qv_Formula selections_handles_lt(handles_left, "selections_handles_lt");
 Qv_Formula selections_handles_wh(handles_width, "selections_handles_wh");
 Qv_Registered_Method<Qv_Draw_Method_Type> selection_handles_draw(draw_handles, "selection_handles_draw");
+Qv_Registered_Method<Qv_Draw_Method_Type> selection_handles_map_draw(draw_handles_map, "selection_handles_map_draw");
 Qv_Registered_Method<Qv_Where_Method_Type> selection_handles_where_function(handle_under_point,
                                                                             "selection_handles_where_function");
 Qv_Registered_Method<Qv_Where_Method_Type> Qv_Default_Closest_Select_Point(closest_select_point,

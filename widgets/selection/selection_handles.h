@@ -29,6 +29,9 @@ void qv_keep_handles_group_place(const Qv_Object& map);
 // named by the widget's SELECT_CLOSEST_POINT_WHERE, while its
 // SELECT_CLOSEST_POINT_OBJ is the item, in the SELECT_CLOSEST_POINT_STYLE.
 extern Qv_Registered_Method<Qv_Draw_Method_Type> selection_handles_draw;
+// "selection_handles_map_draw": the handles map's parts drawn as any map's,
+// the widget's styles read once for all of them.
+extern Qv_Registered_Method<Qv_Draw_Method_Type> selection_handles_map_draw;
 
 // "selection_handles_where_function" (interactor, widget, window, x, y):
 // the selected object one of whose handles lies under the point, or the null

@@ -95,6 +95,7 @@ Qv_Object Create_Handles_Map() {
   Qv_Object map = Qv_Map.Create("Selection_Handles");
   map.Set_Part(ITEM_PROTOTYPE, handle_prototype, create_or_set);
   map.Set(ITEMS, Qv_From_Owner(VALUE).Make_Constraint(), create_or_set).Set(LAYOUT, 0, create_or_set);
+  map.Set(INTERNAL_DRAW_METHOD, &selection_handles_map_draw, create_or_set);
   // The map covers the widget, whose bounds clip the handles anyway; sizing
   // it from its parts would walk every handle at each change. Each handles
   // part redraws its own place when it comes, moves or goes, so a change of
