@@ -44,21 +44,6 @@ __attribute__((target_clones("avx2", "default"))) void Mix_Rows(int mix, std::ui
 
 constexpr int Narrow_Box_Width = 32;
 
-// The middle rows of a framed box after the row at `pixels`: a frame word at
-// each end and the inside between, filled by `fill_inside`, which is chosen
-// once for all rows. Answers the last row written.
-template <typename Fill_Inside>
-std::uint32_t* Frame_Middle_Rows(std::uint32_t* pixels, std::ptrdiff_t stride, int rows, int width,
-                                 std::uint32_t frame, Fill_Inside fill_inside) {
-  for (int row = 0; row < rows; ++row) {
-    pixels += stride;
-    pixels[0] = frame;
-    fill_inside(pixels + 1);
-    pixels[width - 1] = frame;
-  }
-  return pixels;
-}
-
 }  // namespace
 
 Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Colour(const Qv_Host_Context& context, Qv_Host_Colour colour,
@@ -126,40 +111,6 @@ void Qv_Host_Span_Painter::Fill_Rect(const Qv_Host_Rect& rect) {
     }
     Mix_Rows(mix_, colour_, pixels, part.Width(), part.Height(), target_->Width());
   }
-}
-
-bool Qv_Host_Span_Painter::Frame_Box(const Qv_Host_Rect& box, const Qv_Host_Span_Painter& inside) {
-  const auto holds_box = [&](const Qv_Host_Rect& clip) {
-    return clip.left <= box.left && box.right <= clip.right && clip.top <= box.top && box.bottom <= clip.bottom;
-  };
-  // The bounds are the clip itself when it is one rectangle.
-  if (!holds_box(bounds_)) return false;
-  if (clip_->size() > 1) {
-    bool held = false;
-    for (const Qv_Host_Rect& clip : *clip_) held = held || holds_box(clip);
-    if (!held) return false;
-  }
-  const int width = box.Width();
-  std::uint32_t* pixels = target_->Row(box.top) + box.left;
-  const std::ptrdiff_t stride = target_->Width();
-  const int inner = width - 2, rows = box.Height() - 2;
-  const std::uint32_t fill = inside.colour_;
-  Qv_Host_Fill_Words(pixels, width, colour_);
-  if (inner >= 4 && inner < 8) {
-    // The inside of a small box (a handle's) as two overlapping blocks of
-    // four, as Qv_Host_Fill_Words writes it, without choosing again per row.
-    using Block_4 = std::uint32_t __attribute__((vector_size(16)));
-    const Block_4 block = Block_4{} + fill;
-    pixels = Frame_Middle_Rows(pixels, stride, rows, width, colour_, [&](std::uint32_t* run) {
-      std::memcpy(run, &block, sizeof block);
-      std::memcpy(run + inner - 4, &block, sizeof block);
-    });
-  } else {
-    pixels = Frame_Middle_Rows(pixels, stride, rows, width, colour_,
-                               [&](std::uint32_t* run) { Qv_Host_Fill_Words(run, inner, fill); });
-  }
-  Qv_Host_Fill_Words(pixels + stride, width, colour_);
-  return true;
 }
 
 void Qv_Host_Span_Painter::Pattern_Run(std::uint32_t* row, int y, int x0, int x1) const {

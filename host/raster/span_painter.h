@@ -71,7 +71,8 @@ class Qv_Host_Span_Painter {
   // Paints the one-pixel frame of a device box (at least 3 by 3) with this
   // painter and its inside with `inside` (Can_Frame must hold), a row at a
   // time, when the box lies wholly in one clip rectangle; answers false,
-  // having painted nothing, otherwise.
+  // having painted nothing, otherwise. Defined inline with the rectangles,
+  // its only user.
   bool Frame_Box(const Qv_Host_Rect& box, const Qv_Host_Span_Painter& inside);
   // Paints a run already known to lie inside one clip rectangle.
   void Run(int y, int x0, int x1) {
