@@ -104,6 +104,8 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   }
   // Out of line, so that a read the last run made too keeps a small frame.
   [[gnu::noinline]] Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
+  // Puts the formula into the dependant list of the slot read.
+  Qv_Dependant_Node* Add_Formula_Dependency(Qv_Slot_Record* slot);
   // Read through Get, with an error value handed to Raise_Error.
   [[gnu::noinline]] const Qv_Value& Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags);
 

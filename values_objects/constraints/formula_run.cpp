@@ -81,6 +81,18 @@ bool Qv_Formula_Context::Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) c
   return own_slot_ != nullptr && Visible_Record(Data_Of(object), key) == own_slot_;
 }
 
+Qv_Dependant_Node* Qv_Formula_Context::Add_Formula_Dependency(Qv_Slot_Record* slot) {
+  // Add_Dependency with the formula's own answers: it accepts the
+  // dependency, and its slot stops counting as inherited when the read
+  // slot does not.
+  Qv_Dependant_Node* node = Link_Dependant(slot, formula_);
+  Qv_Slot_Record* own = formula_->own_slot_;
+  if ((slot->flags & Qv_Slot_Inherited) == 0 && own != nullptr && (own->flags & Qv_Slot_Inherited) != 0) {
+    Stop_Inheriting(own);
+  }
+  return node;
+}
+
 Qv_Slot_Record* Qv_Formula_Context::Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key) {
   formula_->Forget_Removal_Index();
   Qv_Slot_Record* slot = Materialise(object, key);
@@ -93,14 +105,14 @@ Qv_Slot_Record* Qv_Formula_Context::Record_New_Read(Qv_Object_Data* object, Qv_S
       formula_->removing_ = false;
     }
     record->slot = slot;
-    record->node = Add_Dependency(slot, formula_);
+    record->node = Add_Formula_Dependency(slot);
     ahead_ = record->next;
   } else {
     record = formula_->New_Record();
     *record = Qv_Formula_Dependency{slot, nullptr, nullptr};
     Qv_Formula_Dependency*& link = cursor_ != nullptr ? cursor_->next : formula_->dependencies_;
     link = record;
-    record->node = Add_Dependency(slot, formula_);
+    record->node = Add_Formula_Dependency(slot);
   }
   cursor_ = record;
   return slot;

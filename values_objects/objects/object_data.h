@@ -320,6 +320,9 @@ void Note_Changed(Qv_Slot_Record* record, Qv_Constraint* cause);
 Qv_Constraint* Add_Constraint(Qv_Slot_Record* record, Qv_Constraint* constraint);
 void Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* node);
 Qv_Dependant_Node* Add_Dependency(Qv_Slot_Record* record, Qv_Constraint* constraint);
+// The node of Add_Dependency, put in front of the dependant list without
+// the constraint's notices.
+Qv_Dependant_Node* Link_Dependant(Qv_Slot_Record* record, Qv_Constraint* constraint);
 void Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node);
 // The node that holds the constraint in the record's list, or null.
 Qv_Dependant_Node* Dependant_Node_Of(const Qv_Slot_Record* record, const Qv_Constraint* constraint);

@@ -202,11 +202,16 @@ Qv_Dependant_Node* qv_objects::Add_Dependency(Qv_Slot_Record* record, Qv_Constra
   if (constraint == nullptr) Qv_Report_Slot_Error("** NULL dependency added to slot.\n", Qv_Slot(record));
   Qv_Constraint* accepted = constraint->Dependency_Added(Qv_Slot(record));
   if (accepted == nullptr) return nullptr;
+  Qv_Dependant_Node* node = Link_Dependant(record, accepted);
+  if ((record->flags & Qv_Slot_Inherited) == 0) accepted->Slot_Event(false, Qv_Slot(record));
+  return node;
+}
+
+Qv_Dependant_Node* qv_objects::Link_Dependant(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   auto* node = static_cast<Qv_Dependant_Node*>(Node_Pool().Allocate());
-  *node = Qv_Dependant_Node{accepted, nullptr, record->dependants};
+  *node = Qv_Dependant_Node{constraint, nullptr, record->dependants};
   if (record->dependants != nullptr) record->dependants->previous = node;
   record->dependants = node;
-  if ((record->flags & Qv_Slot_Inherited) == 0) accepted->Slot_Event(false, Qv_Slot(record));
   return node;
 }
 

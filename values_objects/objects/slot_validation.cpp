@@ -52,7 +52,7 @@ Qv_Constraint_Node* Pop_Invalid(Qv_Slot_Record* record) {
 // Stores a value a constraint gave: checks it, passes it down, tells the
 // dependants and queues the change demons when it differs. A changed value
 // is moved into the record.
-inline void Take_Computed_Value(Qv_Slot_Record* record, Qv_Value& value, Qv_Constraint* cause, bool changed) {
+[[gnu::always_inline]] inline void Take_Computed_Value(Qv_Slot_Record* record, Qv_Value& value, Qv_Constraint* cause, bool changed) {
   if (changed && record->type_check != 0 && !Is_Zero(value)) Type_Check(record, value);
   if ((record->flags & Qv_Slot_Propagate) != 0) Propagate_Change(record, cause, record->value, value);
   Tell_Changed(record, cause, record->value, value);
@@ -64,7 +64,7 @@ inline void Take_Computed_Value(Qv_Slot_Record* record, Qv_Value& value, Qv_Cons
 
 // Takes what a constraint's run gave. False when it gave no value: the next
 // constraint of the invalid list is asked then.
-inline bool Take_Run(Qv_Slot_Record* record, Qv_Constraint* constraint, Qv_Value& value, bool changed_in_place,
+[[gnu::always_inline]] inline bool Take_Run(Qv_Slot_Record* record, Qv_Constraint* constraint, Qv_Value& value, bool changed_in_place,
                      bool has_value) {
   if (!has_value) return false;
   if (changed_in_place) {
@@ -79,7 +79,7 @@ inline bool Take_Run(Qv_Slot_Record* record, Qv_Constraint* constraint, Qv_Value
 }
 
 // Asks the constraints of the invalid list in turn until one gives a value.
-void Ask_Invalid_Constraints(Qv_Slot_Record* record) {
+[[gnu::always_inline]] inline void Ask_Invalid_Constraints(Qv_Slot_Record* record) {
   while (record->invalid != nullptr) {
     Qv_Constraint* constraint = Pop_Invalid(record)->constraint;
     bool changed_in_place = false;
@@ -155,6 +155,18 @@ inline bool End_Validation(Qv_Slot_Record* record) {
   return End_Validation(record);
 }
 
+// A formula of another result kind reported the slot invalid first.
+[[gnu::noinline]] bool Validate_By_Formula(Qv_Slot_Record* record, Formula_Constraint* formula) {
+  Pop_Invalid(record);
+  record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
+  bool changed_in_place = false;
+  bool has_value = true;
+  Qv_Value value = Qv_Formula_Context::Run(formula, record, changed_in_place, has_value);
+  if (!Take_Run(record, formula, value, changed_in_place, has_value)) Ask_Invalid_Constraints(record);
+  record->flags &= ~Qv_Slot_Validating;
+  return End_Validation(record);
+}
+
 // Every other validation.
 [[gnu::noinline]] bool Validate_Generally(Qv_Slot_Record* record) {
   if ((record->flags & Qv_Slot_Invalid) != 0) {
@@ -170,10 +182,17 @@ inline bool End_Validation(Qv_Slot_Record* record) {
 bool qv_objects::Validate(Qv_Slot_Record* record) {
   hook_reason = Qv_Slot_Was_Validated;
   const Qv_Constraint_Node* node = record->invalid;
-  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid && node != nullptr &&
+  if (node == nullptr) {
+    // No constraint to ask: the slot was validated already, as the
+    // validation demon often finds it, or a value is being stored in it.
+    if ((record->flags & Qv_Slot_Invalid) != 0) record->flags &= ~(Qv_Slot_Invalid | Qv_Slot_Validating);
+    return !Free_If_Pending(record);
+  }
+  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid &&
       node->constraint->Is_Formula()) [[likely]] {
     auto* formula = static_cast<Formula_Constraint*>(node->constraint);
     if (formula->Result() == Qv_Formula_Int) [[likely]] return Validate_By_Int_Formula(record, formula);
+    return Validate_By_Formula(record, formula);
   }
   return Validate_Generally(record);
 }
