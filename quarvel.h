@@ -24,6 +24,7 @@
 #include "values_objects/load_save/standard_load_save.h"
 #include "values_objects/load_save/value_bodies.h"
 #include "values_objects/objects/demons.h"
+#include "values_objects/objects/key_index.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/objects/object_forward.h"

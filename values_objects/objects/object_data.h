@@ -4,6 +4,7 @@
 // include this header.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #if defined(__SSE2__)
@@ -13,6 +14,7 @@
 #include "values_objects/constraints/constraint.h"
 #include "values_objects/constraints/formula.h"
 #include "values_objects/objects/demons.h"
+#include "values_objects/objects/key_index.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/slot_record.h"
 #include "values_objects/support/growable_array.h"
@@ -78,6 +80,10 @@ class Qv_Object_Data final : public Qv_Wrapper {
   // Bit (key mod 64) is set for every key in slot_keys, so that a lookup
   // passes over an object without the key after one test.
   std::uint64_t key_filter = 0;
+  // The positions of slot_keys by key. Made when the object reaches
+  // Qv_Key_Index::Min_Keys records and freed when it falls below: only read
+  // while it has that many, so that making an object does not set it.
+  Qv_Key_Index* key_index;
 
  protected:
   // Objects are never copied as data (Make_Unique keeps the identity).
@@ -119,23 +125,66 @@ bool Is_Missing(const Qv_Value& value);
 // Lookup (inline: every Get goes through them).
 constexpr std::uint64_t Key_Filter_Bit(Qv_Slot_Key key) { return std::uint64_t{1} << (key & 63); }
 
-inline Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
-  if ((object->key_filter & Key_Filter_Bit(key)) == 0) return nullptr;
-  const Qv_Slot_Key* keys = object->slot_keys.begin();
-  std::size_t count = object->slot_keys.Count();
-  std::size_t i = 0;
+// The own record at the position. The array holds no null pointers: saying
+// so spares the callers of Own_Record a test of every record found.
+inline Qv_Slot_Record* Record_At(const Qv_Object_Data* object, std::size_t position) {
+  Qv_Slot_Record* record = object->slots[position];
+  if (record == nullptr) __builtin_unreachable();
+  return record;
+}
 #if defined(__SSE2__)
-  // Eight keys per comparison.
-  const __m128i wanted = _mm_set1_epi16(static_cast<short>(key));
-  for (; i + 8 <= count; i += 8) {
-    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
-    if (int matches = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted))) {
-      return object->slots[i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(matches))) / 2];
-    }
+// Bit pairs marking the places of the eight keys from keys that equal the
+// wanted one (eight copies of a key).
+inline unsigned Key_Matches(const Qv_Slot_Key* keys, __m128i wanted) {
+  __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
+}
+// By count of keys below the index size: the bit pairs of the first eight
+// places that hold keys.
+inline constexpr auto First_Block_Masks = [] {
+  std::array<std::uint32_t, Qv_Key_Index::Min_Keys> masks{};
+  for (std::size_t count = 0; count < masks.size(); ++count) {
+    masks[count] = count >= 8 ? 0xFFFFu : (1u << (2 * count)) - 1;
   }
+  return masks;
+}();
 #endif
-  for (; i < count; ++i) {
-    if (keys[i] == key) return object->slots[i];
+
+inline Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key slot_key) {
+  // Compared as a full register, so that the search keeps one copy of it.
+  const unsigned key = slot_key;
+  // A shift of the filter rather than of a bit: the test takes no register
+  // of its own.
+  if (((object->key_filter >> (key & 63)) & 1) == 0) return nullptr;
+  const Qv_Slot_Key* keys = object->slot_keys.begin();
+  const std::size_t count = object->slot_keys.Count();
+  if (count >= Qv_Key_Index::Min_Keys) {
+    std::ptrdiff_t position = object->key_index->Find(key, keys);
+    return position < 0 ? nullptr : Record_At(object, static_cast<std::size_t>(position));
+  }
+#if defined(__SSE2__)
+  // At most two comparisons of eight keys. The key array always has room
+  // for eight keys (places past the count are masked off); a second block
+  // is the last eight keys, which may overlap the first eight.
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(key));
+  unsigned matches = Key_Matches(keys, wanted) & First_Block_Masks[count];
+  if (matches != 0) return Record_At(object, static_cast<unsigned>(__builtin_ctz(matches)) / 2);
+  if (count <= 8) return nullptr;
+  matches = Key_Matches(keys + count - 8, wanted);
+  if (matches == 0) return nullptr;
+  return Record_At(object, count - 8 + static_cast<unsigned>(__builtin_ctz(matches)) / 2);
+#else
+  for (std::size_t i = 0; i < count; ++i) {
+    if (keys[i] == key) return Record_At(object, i);
+  }
+  return nullptr;
+#endif
+}
+
+// The nearest ancestor's record unless it is LOCAL.
+inline Qv_Slot_Record* Inherited_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
+  for (const Qv_Object_Data* ancestor = object->prototype; ancestor != nullptr; ancestor = ancestor->prototype) {
+    if (Qv_Slot_Record* record = Own_Record(ancestor, key)) return record->rule == LOCAL ? nullptr : record;
   }
   return nullptr;
 }
@@ -143,10 +192,7 @@ inline Qv_Slot_Record* Own_Record(const Qv_Object_Data* object, Qv_Slot_Key key)
 inline Qv_Slot_Record* Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
   if (key == OWNER) return const_cast<Qv_Slot_Record*>(&object->owner_record);
   if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
-  for (const Qv_Object_Data* ancestor = object->prototype; ancestor != nullptr; ancestor = ancestor->prototype) {
-    if (Qv_Slot_Record* record = Own_Record(ancestor, key)) return record->rule == LOCAL ? nullptr : record;
-  }
-  return nullptr;
+  return Inherited_Record(object, key);
 }
 std::size_t Own_Record_Index(const Qv_Object_Data* object, const Qv_Slot_Record* record);
 // The value of the visible record, validated first when a constraint
@@ -162,6 +208,14 @@ Qv_Slot_Record* New_Record(Qv_Object_Data* object, Qv_Slot_Key key);
 void Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_Slot_Key key);
 void Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record);
 void Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record);
+// Frees the arrays of a destroyed object's own records and their index.
+inline void Free_Slot_Arrays(Qv_Object_Data* object) {
+  // Asked of the count, which the caller knows.
+  if (object->slots.Count() >= Qv_Key_Index::Min_Keys) Qv_Key_Index::Free(object->key_index);
+  object->slots.Free();
+  object->slot_keys.Free();
+  object->key_filter = 0;
+}
 // Tells the hook, drops queued entries, tells dependants and constraints,
 // releases the value and returns the record to its pool.
 void Free_Record(Qv_Slot_Record* record);
@@ -301,6 +355,11 @@ void Slot_Set(Qv_Slot_Record* record, const Qv_Value& value, int flags);
 void Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* constraint, int flags);
 // Returns false when the record was freed (its object was destroyed meanwhile).
 bool Validate(Qv_Slot_Record* record);
+// Whether a read must validate the record first: a constraint reported it
+// invalid, or a change of it is under way.
+inline bool Needs_Validation(const Qv_Slot_Record* record) {
+  return (record->flags & Qv_Slot_Invalid) != 0 || record->invalid != nullptr;
+}
 // Slots that a constraint's notice invalidates one after another: next
 // gives each in turn from the position and moves it on, skipping the
 // skipped one, and gives null at the end.
@@ -360,7 +419,7 @@ void Destroy_Contents(Qv_Object_Data* object);
 inline const Qv_Value& Read_Visible(const Qv_Object_Data* object, Qv_Slot_Key key) {
   Qv_Slot_Record* record = Visible_Record(object, key);
   if (record == nullptr) [[unlikely]] return Missing_Slot_Error();
-  if ((record->flags & Qv_Slot_Invalid) != 0 || record->invalid != nullptr) [[unlikely]] {
+  if (Needs_Validation(record)) [[unlikely]] {
     if (!Validate(record)) return Missing_Slot_Error();
   }
   return record->value;

@@ -19,15 +19,38 @@ namespace {
   return Qv_Current_Context->Raise_Error(Null_Object_Error(), object, key, flags, "Get called on NULL object");
 }
 
-// The direct read, out of line, so that Get itself keeps no frame and goes
-// on into it or into the read of the running constraint's context; an
-// error value goes to the default context.
-[[gnu::noinline]] const Qv_Value& Get_Directly(const Qv_Object& object, Qv_Slot_Key key, int flags) {
-  const Qv_Value& value = Read_Visible(Data_Of(object), key);
-  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] {
-    return Qv_Default_Context.Raise_Error(value, object, key, flags, nullptr);
-  }
-  return value;
+// The direct read of a record that is missing, waits for validation or
+// holds an error value; an error value goes to the default context.
+[[gnu::noinline]] const Qv_Value& Get_Record_Slowly(const Qv_Object& object, Qv_Slot_Record* record,
+                                                    Qv_Slot_Key key, int flags) {
+  const Qv_Value* value = &Missing_Slot_Error();
+  if (record != nullptr && (!Needs_Validation(record) || Validate(record))) value = &record->value;
+  if (Qv_Is_Error_ID(value->Type())) return Qv_Default_Context.Raise_Error(*value, object, key, flags, nullptr);
+  return *value;
+}
+
+// A valid record holding a value, which a read gives as it is.
+bool Is_Plain(const Qv_Slot_Record* record) {
+  return record != nullptr && !Needs_Validation(record) && !Qv_Is_Error_ID(record->value.Type());
+}
+
+// The direct read of a slot without an own record, out of line: the walk
+// through the prototypes needs registers that the read of an own record,
+// the usual case, does without.
+[[gnu::noinline]] const Qv_Value& Get_Inherited(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  Qv_Slot_Record* record = Inherited_Record(Data_Of(object), key);
+  if (Is_Plain(record)) [[likely]] return record->value;
+  return Get_Record_Slowly(object, record, key, flags);
+}
+
+// The direct read. A plain own record is answered without a call, so that
+// Get keeps no frame; the rest goes on in the functions above.
+[[gnu::always_inline]] inline const Qv_Value& Get_Directly(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  Qv_Object_Data* data = Data_Of(object);
+  Qv_Slot_Record* record = key == OWNER ? &data->owner_record : Own_Record(data, key);
+  if (record == nullptr) return Get_Inherited(object, key, flags);
+  if (Is_Plain(record)) [[likely]] return record->value;
+  return Get_Record_Slowly(object, record, key, flags);
 }
 
 [[gnu::noinline]] const Qv_Value& Get_After_Queue(const Qv_Object& object, Qv_Slot_Key key, int flags) {

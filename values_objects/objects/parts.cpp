@@ -285,9 +285,7 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
   } else {
     std::copy(object->slots.begin(), object->slots.end(), few);
   }
-  object->slots.Free();
-  object->slot_keys.Free();
-  object->key_filter = 0;
+  Free_Slot_Arrays(object);
   for (std::size_t i = 0; i < count; ++i) {
     if ((records[i]->flags & Qv_Slot_Part) == 0) Free_Record(records[i]);
   }

@@ -25,6 +25,17 @@ Qv_Pool& Node_Pool() {
   return *pool;
 }
 
+// Enters the key just appended to an object with many records in its
+// index, making the index when the object has just come to need one.
+[[gnu::noinline]] void Index_Last_Key(Qv_Object_Data* object) {
+  const std::size_t count = object->slot_keys.Count();
+  if (count == Qv_Key_Index::Min_Keys) {
+    object->key_index = Qv_Key_Index::Make(object->slot_keys.begin(), count);
+  } else {
+    object->key_index = Qv_Key_Index::Add_Last(object->key_index, object->slot_keys.begin(), count);
+  }
+}
+
 void Unlink_Dependant(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
   if (node->previous != nullptr) {
     node->previous->next = node->next;
@@ -130,17 +141,24 @@ Qv_Slot_Record* qv_objects::New_Record(Qv_Object_Data* object, Qv_Slot_Key key) 
 }
 
 void qv_objects::Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record) {
+  const Qv_Slot_Key key = record->key;
   object->slots.Append(record);
-  object->slot_keys.Append(record->key);
-  object->key_filter |= Key_Filter_Bit(record->key);
+  object->slot_keys.Append(key);
+  object->key_filter |= Key_Filter_Bit(key);
+  if (object->slot_keys.Count() >= Qv_Key_Index::Min_Keys) [[unlikely]] Index_Last_Key(object);
 }
 
 void qv_objects::Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Record* record) {
+  const bool indexed = object->slot_keys.Count() >= Qv_Key_Index::Min_Keys;
   std::size_t index = Own_Record_Index(object, record);
   object->slots.Remove(index);
   object->slot_keys.Remove(index);
   object->key_filter = 0;
   for (Qv_Slot_Key key : object->slot_keys) object->key_filter |= Key_Filter_Bit(key);
+  // The positions after the removed one moved down: the index is made again.
+  if (indexed) Qv_Key_Index::Free(object->key_index);
+  const std::size_t count = object->slot_keys.Count();
+  if (count >= Qv_Key_Index::Min_Keys) object->key_index = Qv_Key_Index::Make(object->slot_keys.begin(), count);
 }
 
 void qv_objects::Free_Record(Qv_Slot_Record* record) {

@@ -4,7 +4,10 @@
 // Objects keep the pointers to their own slot records in one; a freed array
 // (null buffer) marks a destroyed object. A buffer of Inline_Count elements
 // lies in the array itself, so that the many objects with few records of
-// their own take nothing from the general allocator.
+// their own take nothing from the general allocator. Until it is freed,
+// the buffer holds at least Inline_Count elements whatever the count, so
+// that a search may read the first Inline_Count places at once (those past
+// the count hold stale or unset elements).
 #pragma once
 
 #include <algorithm>
