@@ -67,6 +67,12 @@ void Add_Update_Record(const Qv_Object& window) {
   window.Add(INTERNAL_TODO, Qv_Value(static_cast<void*>(record)));
 }
 
+// The window's own ~OBJECT_IN_PROGRESS~, which every display update reads:
+// found without walking the prototypes.
+void Add_Progress_Slot(const Qv_Object& window) {
+  window.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+}
+
 // Lets go of a drawonable made for a window or a buffer.
 void Delete_Drawonable(Qv_Drawonable* drawonable) {
   Qv_Link_Drawonable_To_Window(drawonable, Qv_Object());
@@ -225,6 +231,7 @@ Qv_Registered_Method<Qv_Invalid_Method_Type> window_invalid_wrapper(window_inval
 void Qv_Window_Create_Demon(Qv_Object window) {
   window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(nullptr), Qv_Set_May_Create);
   Add_Update_Record(window);
+  Add_Progress_Slot(window);
   window.Set_Inherit_Rule(INTERNAL_TODO, LOCAL);
   window.Set(INTERNAL_RANK, 0, Qv_Set_May_Create);
   Qv_Graphical_Parts_From_Prototype(window);
@@ -233,6 +240,7 @@ void Qv_Window_Create_Demon(Qv_Object window) {
 void Qv_Window_Copy_Demon(Qv_Object window) {
   window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(nullptr), Qv_Set_May_Create);
   Add_Update_Record(window);
+  Add_Progress_Slot(window);
   Qv_Graphical_Parts_From_Source(window);
 }
 
