@@ -233,6 +233,15 @@ struct Handle_Square {
 // then outlined; the squares of one style in a row are drawn in one call.
 void Draw_Squares(const Handle_Square* squares, int count, Qv_Drawonable* drawonable, const Handle_Styles& styles) {
   Qv_Rect boxes[8];
+  // No handle of the part is highlighted (every part but at most one):
+  // all its squares in one call.
+  if (styles.highlighted == Qv_ATTACH_WHERE_HIT) {
+    for (int i = 0; i < count; ++i) {
+      boxes[i] = Qv_Rect::From_Size(squares[i].x, squares[i].y, Qv_HANDLE_SIZE, Qv_HANDLE_SIZE);
+    }
+    drawonable->Draw_Rects(Qv_White, *styles.normal, boxes, count, 0);
+    return;
+  }
   for (int first = 0; first < count;) {
     const Qv_Style& style = styles.For(squares[first].where);
     int end = first;
