@@ -47,7 +47,8 @@ void Qv_Demon_Queue::Split_Runs(Data* data) {
     while (entry->run_end != entry->run_next) {
       // The run's last call goes right after the entry, then the one before it.
       Entry* split = New_Entry();
-      *split = Entry{entry->procedure, data->run_slots[--entry->run_end], entry->bit, 0, 0, entry->next, entry};
+      *split = Entry{entry->procedure, data->run_slots[--entry->run_end], entry->bit, entry->marks_object, 0, 0,
+                     entry->next, entry};
       if (split->next != nullptr) {
         split->next->previous = split;
       } else {
@@ -58,14 +59,15 @@ void Qv_Demon_Queue::Split_Runs(Data* data) {
   }
 }
 
-namespace {
-
-// Clears the entry's bit from its slot and the slot's object.
-void Clear_Queued_Bit(const Qv_Slot_Record* slot, std::uint16_t bit) {
-  auto* record = const_cast<Qv_Slot_Record*>(slot);
-  record->queued_demon_bits &= static_cast<std::uint16_t>(~bit);
-  if (record->object != nullptr) record->object->queued_demon_bits &= static_cast<std::uint16_t>(~bit);
+void Qv_Demon_Queue::Clear_Queued_Bit(const Entry* entry) {
+  Qv_Slot_Record* record = entry->slot;
+  record->queued_demon_bits &= static_cast<std::uint16_t>(~entry->bit);
+  if (entry->marks_object && record->object != nullptr) {
+    record->object->queued_demon_bits &= static_cast<std::uint16_t>(~entry->bit);
+  }
 }
+
+namespace {
 
 // The slot has no entry without a bit left in its object's queue.
 void Clear_Unmarked_Entries(const Qv_Slot_Record* slot) {
@@ -126,7 +128,7 @@ void Qv_Demon_Queue::Unlink(Data* data, Entry* entry) {
       data->by_slot = nullptr;
     }
   }
-  Clear_Queued_Bit(entry->slot, entry->bit);
+  Clear_Queued_Bit(entry);
   Free_Entry(entry);
 }
 
@@ -177,16 +179,18 @@ void Qv_Demon_Queue::Invoke() {
   {
     Qv_Context_Scope default_context(Qv_Default_Context);
     while (Entry* entry = data->first) {
+      // The entry's call, then each call of its run in its place, until the
+      // run ends or a call removes the entry.
       data->running = entry;
-      entry->procedure(Qv_Slot(entry->slot));
+      const Qv_Slot_Demon procedure = entry->procedure;
+      for (;;) {
+        procedure(Qv_Slot(entry->slot));
+        if (data->running == nullptr || entry->run_next == entry->run_end) break;
+        Clear_Queued_Bit(entry);
+        entry->slot = data->run_slots[entry->run_next++];
+      }
       if (data->running == nullptr) continue;  // the entry was removed while it ran
       data->running = nullptr;
-      if (entry->run_next != entry->run_end) {
-        // The next call of the entry's run takes its place.
-        Clear_Queued_Bit(entry->slot, entry->bit);
-        entry->slot = data->run_slots[entry->run_next++];
-        continue;
-      }
       if (data->by_slot != nullptr) {
         Remove(data, entry);
         continue;
@@ -201,7 +205,7 @@ void Qv_Demon_Queue::Invoke() {
         Reset_Runs(data);
         data->long_queue = false;
       }
-      Clear_Queued_Bit(entry->slot, entry->bit);
+      Clear_Queued_Bit(entry);
       Free_Entry(entry);
     }
   }

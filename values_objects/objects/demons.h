@@ -116,26 +116,25 @@ class Qv_Demon_Queue {
 
   // Appends an entry; nothing when the procedure is null or the queue is
   // inactive. Returns whether an entry was added. The caller records a
-  // nonzero bit in the slot's and object's queued bits; an entry without a
-  // bit marks the slot with Qv_Slot_Unmarked_Entries. Inline: every
-  // invalidation of a slot with demon bit 1 queues its validation.
-  // A call of the same procedure and bit as the last entry's joins that
-  // entry's run instead of taking an entry of its own.
-  bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot) {
+  // nonzero bit in the slot's queued bits, and in its object's when
+  // marks_object is true (the call clears it there once it ran); an entry
+  // without a bit marks the slot with Qv_Slot_Unmarked_Entries. Inline:
+  // every invalidation of a slot with demon bit 1 queues its validation.
+  // A call of the same procedure, bit and marks_object as the last entry's
+  // joins that entry's run instead of taking an entry of its own.
+  bool Enqueue(Qv_Slot_Demon procedure, std::uint16_t bit, Qv_Slot slot, bool marks_object = true) {
     Data* data = data_;
     if (procedure == nullptr || !data->active) return false;
     if (bit == 0) slot.Record()->queued_demon_bits |= Qv_Slot_Unmarked_Entries;
     Entry* run = data->open_run;
-    if (run != nullptr && run->procedure == procedure && run->bit == bit) [[likely]] {
-      if (data->run_count == data->run_capacity) Grow_Runs(data);
-      data->run_slots[data->run_count++] = slot.Record();
-      run->run_end = data->run_count;
-      if (data->first_run == nullptr) data->first_run = run;
+    if (run != nullptr && run->procedure == procedure && run->bit == bit && run->marks_object == marks_object)
+        [[likely]] {
+      Join_Run(data, run, slot.Record());
       return true;
     }
     Entry* last = data->last;
     Entry* entry = New_Entry();
-    *entry = Entry{procedure, slot.Record(), bit, data->run_count, data->run_count, nullptr, last};
+    *entry = Entry{procedure, slot.Record(), bit, marks_object, data->run_count, data->run_count, nullptr, last};
     if (last != nullptr) {
       last->next = entry;
     } else {
@@ -147,6 +146,28 @@ class Qv_Demon_Queue {
     } else {
       data->open_run = entry;
     }
+    return true;
+  }
+  // The last entry while calls of its procedure and bit join its run. A
+  // walk that queues one demon for many slots in a row keeps it, and joins
+  // the calls to it while nothing else has used the queue.
+  struct Open_Run {
+    const void* queue = nullptr;  // the queue's data; null when there is no such run
+    const void* entry = nullptr;
+  };
+  // The open run when its entry is of the procedure and bit, without
+  // marks_object, else an empty one.
+  Open_Run Open_Run_Of(Qv_Slot_Demon procedure, std::uint16_t bit) const {
+    const Entry* run = data_->open_run;
+    if (run == nullptr || run->procedure != procedure || run->bit != bit || run->marks_object) return Open_Run{};
+    return Open_Run{data_, run};
+  }
+  // Enqueue for the procedure and bit of the run without marks_object, when
+  // it is still the queue's open run; false otherwise, with nothing queued.
+  bool Join_Open_Run(const Open_Run& run, Qv_Slot slot) {
+    Data* data = data_;
+    if (data != run.queue || data->open_run != run.entry) return false;
+    Join_Run(data, data->open_run, slot.Record());
     return true;
   }
   // Runs the entries in order, including those added meanwhile, with the
@@ -185,6 +206,7 @@ class Qv_Demon_Queue {
     Qv_Slot_Demon procedure;
     Qv_Slot_Record* slot;  // of the call that runs next
     std::uint16_t bit;
+    bool marks_object;  // the calls set the bit in their slots' objects too
     std::uint32_t run_next;
     std::uint32_t run_end;
     Entry* next;
@@ -222,6 +244,9 @@ class Qv_Demon_Queue {
   // The same for an entry already taken out of the index.
   static void Unlink(Data* data, Entry* entry);
   static void Index_Entry(Data* data, Entry* entry);
+  // Clears the bit of the entry's call from its slot, and from the slot's
+  // object when the call set it there.
+  static void Clear_Queued_Bit(const Entry* entry);
   // Whether the queue has few enough entries to be walked, which it is
   // while it has no index and has not been long since it was last empty
   // (marking it long when it is).
@@ -233,6 +258,13 @@ class Qv_Demon_Queue {
   // The entries' runs are split already.
   static void Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot);
   static void Grow_Runs(Data* data);
+  // Appends the slot to the run of the entry, the open run.
+  static void Join_Run(Data* data, Entry* run, Qv_Slot_Record* slot) {
+    if (data->run_count == data->run_capacity) Grow_Runs(data);
+    data->run_slots[data->run_count++] = slot;
+    run->run_end = data->run_count;
+    if (data->first_run == nullptr) data->first_run = run;
+  }
   // Gives every call of the entries' runs an entry of its own right after
   // its run's entry, so that the queue can be searched entry by entry.
   static void Split_Runs(Data* data);

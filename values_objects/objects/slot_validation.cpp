@@ -199,13 +199,10 @@ bool qv_objects::Validate(Qv_Slot_Record* record) {
 
 namespace {
 
-// Invalidation tells the dependants of a slot recursively down to this
-// depth. Below it the telling goes on from an explicit list of frames, so
-// that chains of any length fit on the stack; the dependants are told in
-// the same order either way.
-constexpr int Direct_Invalidation_Depth = 1000;
-int invalidation_depth = 0;
-
+// Invalidation tells the dependants of a slot from an explicit list of
+// frames rather than by recursion, so that chains of any length fit on the
+// stack; the dependants are told in the order the recursion would take.
+//
 // A slot whose dependants are being told that it became invalid: the next
 // node to tell, and the constraint behind the invalidation. A frame without
 // a record (and without a node) stands for the sequence of slots on top of
@@ -293,6 +290,33 @@ void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool e
   return false;
 }
 
+[[gnu::noinline]] bool Mark_Formula_Slot_Generally(Formula_Constraint* formula) {
+  return !formula->Invalidation_Changes_Nothing() && Mark_Invalid(formula->Get_Slot().Record(), formula);
+}
+
+// The notice of a formula whose read slot became invalid, or changed to a
+// different value: Mark_Invalid for the formula's slot unless that changes
+// nothing. A valid slot that the formula alone computes, the common case,
+// is marked without the search of its lists.
+[[gnu::always_inline]] inline bool Mark_Formula_Slot(Formula_Constraint* formula, Qv_Invalidation_Memo& memo) {
+  Qv_Slot_Record* slot = formula->Get_Slot().Record();
+  if ((formula->Get_Flags() & Formula_Constraint::Ignores_Invalidation) == 0 && slot != nullptr &&
+      (slot->flags & (Qv_Slot_Invalid | Qv_Slot_Validating | Qv_Slot_Invalidating)) == 0 &&
+      slot->invalid == nullptr && slot->constraints->constraint == formula) [[likely]] {
+    Qv_Constraint_Node* node = slot->constraints;
+    node->next_invalid = nullptr;
+    slot->invalid = node;
+    Queue_Invalidation_Demons(slot, memo);
+    if (slot->dependants == nullptr) {
+      slot->flags |= Qv_Slot_Invalid;
+      return false;
+    }
+    slot->flags |= Qv_Slot_Invalid | Qv_Slot_Invalidating;
+    return true;
+  }
+  return Mark_Formula_Slot_Generally(formula);
+}
+
 // Invalidates the next slot of the sequence frame at top, whose dependants
 // the walk tells next, or ends the frame after the last slot.
 void Tell_Next_Of_Sequence(std::size_t top) {
@@ -314,58 +338,70 @@ void Tell_Next_Of_Sequence(std::size_t top) {
 // recursion would: a frame added while a dependant was told is finished
 // before the next dependant of its parent is told. A frame moves on to its
 // next node before the notice, which leaves the list's links alone (nodes
-// removed meanwhile stay linked, new ones go in front).
+// removed meanwhile stay linked, new ones go in front). The frames are
+// kept in locals while formulas are told, which run no other code, and
+// handed back to the stack around every other notice.
 void Walk_Tellings(std::size_t base) {
-  while (tellings.count > base) {
-    Telling& top = tellings.frames[tellings.count - 1];
-    Qv_Dependant_Node* node = top.node;
+  Qv_Invalidation_Memo memo;
+  Telling* frames = tellings.frames;
+  std::size_t count = tellings.count;
+  while (count > base) {
+    Telling* top = frames + count - 1;
+    Qv_Dependant_Node* node = top->node;
     if (node == nullptr) {
-      if (top.record == nullptr) {
-        Tell_Next_Of_Sequence(tellings.count - 1);
+      if (top->record == nullptr) {
+        memo.Forget();
+        tellings.count = count;
+        Tell_Next_Of_Sequence(count - 1);
+        frames = tellings.frames;
+        count = tellings.count;
         continue;
       }
-      --tellings.count;
-      End_Telling(top.record);
+      --count;
+      End_Telling(top->record);
       continue;
     }
-    top.node = node->next;
+    top->node = node->next;
     Qv_Constraint* dependant = node->constraint;
     if (dependant == nullptr) continue;
-    if (dependant->Is_Formula()) {
+    if (dependant->Is_Formula()) [[likely]] {
       // The formula's notice in place: its last act, the invalidation of
       // its slot, leaves that slot's dependants to this walk.
       auto* formula = static_cast<Formula_Constraint*>(dependant);
-      if (formula->Invalidation_Changes_Nothing()) continue;
+      if (!Mark_Formula_Slot(formula, memo)) continue;
+      if (count == tellings.capacity) [[unlikely]] {
+        tellings.count = count;
+        tellings.Grow();
+        frames = tellings.frames;
+      }
       Qv_Slot_Record* slot = formula->Get_Slot().Record();
-      if (Mark_Invalid(slot, formula)) Begin_Telling(slot, formula);
+      ++slot->notifying;
+      frames[count++] = Telling{slot, formula, slot->dependants};
       continue;
     }
-    // The frame may move while the dependant is told.
+    memo.Forget();
+    tellings.count = count;
     Qv_Constraint* outer = told_by_walk;
     told_by_walk = dependant;
-    dependant->Invalidated(Qv_Slot(top.record), top.cause);
+    dependant->Invalidated(Qv_Slot(top->record), top->cause);
     told_by_walk = outer;
+    frames = tellings.frames;
+    count = tellings.count;
   }
+  tellings.count = count;
 }
 
-// Tells the dependants of a record that Mark_Invalid marked: directly down
-// to the fixed depth, from the walk below it. Out of line, so that marking
-// a record without dependants keeps a small frame.
+// Tells the dependants of a record that Mark_Invalid marked. Out of line,
+// so that marking a record without dependants keeps a small frame.
 [[gnu::noinline]] void Tell_Dependants_Of_Invalid(Qv_Slot_Record* record, Qv_Constraint* constraint,
                                                   bool ends_notice) {
-  if (invalidation_depth < Direct_Invalidation_Depth) [[likely]] {
-    ++invalidation_depth;
-    Tell_Invalidated(record, constraint);
-    --invalidation_depth;
-    record->flags &= ~Qv_Slot_Invalidating;
-  } else if (ends_notice && told_by_walk == constraint) {
+  Begin_Telling(record, constraint);
+  if (ends_notice && told_by_walk == constraint) {
     // The walk that told the constraint goes on with this slot.
     told_by_walk = nullptr;
-    Begin_Telling(record, constraint);
-  } else {
-    Begin_Telling(record, constraint);
-    Walk_Tellings(tellings.count - 1);
+    return;
   }
+  Walk_Tellings(tellings.count - 1);
 }
 
 // Invalidates the record for the constraint. ends_notice: the caller is the
@@ -378,6 +414,17 @@ void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool e
 
 void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   Invalidate_Record(record, constraint, false);
+}
+
+void qv_objects::Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record, Qv_Invalidation_Memo& memo) {
+  Queue_Invalidation_Demons(record);
+  Remember_Invalidation_Queueing(record, memo);
+}
+
+void qv_objects::Invalidate_Formula_Slot(Formula_Constraint* formula, Qv_Invalidation_Memo& memo) {
+  if (!Mark_Formula_Slot(formula, memo)) return;
+  memo.Forget();
+  Tell_Dependants_Of_Invalid(formula->Get_Slot().Record(), formula, false);
 }
 
 void qv_objects::Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint) {
