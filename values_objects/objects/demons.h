@@ -152,22 +152,27 @@ class Qv_Demon_Queue {
   // walk that queues one demon for many slots in a row keeps it, and joins
   // the calls to it while nothing else has used the queue.
   struct Open_Run {
-    const void* queue = nullptr;  // the queue's data; null when there is no such run
-    const void* entry = nullptr;
+    const void* entry = nullptr;  // null when there is no such run
   };
   // The open run when its entry is of the procedure and bit, without
-  // marks_object, else an empty one.
-  Open_Run Open_Run_Of(Qv_Slot_Demon procedure, std::uint16_t bit) const {
-    const Entry* run = data_->open_run;
+  // marks_object, else an empty one. The run counts as one from now on.
+  Open_Run Keep_Open_Run(Qv_Slot_Demon procedure, std::uint16_t bit) {
+    Data* data = data_;
+    Entry* run = data->open_run;
     if (run == nullptr || run->procedure != procedure || run->bit != bit || run->marks_object) return Open_Run{};
-    return Open_Run{data_, run};
+    if (data->first_run == nullptr) data->first_run = run;
+    return Open_Run{run};
   }
-  // Enqueue for the procedure and bit of the run without marks_object, when
-  // it is still the queue's open run; false otherwise, with nothing queued.
+  // Enqueue for the procedure and bit of a run that Keep_Open_Run gave (not
+  // an empty one), when it is still this queue's open run; false otherwise,
+  // with nothing queued. An entry is open in one queue only.
   bool Join_Open_Run(const Open_Run& run, Qv_Slot slot) {
     Data* data = data_;
-    if (data != run.queue || data->open_run != run.entry) return false;
-    Join_Run(data, data->open_run, slot.Record());
+    Entry* open = data->open_run;
+    if (open != run.entry) return false;
+    if (data->run_count == data->run_capacity) Grow_Runs(data);
+    data->run_slots[data->run_count++] = slot.Record();
+    open->run_end = data->run_count;
     return true;
   }
   // Runs the entries in order, including those added meanwhile, with the

@@ -274,43 +274,36 @@ inline void Tell_Formula_Changed(Formula_Constraint* formula, const Qv_Value& ol
 inline void Tell_Formula_Invalidated(Formula_Constraint* formula) {
   if (!formula->Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(formula->Get_Slot().Record(), formula);
 }
-// What a walk that invalidates slot after slot keeps of the last queueing
-// of a validation: the demon table of a set whose sole invalidation demon
-// it was (one not limited to once per object), and the queue run that the
-// demon's calls joined. The next slot whose object has the same table and
-// queue joins the run after fewer tests. It holds only while no code
-// outside the walk runs: the walk forgets it before it tells any other
-// constraint.
-struct Qv_Invalidation_Memo {
-  const Qv_Slot_Demon_Entry* demon = nullptr;  // null when nothing is kept
-  Qv_Demon_Queue::Open_Run run;
-  void Forget() { demon = nullptr; }
-};
-// Invalidate for the formula's slot and the formula, unless that changes
-// nothing: the notice of a formula whose read slot changed, one of a walk
-// over the read slot's dependants that keeps the memo.
-void Invalidate_Formula_Slot(Formula_Constraint* formula, Qv_Invalidation_Memo& memo);
-
+// Tells the dependants from the node on of a change to a different value,
+// the node's formula invalidated by it first: the rest of Tell_Changed, out
+// of line so that the formulas of a fan-out are told in one tight loop.
+void Tell_Changed_From(Qv_Slot_Record* record, Qv_Dependant_Node* node, Qv_Constraint* cause,
+                       const Qv_Value& old_value, const Qv_Value& new_value);
 // Whether the values differ is asked once per notice, by the first formula
-// that the change could invalidate.
+// that the change could invalidate. Written out rather than through
+// Tell_Dependants, so that the telling can be handed on.
 inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_Value& old_value,
                          const Qv_Value& new_value) {
   if (record->dependants == nullptr) return;
   enum class Difference : std::uint8_t { Unknown, Same, Different } difference = Difference::Unknown;
-  Qv_Invalidation_Memo memo;
-  Tell_Dependants(record, [&](Qv_Constraint* dependant) {
-    if (dependant->Is_Formula()) {
-      auto* formula = static_cast<Formula_Constraint*>(dependant);
-      if (formula->Invalidation_Changes_Nothing()) return;
-      if (difference == Difference::Unknown) {
-        difference = old_value != new_value ? Difference::Different : Difference::Same;
-      }
-      if (difference == Difference::Different) Invalidate_Formula_Slot(formula, memo);
-    } else {
-      memo.Forget();
+  ++record->notifying;
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
+    Qv_Constraint* dependant = node->constraint;
+    if (dependant == nullptr) continue;
+    if (!dependant->Is_Formula()) {
       dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+      continue;
     }
-  });
+    if (static_cast<Formula_Constraint*>(dependant)->Invalidation_Changes_Nothing()) continue;
+    if (difference == Difference::Unknown) {
+      difference = old_value != new_value ? Difference::Different : Difference::Same;
+    }
+    if (difference == Difference::Different) {
+      Tell_Changed_From(record, node, cause, old_value, new_value);
+      break;
+    }
+  }
+  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
 }
 void Tell_Changed_In_Place(Qv_Slot_Record* record, Qv_Constraint* cause);
 inline void Tell_Invalidated(Qv_Slot_Record* record, Qv_Constraint* cause) {
@@ -364,32 +357,6 @@ inline void Queue_Invalidation_Demons(Qv_Slot_Record* record) {
   } else if (count != 0) {
     Queue_Demons(record, object->demons.Invalidation_Demons(), count);
   }
-}
-// Queue_Invalidation_Demons, then the memo filled afresh. Out of line, so
-// that the walk's step keeps a small frame.
-void Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record, Qv_Invalidation_Memo& memo);
-inline void Remember_Invalidation_Queueing(const Qv_Slot_Record* record, Qv_Invalidation_Memo& memo) {
-  memo.Forget();
-  Qv_Object_Data* object = record->object;
-  if (object == nullptr || !object->Demons_Active() || object->demons.Invalidation_Demon_Count() != 1) return;
-  const Qv_Slot_Demon_Entry* demon = object->demons.Invalidation_Demons();
-  if (demon->once_per_object != 0) return;
-  memo.run = object->queue.Open_Run_Of(demon->procedure, demon->bit);
-  if (memo.run.queue != nullptr) memo.demon = demon;
-}
-// Queue_Invalidation_Demons with the memo of the walk.
-[[gnu::always_inline]] inline void Queue_Invalidation_Demons(Qv_Slot_Record* record, Qv_Invalidation_Memo& memo) {
-  Qv_Object_Data* object = record->object;
-  if (memo.demon != nullptr && object != nullptr && object->demons.Invalidation_Demons() == memo.demon &&
-      object->Demons_Active()) [[likely]] {
-    std::uint16_t bit = memo.demon->bit;
-    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
-    if (object->queue.Join_Open_Run(memo.run, Qv_Slot(record))) [[likely]] {
-      record->queued_demon_bits |= bit;
-      return;
-    }
-  }
-  Queue_Invalidation_Demons_Remembering(record, memo);
 }
 // Runs the object's queue when its demons are active.
 inline void Run_Queue(Qv_Object_Data* object) {

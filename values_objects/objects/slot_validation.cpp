@@ -251,11 +251,53 @@ inline void Begin_Telling(Qv_Slot_Record* record, Qv_Constraint* cause) {
 // Ends a slot's invalidation once its dependants are told (the end of
 // Tell_Dependants, then the end of Invalidate).
 inline void End_Telling(Qv_Slot_Record* record) {
-  if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
-  record->flags &= ~Qv_Slot_Invalidating;
+  const std::uint16_t flags = record->flags & ~Qv_Slot_Invalidating;
+  record->flags = flags;
+  if (--record->notifying == 0 && (flags & Dead_Dependants) != 0) [[unlikely]] Sweep_Dead_Dependants(record);
 }
 
 void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice);
+
+// What a walk that invalidates slot after slot keeps of the last queueing
+// of a validation: the demon table of a set whose sole invalidation demon
+// it was (one not limited to once per object), and the queue run that the
+// demon's calls join. The next slot whose object has the same table and
+// the same open run joins it after fewer tests. It holds only while no
+// code outside the walk runs: the walk forgets it before it tells any
+// other constraint. Two words, so that it stays in registers.
+struct Invalidation_Memo {
+  const Qv_Slot_Demon_Entry* demon = nullptr;  // null when nothing is kept
+  Qv_Demon_Queue::Open_Run run;
+  void Forget() { demon = nullptr; }
+};
+
+// Queue_Invalidation_Demons, and the memo afresh. Out of line, so that the
+// walk's step keeps a small frame.
+[[gnu::noinline]] Invalidation_Memo Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record) {
+  Queue_Invalidation_Demons(record);
+  Qv_Object_Data* object = record->object;
+  if (object == nullptr || !object->Demons_Active() || object->demons.Invalidation_Demon_Count() != 1) return {};
+  const Qv_Slot_Demon_Entry* demon = object->demons.Invalidation_Demons();
+  if (demon->once_per_object != 0) return {};
+  Qv_Demon_Queue::Open_Run run = object->queue.Keep_Open_Run(demon->procedure, demon->bit);
+  if (run.entry == nullptr) return {};
+  return Invalidation_Memo{demon, run};
+}
+
+// Queue_Invalidation_Demons with the memo of the walk.
+[[gnu::always_inline]] inline void Queue_Invalidation_Demons_By_Memo(Qv_Slot_Record* record, Invalidation_Memo& memo) {
+  Qv_Object_Data* object = record->object;
+  if (memo.demon != nullptr && object != nullptr && object->demons.Invalidation_Demons() == memo.demon &&
+      object->Demons_Active()) [[likely]] {
+    std::uint16_t bit = memo.demon->bit;
+    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
+    if (object->queue.Join_Open_Run(memo.run, Qv_Slot(record))) [[likely]] {
+      record->queued_demon_bits |= bit;
+      return;
+    }
+  }
+  memo = Queue_Invalidation_Demons_Remembering(record);
+}
 
 // Marks the record invalid for the constraint: its node goes first in the
 // invalid list (second while another constraint is invalidating the
@@ -298,7 +340,7 @@ void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool e
 // different value: Mark_Invalid for the formula's slot unless that changes
 // nothing. A valid slot that the formula alone computes, the common case,
 // is marked without the search of its lists.
-[[gnu::always_inline]] inline bool Mark_Formula_Slot(Formula_Constraint* formula, Qv_Invalidation_Memo& memo) {
+[[gnu::always_inline]] inline bool Mark_Formula_Slot(Formula_Constraint* formula, Invalidation_Memo& memo) {
   Qv_Slot_Record* slot = formula->Get_Slot().Record();
   if ((formula->Get_Flags() & Formula_Constraint::Ignores_Invalidation) == 0 && slot != nullptr &&
       (slot->flags & (Qv_Slot_Invalid | Qv_Slot_Validating | Qv_Slot_Invalidating)) == 0 &&
@@ -306,7 +348,7 @@ void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool e
     Qv_Constraint_Node* node = slot->constraints;
     node->next_invalid = nullptr;
     slot->invalid = node;
-    Queue_Invalidation_Demons(slot, memo);
+    Queue_Invalidation_Demons_By_Memo(slot, memo);
     if (slot->dependants == nullptr) {
       slot->flags |= Qv_Slot_Invalid;
       return false;
@@ -342,22 +384,30 @@ void Tell_Next_Of_Sequence(std::size_t top) {
 // kept in locals while formulas are told, which run no other code, and
 // handed back to the stack around every other notice.
 void Walk_Tellings(std::size_t base) {
-  Qv_Invalidation_Memo memo;
-  Telling* frames = tellings.frames;
-  std::size_t count = tellings.count;
-  while (count > base) {
-    Telling* top = frames + count - 1;
+  Invalidation_Memo memo;
+  // The frames above base, end past the top one, and the end of the stack.
+  Telling* floor;
+  Telling* end;
+  Telling* limit;
+  auto take_frames = [&] {
+    floor = tellings.frames + base;
+    end = tellings.frames + tellings.count;
+    limit = tellings.frames + tellings.capacity;
+  };
+  auto hand_back_frames = [&] { tellings.count = static_cast<std::size_t>(end - tellings.frames); };
+  take_frames();
+  while (end != floor) {
+    Telling* top = end - 1;
     Qv_Dependant_Node* node = top->node;
     if (node == nullptr) {
       if (top->record == nullptr) {
         memo.Forget();
-        tellings.count = count;
-        Tell_Next_Of_Sequence(count - 1);
-        frames = tellings.frames;
-        count = tellings.count;
+        hand_back_frames();
+        Tell_Next_Of_Sequence(tellings.count - 1);
+        take_frames();
         continue;
       }
-      --count;
+      --end;
       End_Telling(top->record);
       continue;
     }
@@ -369,26 +419,25 @@ void Walk_Tellings(std::size_t base) {
       // its slot, leaves that slot's dependants to this walk.
       auto* formula = static_cast<Formula_Constraint*>(dependant);
       if (!Mark_Formula_Slot(formula, memo)) continue;
-      if (count == tellings.capacity) [[unlikely]] {
-        tellings.count = count;
+      if (end == limit) [[unlikely]] {
+        hand_back_frames();
         tellings.Grow();
-        frames = tellings.frames;
+        take_frames();
       }
       Qv_Slot_Record* slot = formula->Get_Slot().Record();
       ++slot->notifying;
-      frames[count++] = Telling{slot, formula, slot->dependants};
+      *end++ = Telling{slot, formula, slot->dependants};
       continue;
     }
     memo.Forget();
-    tellings.count = count;
+    hand_back_frames();
     Qv_Constraint* outer = told_by_walk;
     told_by_walk = dependant;
     dependant->Invalidated(Qv_Slot(top->record), top->cause);
     told_by_walk = outer;
-    frames = tellings.frames;
-    count = tellings.count;
+    take_frames();
   }
-  tellings.count = count;
+  hand_back_frames();
 }
 
 // Tells the dependants of a record that Mark_Invalid marked. Out of line,
@@ -416,15 +465,22 @@ void qv_objects::Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint) {
   Invalidate_Record(record, constraint, false);
 }
 
-void qv_objects::Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record, Qv_Invalidation_Memo& memo) {
-  Queue_Invalidation_Demons(record);
-  Remember_Invalidation_Queueing(record, memo);
-}
-
-void qv_objects::Invalidate_Formula_Slot(Formula_Constraint* formula, Qv_Invalidation_Memo& memo) {
-  if (!Mark_Formula_Slot(formula, memo)) return;
-  memo.Forget();
-  Tell_Dependants_Of_Invalid(formula->Get_Slot().Record(), formula, false);
+void qv_objects::Tell_Changed_From(Qv_Slot_Record* record, Qv_Dependant_Node* node, Qv_Constraint* cause,
+                                   const Qv_Value& old_value, const Qv_Value& new_value) {
+  Invalidation_Memo memo;
+  for (; node != nullptr; node = node->next) {
+    Qv_Constraint* dependant = node->constraint;
+    if (dependant == nullptr) continue;
+    if (dependant->Is_Formula()) [[likely]] {
+      auto* formula = static_cast<Formula_Constraint*>(dependant);
+      if (!Mark_Formula_Slot(formula, memo)) continue;
+      memo.Forget();
+      Tell_Dependants_Of_Invalid(formula->Get_Slot().Record(), formula, false);
+      continue;
+    }
+    memo.Forget();
+    dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
+  }
 }
 
 void qv_objects::Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint) {
