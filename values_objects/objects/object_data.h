@@ -274,6 +274,19 @@ inline void Tell_Formula_Changed(Formula_Constraint* formula, const Qv_Value& ol
 inline void Tell_Formula_Invalidated(Formula_Constraint* formula) {
   if (!formula->Invalidation_Changes_Nothing()) Invalidate_Ending_Notice(formula->Get_Slot().Record(), formula);
 }
+// The first dependant that a change of the record is told to, or null: the
+// formulas in front of the list that a change leaves as they are (down a
+// chain, the next formula's slot is invalid already) hear nothing.
+inline Qv_Dependant_Node* First_Told_Of_Change(const Qv_Slot_Record* record) {
+  Qv_Dependant_Node* first = record->dependants;
+  while (first != nullptr &&
+         (first->constraint == nullptr ||
+          (first->constraint->Is_Formula() &&
+           static_cast<Formula_Constraint*>(first->constraint)->Invalidation_Changes_Nothing()))) {
+    first = first->next;
+  }
+  return first;
+}
 // Tells the dependants from the node on of a change to a different value,
 // the node's formula invalidated by it first: the rest of Tell_Changed, out
 // of line so that the formulas of a fan-out are told in one tight loop.

@@ -121,16 +121,39 @@ inline bool End_Validation(Qv_Slot_Record* record) {
   if (!Take_Run(record, formula, value, changed_in_place, has_value)) Ask_Invalid_Constraints(record);
 }
 
-// Take_Computed_Value and the hook for an int result, which is never the
-// zero value and is stored without a move.
-[[gnu::always_inline]] inline void Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
-  const Qv_Value value(result);
-  const bool changed =
-      record->value.Type() != Qv_INT_ID || record->value.Payload() != static_cast<std::uint32_t>(result);
-  if (changed && record->type_check != 0) Type_Check(record, value);
-  if ((record->flags & Qv_Slot_Propagate) != 0) Propagate_Change(record, formula, record->value, value);
+// An int result that is passed down: made a value and taken as any.
+[[gnu::noinline]] void Take_Int_Result_As_Value(Qv_Slot_Record* record, Formula_Constraint* formula, int result,
+                                                bool changed) {
+  Qv_Value value(result);
+  Take_Computed_Value(record, value, formula, changed);
+}
+
+// An int result that dependants hear of.
+[[gnu::noinline]] void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result, bool changed) {
+  Qv_Value value(result);
   Tell_Changed(record, formula, record->value, value);
   if (changed) {
+    Queue_Change_Demons(record);
+    record->value = std::move(value);
+  }
+}
+
+// Take_Computed_Value and the hook for an int result, which is never the
+// zero value. When nothing passes it down or hears of it (down a chain, the
+// next formula's slot is invalid already), the number is stored without
+// making a value first.
+[[gnu::always_inline]] inline void Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
+  const bool changed =
+      record->value.Type() != Qv_INT_ID || record->value.Payload() != static_cast<std::uint32_t>(result);
+  if ((record->flags & Qv_Slot_Propagate) != 0) [[unlikely]] {
+    Take_Int_Result_As_Value(record, formula, result, changed);
+    Call_Hook(record, Qv_Slot_Was_Validated);
+    return;
+  }
+  if (changed && record->type_check != 0) Type_Check(record, Qv_Value(result));
+  if (First_Told_Of_Change(record) != nullptr) {
+    Tell_Int_Result(record, formula, result, changed);
+  } else if (changed) {
     Queue_Change_Demons(record);
     // The old value leaves first, so that the number is stored directly.
     Qv_Value old(std::move(record->value));
