@@ -25,6 +25,7 @@
 #include "values_objects/load_save/value_bodies.h"
 #include "values_objects/objects/demons.h"
 #include "values_objects/objects/key_index.h"
+#include "values_objects/objects/lookup_cache.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/objects/object_forward.h"

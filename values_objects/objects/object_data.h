@@ -15,6 +15,7 @@
 #include "values_objects/constraints/formula.h"
 #include "values_objects/objects/demons.h"
 #include "values_objects/objects/key_index.h"
+#include "values_objects/objects/lookup_cache.h"
 #include "values_objects/objects/object.h"
 #include "values_objects/objects/slot_record.h"
 #include "values_objects/support/growable_array.h"
@@ -188,6 +189,16 @@ inline Qv_Slot_Record* Inherited_Record(const Qv_Object_Data* object, Qv_Slot_Ke
   }
   return nullptr;
 }
+// The nearest record at or above start, of any rule, walked for and kept
+// in the inherited-lookup cache.
+inline Qv_Slot_Record* Remember_Nearest_Record(const Qv_Object_Data* start, Qv_Slot_Key key) {
+  Qv_Slot_Record* record = nullptr;
+  for (const Qv_Object_Data* holder = start; holder != nullptr && record == nullptr; holder = holder->prototype) {
+    record = Own_Record(holder, key);
+  }
+  Inherited_Lookup_Of(start, key) = Inherited_Lookup{start, record, lookup_generation, key};
+  return record;
+}
 // OWNER, else the own record, else the nearest ancestor's unless it is LOCAL.
 inline Qv_Slot_Record* Visible_Record(const Qv_Object_Data* object, Qv_Slot_Key key) {
   if (key == OWNER) return const_cast<Qv_Slot_Record*>(&object->owner_record);
@@ -215,6 +226,7 @@ inline void Free_Slot_Arrays(Qv_Object_Data* object) {
   object->slots.Free();
   object->slot_keys.Free();
   object->key_filter = 0;
+  Forget_Inherited_Lookups();
 }
 // Tells the hook, drops queued entries, tells dependants and constraints,
 // releases the value and returns the record to its pool.

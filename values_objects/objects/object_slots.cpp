@@ -34,11 +34,27 @@ bool Is_Plain(const Qv_Slot_Record* record) {
   return record != nullptr && !Needs_Validation(record) && !Qv_Is_Error_ID(record->value.Type());
 }
 
-// The direct read of a slot without an own record, out of line: the walk
-// through the prototypes needs registers that the read of an own record,
-// the usual case, does without.
+// A record an object inherits, or null when the nearest is LOCAL.
+Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
+  return record != nullptr && record->rule == LOCAL ? nullptr : record;
+}
+
+// The direct read of a slot without an own record whose nearest record
+// the inherited-lookup cache does not hold: the walk, remembered.
+[[gnu::noinline]] const Qv_Value& Get_Inherited_Walking(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  Qv_Slot_Record* record = Inheritable(Remember_Nearest_Record(Data_Of(object)->prototype, key));
+  if (Is_Plain(record)) [[likely]] return record->value;
+  return Get_Record_Slowly(object, record, key, flags);
+}
+
+// The direct read of a slot without an own record, out of line: the
+// prototypes' record comes from the inherited-lookup cache when it holds it.
 [[gnu::noinline]] const Qv_Value& Get_Inherited(const Qv_Object& object, Qv_Slot_Key key, int flags) {
-  Qv_Slot_Record* record = Inherited_Record(Data_Of(object), key);
+  const Qv_Object_Data* start = Data_Of(object)->prototype;
+  if (start == nullptr) [[unlikely]] return Get_Record_Slowly(object, nullptr, key, flags);
+  const Inherited_Lookup& lookup = Inherited_Lookup_Of(start, key);
+  if (!Holds_Answer(lookup, start, key)) return Get_Inherited_Walking(object, key, flags);
+  Qv_Slot_Record* record = Inheritable(lookup.record);
   if (Is_Plain(record)) [[likely]] return record->value;
   return Get_Record_Slowly(object, record, key, flags);
 }

@@ -238,6 +238,7 @@ void Unlink_From_Prototype(Qv_Object_Data* object) {
   if (prototype == nullptr) return;
   Unlink_Instance(prototype, object);
   object->prototype = nullptr;
+  Forget_Inherited_Lookups();
   prototype->Release_Reference();
 }
 

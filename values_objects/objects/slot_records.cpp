@@ -145,6 +145,7 @@ void qv_objects::Append_Record(Qv_Object_Data* object, Qv_Slot_Record* record) {
   object->slots.Append(record);
   object->slot_keys.Append(key);
   object->key_filter |= Key_Filter_Bit(key);
+  Forget_Inherited_Lookups();
   if (object->slot_keys.Count() >= Qv_Key_Index::Min_Keys) [[unlikely]] Index_Last_Key(object);
 }
 
@@ -155,6 +156,7 @@ void qv_objects::Remove_From_Slot_Array(Qv_Object_Data* object, const Qv_Slot_Re
   object->slot_keys.Remove(index);
   object->key_filter = 0;
   for (Qv_Slot_Key key : object->slot_keys) object->key_filter |= Key_Filter_Bit(key);
+  Forget_Inherited_Lookups();
   // The positions after the removed one moved down: the index is made again.
   if (indexed) Qv_Key_Index::Free(object->key_index);
   const std::size_t count = object->slot_keys.Count();

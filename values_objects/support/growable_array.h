@@ -100,7 +100,8 @@ class Qv_Growable_Array {
   void Release(Element* buffer) {
     if (buffer != inline_) ::operator delete(buffer);
   }
-  void Grow() { Resize(static_cast<std::size_t>(capacity_) * 2); }
+  // Out of line, so that an append that finds room keeps no registers.
+  [[gnu::noinline]] void Grow() { Resize(static_cast<std::size_t>(capacity_) * 2); }
   void Resize(std::size_t capacity) {
     Element* old = buffer_;
     buffer_ = Allocate(capacity);

@@ -1,7 +1,8 @@
 // Finding slots in objects of every size: few records (scanned), many
 // (indexed), and objects whose record count crosses between the two as
 // slots are added and removed, checked against a model of what each object
-// of a prototype chain sees.
+// of a prototype chain sees; and the cache of inherited answers across
+// every change that can alter one.
 #include <map>
 #include <random>
 #include <string>
@@ -135,6 +136,108 @@ TEST_F(Slot_Lookup_Rules, LocalRecordsAreHiddenFromInstancesAtEverySize) {
     if (HasFailure()) return;
   }
 }
+
+// Reads of inherited slots are answered from a cache of the prototypes'
+// records. Each change that can alter such an answer comes between two
+// reads through the same objects: a chain top, middle, bottom, and an other
+// prototype whose instances may take the middle's place once it is freed.
+struct Chain {
+  Qv_Object top;
+  Qv_Object middle;
+  Qv_Object bottom;
+  Qv_Object other;
+};
+
+struct Cache_Change {
+  const char* name;
+  void (*set_up)(Chain& chain, Qv_Slot_Key key);
+  // Makes the change; returns the object to read again (the bottom or one
+  // made in its place).
+  Qv_Object (*change)(Chain& chain, Qv_Slot_Key key);
+  int before;  // -1: missing
+  int after;
+};
+
+class Inherited_Lookup_Cache : public Object_Test, public testing::WithParamInterface<Cache_Change> {};
+
+TEST_P(Inherited_Lookup_Cache, AnswersFollowEveryChangeBetweenReads) {
+  const Cache_Change& row = GetParam();
+  const Qv_Slot_Key key = Key("CACHED");
+  Chain chain{prototype, prototype.Create(), Qv_Object(), Qv_Root_Object.Create("Other_Prototype")};
+  chain.bottom = chain.middle.Create();
+  chain.other.Add(key, 40);
+  // Records enough in the middle for its index, so that the change meets
+  // both kinds of search on the way up.
+  for (int i = 0; i < 20; ++i) chain.middle.Add(Key(("CACHE_FILLER_" + std::to_string(i)).c_str()), i);
+  row.set_up(chain, key);
+  for (int read = 0; read < 2; ++read) EXPECT_EQ(Number(chain.bottom.Get(key, Qv_Get_Errors_As_Values)), row.before);
+  const Qv_Object read_again = row.change(chain, key);
+  EXPECT_EQ(Number(read_again.Get(key, Qv_Get_Errors_As_Values)), row.after);
+  chain.other.Destroy();
+}
+
+void Top_Holds_It(Chain& chain, Qv_Slot_Key key) { chain.top.Add(key, 10); }
+void Top_And_Middle_Hold_It(Chain& chain, Qv_Slot_Key key) {
+  chain.top.Add(key, 10);
+  chain.middle.Set(key, 20, Qv_Set_May_Create);
+}
+void Top_Holds_It_Locally(Chain& chain, Qv_Slot_Key key) {
+  chain.top.Add(key, 10);
+  chain.top.Set_Inherit_Rule(key, LOCAL);
+}
+void Nobody_Holds_It(Chain&, Qv_Slot_Key) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Inherited_Lookup_Cache,
+    testing::Values(
+        Cache_Change{"RecordAddedToTheMiddle", Top_Holds_It,
+                     [](Chain& chain, Qv_Slot_Key key) {
+                       chain.middle.Set(key, 20, Qv_Set_May_Create);
+                       return chain.bottom;
+                     },
+                     10, 20},
+        Cache_Change{"RecordAddedToTheTopOfAMissingSlot", Nobody_Holds_It,
+                     [](Chain& chain, Qv_Slot_Key key) {
+                       chain.top.Add(key, 10);
+                       return chain.bottom;
+                     },
+                     -1, 10},
+        Cache_Change{"RecordRemovedFromTheMiddle", Top_And_Middle_Hold_It,
+                     [](Chain& chain, Qv_Slot_Key key) {
+                       chain.middle.Remove_Slot(key);
+                       return chain.bottom;
+                     },
+                     20, 10},
+        Cache_Change{"RecordRemovedFromTheTop", Top_Holds_It,
+                     [](Chain& chain, Qv_Slot_Key key) {
+                       chain.top.Remove_Slot(key);
+                       return chain.bottom;
+                     },
+                     10, -1},
+        Cache_Change{"RuleMadeLocal", Top_Holds_It,
+                     [](Chain& chain, Qv_Slot_Key key) {
+                       chain.top.Set_Inherit_Rule(key, LOCAL);
+                       return chain.bottom;
+                     },
+                     10, -1},
+        Cache_Change{"RuleMadeInheritedAgain", Top_Holds_It_Locally,
+                     [](Chain& chain, Qv_Slot_Key key) {
+                       chain.top.Set_Inherit_Rule(key, INHERIT);
+                       return chain.bottom;
+                     },
+                     -1, 10},
+        Cache_Change{"MiddleDestroyedAndItsPlaceTakenByAnotherPrototypesInstance", Top_Holds_It,
+                     [](Chain& chain, Qv_Slot_Key) {
+                       const void* old_place = chain.middle.Data();
+                       chain.middle.Destroy();
+                       // Object data is reused last freed first: the new
+                       // middle lies where the old one did.
+                       Qv_Object new_middle = chain.other.Create();
+                       EXPECT_EQ(new_middle.Data(), old_place);
+                       return new_middle.Create();
+                     },
+                     10, 40}),
+    quarvel_tests::Row_Name());
 
 }  // namespace
 }  // namespace object_tests
