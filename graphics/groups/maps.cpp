@@ -1,6 +1,7 @@
 #include "graphics/groups/maps.h"
 
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "graphics/core/graphics_slot_keys.h"
@@ -10,6 +11,7 @@
 #include "values_objects/lists/value_list.h"
 #include "values_objects/load_save/object_records.h"
 #include "values_objects/support/fatal_error.h"
+#include "values_objects/support/pool.h"
 
 Qv_Object Qv_Map;
 
@@ -108,8 +110,17 @@ Qv_Value map_make_components(const Qv_Object& map) {
     parts.Delete(false);
     parts.Move_Next();
   }
-  for (Qv_Object& surplus : surplus_parts) {
-    if (surplus.Valid() && Owner_Of(surplus) == map) surplus.Destroy();
+  {
+    // Many parts return their memory to the pools in address order at the
+    // end (their handles, the last ones, go first), so that the parts made
+    // next (a selection of thousands made again) take it side by side
+    // rather than in the reverse of the order in which the parts went.
+    std::optional<Qv_Pool::Ordered_Frees> ordered;
+    if (surplus_parts.size() >= Qv_Pool::Ordered_Frees_Objects) ordered.emplace();
+    for (Qv_Object& surplus : surplus_parts) {
+      if (surplus.Valid() && Owner_Of(surplus) == map) surplus.Destroy();
+    }
+    surplus_parts.clear();
   }
   if (!was_empty && !parts.Is_Empty()) map.Note_Changed(GRAPHICAL_PARTS);
   return parts.Is_Empty() ? Qv_Value(Qv_Value_List()) : Qv_Value(parts);

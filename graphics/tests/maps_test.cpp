@@ -187,6 +187,27 @@ TEST_F(Maps, AShownLargeMapWhosePartsAreReplacedDrawsTheNewOnes) {
   window.Destroy();
 }
 
+// Parts made again after a map dropped thousands of them take the freed
+// memory from the lowest address up, as new memory would be taken, and not
+// in the reverse of the order in which the parts went.
+TEST_F(Maps, PartsMadeAfterManyWereDroppedLieInAddressOrder) {
+  constexpr int count = 3000;
+  map_.Set(ITEMS, count);
+  for (int round = 0; round < 2; ++round) {
+    map_.Set(ITEMS, 0);
+    EXPECT_TRUE(Parts(map_).empty());
+    map_.Set(ITEMS, count);
+    const std::vector<Qv_Object> parts = Parts(map_);
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(count));
+    int ascents = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i) ascents += parts[i].Data() > parts[i - 1].Data() ? 1 : 0;
+    // Nearly every step goes up (memory freed meanwhile by other objects
+    // comes first); dropped in order and reused last freed first, nearly
+    // every step would go down.
+    EXPECT_GT(ascents, count * 3 / 4) << "round " << round;
+  }
+}
+
 TEST_F(Maps, ItemsOfAnotherKindStop) {
   EXPECT_DEATH(
       {

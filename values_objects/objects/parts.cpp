@@ -230,9 +230,6 @@ void Destroy_Instances(Qv_Object_Data* object) {
   for (Qv_Object& instance : instances) instance.Destroy();
 }
 
-// From this many parts an object's destruction orders the frees of its parts.
-constexpr std::size_t Ordered_Frees_Parts = 1024;
-
 void Unlink_From_Prototype(Qv_Object_Data* object) {
   Qv_Object_Data* prototype = object->prototype;
   if (prototype == nullptr) return;
@@ -258,11 +255,13 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
   std::vector<Qv_Object> parts;
   for (Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) parts.emplace_back(part);
   {
-    // Many parts free their records in address order at the end, so that
-    // objects made afterwards take them side by side.
+    // Many parts free their memory in address order at the end (their
+    // handles, the last ones, go first), so that objects made afterwards
+    // take it side by side.
     std::optional<Qv_Pool::Ordered_Frees> ordered;
-    if (parts.size() >= Ordered_Frees_Parts) ordered.emplace();
+    if (parts.size() >= Qv_Pool::Ordered_Frees_Objects) ordered.emplace();
     for (Qv_Object& part : parts) part.Destroy();
+    parts.clear();
   }
   Unlink_From_Prototype(object);
   for (std::size_t i = 0; i < object->slots.Count(); ++i) {

@@ -1,8 +1,8 @@
 #include "values_objects/support/pool.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 namespace {
@@ -21,27 +21,42 @@ std::size_t Round_Up_To_Link(std::size_t size) {
   return (size + Link_Size - 1) / Link_Size * Link_Size;
 }
 
-// Orders the elements by the 2 MB region they lie in, highest first,
-// keeping the order in which they were freed within a region: one stable
-// counting pass over address bits 21 to 32 (regions 8 GB apart share a
-// place; their elements then stay in the order of freeing).
-void Order_By_Region_Highest_First(std::vector<void*>& elements) {
-  constexpr int Region_Shift = 21;
-  constexpr std::size_t Region_Places = 4096;
-  auto place_of = [](const void* element) {
-    return (reinterpret_cast<std::uintptr_t>(element) >> Region_Shift) & (Region_Places - 1);
-  };
-  std::vector<std::size_t> starts(Region_Places);
-  for (const void* element : elements) ++starts[place_of(element)];
-  std::size_t start = 0;
-  for (std::size_t place = Region_Places; place-- > 0;) {
-    const std::size_t count = starts[place];
-    starts[place] = start;
-    start += count;
+// Orders the elements by the cache line they lie in, lowest first, keeping
+// the order of freeing within a line: two stable counting passes over
+// address bits 6 to 17 and 18 to 29, the counts of both taken in one walk
+// (lines 1 GB apart share a place, and theirs then mingle). Linear in the
+// count, where a comparison sort of the hundreds of thousands of elements a
+// large destruction frees would cost several times more.
+void Order_By_Line(std::vector<void*>& elements) {
+  constexpr int Line_Shift = 6;
+  constexpr int Digit_Bits = 12;
+  constexpr std::uintptr_t Mask = (std::uintptr_t{1} << Digit_Bits) - 1;
+  const std::size_t count = elements.size();
+  if (count < 2) return;
+  std::vector<std::size_t> low(Mask + 1), high(Mask + 1);
+  for (const void* element : elements) {
+    const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(element) >> Line_Shift;
+    ++low[line & Mask];
+    ++high[(line >> Digit_Bits) & Mask];
   }
-  std::vector<void*> ordered(elements.size());
-  for (void* element : elements) ordered[starts[place_of(element)]++] = element;
-  elements.swap(ordered);
+  const auto to_starts = [](std::vector<std::size_t>& places) {
+    std::size_t start = 0;
+    for (std::size_t& place : places) {
+      const std::size_t in_place = place;
+      place = start;
+      start += in_place;
+    }
+  };
+  to_starts(low);
+  to_starts(high);
+  std::unique_ptr<void*[]> by_low(new void*[count]);
+  for (void* element : elements) {
+    by_low[low[(reinterpret_cast<std::uintptr_t>(element) >> Line_Shift) & Mask]++] = element;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    void* element = by_low[i];
+    elements[high[(reinterpret_cast<std::uintptr_t>(element) >> (Line_Shift + Digit_Bits)) & Mask]++] = element;
+  }
 }
 
 }  // namespace
@@ -71,14 +86,12 @@ void* Qv_Pool::Allocate_From_Block() {
   return Element_In_Newest_Block(block_used_++);
 }
 
-void Qv_Pool::Keep_Waiting(void* element) {
-  if (waiting_.empty()) Pools_With_Waiting().push_back(this);
-  waiting_.push_back(element);
-}
+void Qv_Pool::Note_Waiting() { Pools_With_Waiting().push_back(this); }
 
 void Qv_Pool::Free_Waiting() {
-  Order_By_Region_Highest_First(waiting_);
-  for (void* element : waiting_) Free(element);
+  Order_By_Line(waiting_);
+  // The highest first, so that the lowest is on top of the free list.
+  for (std::size_t i = waiting_.size(); i-- > 0;) Free(waiting_[i]);
   std::vector<void*>().swap(waiting_);
 }
 

@@ -8,12 +8,13 @@
 // only when the whole pool is released.
 //
 // While a Qv_Pool::Ordered_Frees scope is open (the destruction of an object
-// with many parts), freed elements of every pool wait; when the outermost
-// scope closes they go on their free lists grouped by the 2 MB region they
-// lie in, the lowest region on top. A big tree freed part by part would
+// with many parts, a map dropping many parts), freed elements of every pool
+// wait; when the outermost scope closes they go on their free lists in
+// address order, the lowest on top. A big tree freed part by part would
 // otherwise leave each free list interleaving the places of every stage in
 // which its parts took elements, so that later records, made one after
-// another, would lie in several far runs each instead of side by side.
+// another, would lie in several far runs each instead of side by side; and
+// each round of making and freeing many objects would shuffle them further.
 #pragma once
 
 #include <cstddef>
@@ -59,6 +60,9 @@ class Qv_Pool {
   std::size_t Used_In_Newest_Block() const { return block_used_; }
   bool Is_Released() const { return released_; }
 
+  // From this many objects destroyed together, holding back their frees
+  // pays for the ordering.
+  static constexpr std::size_t Ordered_Frees_Objects = 1024;
   // Holds back the frees of every pool while it lives (scopes nest).
   class Ordered_Frees {
    public:
@@ -81,8 +85,13 @@ class Qv_Pool {
   // The next unused element of the newest block, chaining a new block when
   // it is full.
   void* Allocate_From_Block();
-  void Keep_Waiting(void* element);
-  // Frees the waiting elements, those of the highest region first.
+  void Keep_Waiting(void* element) {
+    if (waiting_.empty()) Note_Waiting();
+    waiting_.push_back(element);
+  }
+  // Lists the pool among those with elements waiting.
+  void Note_Waiting();
+  // Frees the waiting elements, the highest address first.
   void Free_Waiting();
   void Add_Block(std::size_t size);
   std::byte* Element_In_Newest_Block(std::size_t index) const;

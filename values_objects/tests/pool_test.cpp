@@ -53,11 +53,33 @@ TEST(Pool, FreedElementsAreReusedLastFreedFirst) {
   EXPECT_NE(fresh, c);
 }
 
+// The cache line an element lies in, counted within its gigabyte (the
+// order of frees compares lines 1 GB apart as the same).
+std::uintptr_t Line_Of(const void* element) { return (reinterpret_cast<std::uintptr_t>(element) >> 6) & 0xFFFFFF; }
+
+// Allocates count elements, frees them shuffled inside an ordered-frees
+// scope and allocates count again: the same elements, lowest line first.
+std::vector<void*> Reused_After_Ordered_Frees(Qv_Pool& pool, int count, unsigned seed) {
+  std::vector<void*> elements;
+  for (int i = 0; i < count; ++i) elements.push_back(pool.Allocate());
+  std::vector<void*> freed = elements;
+  std::mt19937 random(seed);
+  std::shuffle(freed.begin(), freed.end(), random);
+  {
+    Qv_Pool::Ordered_Frees scope;
+    for (void* element : freed) pool.Free(element);
+  }
+  std::vector<void*> reused;
+  for (int i = 0; i < count; ++i) reused.push_back(pool.Allocate());
+  EXPECT_EQ(std::set<void*>(reused.begin(), reused.end()), std::set<void*>(elements.begin(), elements.end()));
+  return reused;
+}
+
 // Inside an ordered-frees scope nothing freed is reused; the nested scope's
 // end frees nothing; after the outermost one every freed element comes back,
-// the elements of one 2 MB region one after another.
-TEST(Pool, OrderedFreesWaitForTheOutermostScopeAndComeBackByRegion) {
-  constexpr std::size_t Element_Size = 256 * 1024;  // eight to a region
+// the lowest address first (elements this large lie on lines of their own).
+TEST(Pool, OrderedFreesWaitForTheOutermostScopeAndComeBackLowestFirst) {
+  constexpr std::size_t Element_Size = 256 * 1024;  // eight to a 2 MB region
   constexpr int Count = 64;
   Qv_Pool pool(Element_Size);
   std::vector<void*> elements;
@@ -78,15 +100,21 @@ TEST(Pool, OrderedFreesWaitForTheOutermostScopeAndComeBackByRegion) {
   std::vector<void*> reused;
   for (int i = 0; i < Count; ++i) reused.push_back(pool.Allocate());
   EXPECT_EQ(std::set<void*>(reused.begin(), reused.end()), std::set<void*>(elements.begin(), elements.end()));
-  auto region = [](const void* element) { return reinterpret_cast<std::uintptr_t>(element) >> 21; };
-  std::set<std::uintptr_t> finished;
-  for (int i = 1; i < Count; ++i) {
-    if (region(reused[i]) == region(reused[i - 1])) continue;
-    EXPECT_TRUE(finished.insert(region(reused[i - 1])).second) << "element " << i;
-    EXPECT_EQ(finished.count(region(reused[i])), 0u) << "element " << i;
-  }
+  EXPECT_TRUE(std::is_sorted(reused.begin(), reused.end(), std::less<>()));
   pool.Free(reused[0]);
   EXPECT_EQ(pool.Allocate(), reused[0]);  // outside a scope: last freed, first reused
+}
+
+// Small elements, many to a line, in blocks of many sizes (from the heap
+// and from mappings of their own): they come back line by line.
+TEST(Pool, OrderedFreesOfSmallElementsComeBackLineByLine) {
+  Qv_Pool pool(sizeof(Record));
+  for (unsigned seed : {1u, 2u}) {
+    const std::vector<void*> reused = Reused_After_Ordered_Frees(pool, 50000, seed);
+    for (std::size_t i = 1; i < reused.size(); ++i) {
+      ASSERT_LE(Line_Of(reused[i - 1]), Line_Of(reused[i])) << "element " << i << ", round " << seed;
+    }
+  }
 }
 
 TEST(Pool, ElementsAreDistinctUsableAndAligned) {
