@@ -6,7 +6,6 @@
 #include <cstring>
 #include <iostream>
 #include <new>
-#include <string>
 #include <vector>
 
 #include "values_objects/constraints/constraint_context.h"
@@ -22,16 +21,6 @@ namespace {
 
 // Rises with every generated name; never reset.
 unsigned generated_name_counter = 0;
-
-// The base, "_" and the counter's next value. The text lives until the next
-// generated name; a new object copies it at once.
-const char* Generated_Name(const char* base) {
-  static std::string* text = new std::string;
-  char digits[16];
-  const char* end = std::to_chars(digits, digits + sizeof digits, generated_name_counter++).ptr;
-  text->assign(base).append("_").append(digits, static_cast<std::size_t>(end - digits));
-  return text->c_str();
-}
 
 // Object data of every object, never given back to the general allocator
 // (like the record pools).
@@ -50,7 +39,7 @@ void Write_Address(std::ostream& out, const void* address) {
 
 Qv_Object_Data::Qv_Object_Data() {
   Init_Built_In_Records();
-  Rename(Generated_Name("ROOT"));
+  Take_Generated_Name("ROOT");
 }
 
 Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given_name)
@@ -67,10 +56,10 @@ Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given
   if (given_name != nullptr) {
     Rename(given_name);
   } else if (const char* base = prototype->Registered_Name()) {
-    Rename(Generated_Name(base));
+    Take_Generated_Name(base);
   } else {
     std::cout << "Warning: instantiating object without a registered name!\n";
-    Rename(Generated_Name("Warning_NULL"));
+    Take_Generated_Name("Warning_NULL");
   }
 }
 
@@ -120,6 +109,21 @@ void Qv_Object_Data::Keep_Name(const char* text) {
   }
   if (name != short_name) delete[] name;
   name = kept;
+}
+
+void Qv_Object_Data::Take_Generated_Name(const char* base) {
+  char digits[16];
+  const char* digits_end = std::to_chars(digits, digits + sizeof digits, generated_name_counter++).ptr;
+  const auto digit_count = static_cast<std::size_t>(digits_end - digits);
+  const std::size_t base_size = std::strlen(base);
+  const std::size_t size = base_size + 1 + digit_count + 1;
+  char* kept = size > Short_Name_Capacity ? new char[size] : short_name;
+  std::memcpy(kept, base, base_size);
+  kept[base_size] = '_';
+  std::memcpy(kept + base_size + 1, digits, digit_count);
+  kept[size - 1] = '\0';
+  name = kept;
+  Qv_Register_Self_Named_Item(Registry_Key(), name);
 }
 
 Qv_Object_Data* Qv_Object_Data::Owner() const {

@@ -1,4 +1,6 @@
 // Making objects: instances (Create) and the two kinds of copy.
+#include <algorithm>
+
 #include "values_objects/constraints/constraint.h"
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/objects/object_data.h"
@@ -40,8 +42,10 @@ Qv_Object_Data* Instantiate(Qv_Object_Data* prototype, const char* name) {
   };
   std::size_t copies = 0;
   for (const Qv_Slot_Record* record : prototype->slots) copies += copied(record) ? 1 : 0;
-  object->slots.Reserve(copies);
-  object->slot_keys.Reserve(copies);
+  // Room for the records the last destroyed instance came to hold as well.
+  const std::size_t room = std::max<std::size_t>(copies, prototype->instance_records);
+  object->slots.Reserve(room);
+  object->slot_keys.Reserve(room);
   {
     Quiet_Scope quiet(prototype->queue);
     for (std::size_t i = 0; i < prototype->slots.Count(); ++i) {

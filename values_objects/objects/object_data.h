@@ -70,6 +70,12 @@ class Qv_Object_Data final : public Qv_Wrapper {
   std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
   std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
   Qv_Inherit_Rule default_rule = INHERIT;               // given to every new slot record
+  // Own records that the last destroyed instance of this object held (at
+  // most Instance_Records_Limit): new instances make room for that many at
+  // once, so that records added after the copied ones do not grow the
+  // arrays step by step.
+  std::uint32_t instance_records = 0;
+  static constexpr std::uint32_t Instance_Records_Limit = 32;
   // Own records in creation order; freed when destroyed. Two records, and
   // eight keys, lie in the object itself: an instance with a formula of its
   // own and a record of the slot it reads takes nothing from the allocator.
@@ -97,8 +103,13 @@ class Qv_Object_Data final : public Qv_Wrapper {
   void Destroy_Now();
   // Keeps a copy of the text as the name: in short_name when it fits.
   void Keep_Name(const char* text);
-  // Names up to this many bytes with their terminating null stay in the object.
-  static constexpr std::size_t Short_Name_Capacity = 24;
+  // Names a new object base + "_" + the next generated number, written in
+  // place, and registers it.
+  void Take_Generated_Name(const char* base);
+  // Names up to this many bytes with their terminating null stay in the
+  // object (a generated name of an instance of an instance of a named
+  // object, "Name_1234_56789", fits).
+  static constexpr std::size_t Short_Name_Capacity = 32;
   char* name = nullptr;  // registered name: short_name, or a copy on the heap (owned)
   char short_name[Short_Name_Capacity];
 };

@@ -263,6 +263,10 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
     for (Qv_Object& part : parts) part.Destroy();
     parts.clear();
   }
+  if (Qv_Object_Data* prototype = object->prototype) {
+    prototype->instance_records = static_cast<std::uint32_t>(
+        std::min<std::size_t>(object->slots.Count(), Qv_Object_Data::Instance_Records_Limit));
+  }
   Unlink_From_Prototype(object);
   for (std::size_t i = 0; i < object->slots.Count(); ++i) {
     Qv_Slot_Record* record = object->slots[i];

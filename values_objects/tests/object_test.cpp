@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "values_objects/objects/object_data.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {
@@ -59,6 +60,58 @@ TEST_F(Objects, NamesOfAnyLengthAndRenamingToTheSameName) {
   EXPECT_EQ(object.Lookup_Name("Short_Again").Counted_Data(), object.Data());
   object.Destroy();
   EXPECT_FALSE(Qv_Root_Object.Lookup_Name("Short_Again").Has_Value());
+}
+
+// A generated name, the prototype's name, "_" and a number, is found and
+// printed whether it stays in the object or, with a longer prototype name,
+// goes to the heap; it leaves the registry with the object.
+TEST_F(Objects, GeneratedNamesOfAnyLength) {
+  for (std::size_t base_length : {1u, 20u, 24u, 28u, 31u, 40u, 100u}) {
+    const std::string base(base_length, 'B');
+    Qv_Object named = prototype.Create(base.c_str());
+    Qv_Object instance = named.Create();
+    const std::string name = instance.Get_Name();
+    ASSERT_GT(name.size(), base_length + 1) << base_length;
+    EXPECT_EQ(name.substr(0, base_length + 1), base + "_") << base_length;
+    EXPECT_EQ(name.find_first_not_of("0123456789", base_length + 1), std::string::npos) << name;
+    EXPECT_EQ(instance.Lookup_Name(name.c_str()).Counted_Data(), instance.Data()) << name;
+    EXPECT_EQ(Printed(instance), "<" + name + ">");
+    instance.Destroy();
+    EXPECT_FALSE(Qv_Root_Object.Lookup_Name(name.c_str()).Has_Value()) << name;
+    named.Destroy();
+  }
+}
+
+// An instance made after another of its prototype was destroyed makes room
+// at once for the records that one held (up to a limit), so that setting as
+// many slots grows neither array; other instances are as before.
+TEST_F(Objects, InstancesMakeRoomForTheRecordsOfTheLastDestroyedOne) {
+  const auto records_of = [](const Qv_Object& object) -> auto& {
+    return static_cast<Qv_Object_Data*>(object.Data())->slots;
+  };
+  const auto set_slots = [](const Qv_Object& object, int count) {
+    for (int i = 0; i < count; ++i) {
+      object.Set(Key(("ROOM_" + std::to_string(i)).c_str()), i, Qv_Set_May_Create | Qv_Set_May_Exist);
+    }
+  };
+  struct Row {
+    int held;
+    std::size_t room;
+  };
+  for (const Row row : {Row{12, 12}, Row{100, Qv_Object_Data::Instance_Records_Limit}}) {
+    Qv_Object kind = prototype.Create("Roomy_Kind");
+    EXPECT_LT(records_of(kind.Create()).Capacity(), row.room) << row.held;
+    Qv_Object first = kind.Create();
+    set_slots(first, row.held);
+    first.Destroy();
+    Qv_Object next = kind.Create();
+    EXPECT_EQ(records_of(next).Capacity(), row.room) << row.held;
+    const Qv_Slot_Record* const* buffer = records_of(next).begin();
+    set_slots(next, static_cast<int>(row.room));
+    EXPECT_EQ(records_of(next).begin(), buffer) << row.held;
+    EXPECT_EQ(static_cast<Qv_Object_Data*>(next.Data())->slot_keys.Capacity(), row.room) << row.held;
+    kind.Destroy();
+  }
 }
 
 TEST_F(Objects, InstanceOfAnUnnamedPrototypeIsNamedWithAWarning) {
