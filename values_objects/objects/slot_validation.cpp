@@ -319,6 +319,9 @@ struct Invalidation_Memo {
       return;
     }
   }
+  // A slot that selects no invalidation demon at all, as a lazily read
+  // one, is passed over without the call.
+  if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
   memo = Queue_Invalidation_Demons_Remembering(record);
 }
 
