@@ -579,22 +579,18 @@ TEST_F(Drawing_Test, AWindowsCallsFollowItsPlaceOnScreenAndSizeOfTheirTime) {
   const auto fill = [](Qv_Drawonable* drawonable, const char* colour) {
     drawonable->Draw_Rect(Qv_No_Style, Solid(colour), 0, 0, 4, 4, 0);
   };
-  const auto child_at = [child](int x, int y) { return Qv_Host_Test::Pixel(child->window, x, y); };
-  fill(surface, "BLUE");
-  fill(child, "BLUE");
-  EXPECT_EQ(At(1, 1), Blue);
-  EXPECT_EQ(child_at(1, 1), Blue);
-
+  // Both windows filled, then the colour each shows.
+  const auto fill_both_then_expect = [&](const char* colour, Qv_Host_Colour shown) {
+    fill(surface, colour);
+    fill(child, colour);
+    EXPECT_EQ(At(1, 1), shown);
+    EXPECT_EQ(Qv_Host_Test::Pixel(child->window, 1, 1), shown);
+  };
+  fill_both_then_expect("BLUE", Blue);
   surface->Change_Visible(false);
-  fill(surface, "RED");
-  fill(child, "RED");
-  EXPECT_EQ(At(1, 1), Blue);
-  EXPECT_EQ(child_at(1, 1), Blue);
+  fill_both_then_expect("RED", Blue);
   surface->Change_Visible(true);
-  fill(surface, "RED");
-  fill(child, "RED");
-  EXPECT_EQ(At(1, 1), Red);
-  EXPECT_EQ(child_at(1, 1), Red);
+  fill_both_then_expect("RED", Red);
 
   surface->Change_Iconified(true);
   fill(surface, "BLUE");
