@@ -43,7 +43,13 @@ void Qv_Draw_Visible_Parts(const Qv_Object& group, Qv_Drawonable* drawonable, in
   for (parts.Move_First(); !parts.No_Current_Item(); parts.Move_Next()) {
     const Qv_Object part(parts.Get());
     const Qv_Drawn_State* state = Qv_Drawn_State_Of(part);
-    if (state == nullptr || !state->Visible_In_Clip(drawonable, x_offset, y_offset)) continue;
+    // Read for each part: a part's draw method may leave another clip.
+    const Qv_Clip_Region* clip = drawonable->clip_region;
+    if (state == nullptr) continue;
+    if (clip != nullptr ? !state->Visible_In(*clip, x_offset, y_offset)
+                        : !state->Visible_In_Clip(drawonable, x_offset, y_offset)) {
+      continue;
+    }
     if (mask) {
       const Qv_Draw_Method mask_method(part.Get(INTERNAL_MASK_METHOD));
       mask_method(part, drawonable, x_offset, y_offset);

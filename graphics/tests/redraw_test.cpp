@@ -302,6 +302,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Invalid_Case{"PastTheIntRangeIsDropped", 2000000000, 0, 2000000000, 10, 0, 0}),
     quarvel_tests::Row_Name());
 
+// Until the drawonable follows a resize, an area is cut at the larger of the
+// window's size and the drawonable's: the new size when the window grew,
+// the drawonable's when it shrank.
+TEST_F(Redraw, AnAreaIsCutAtTheLargerOfTheWindowsAndItsDrawonablesSize) {
+  // The pending width and height after invalidating from (100, 80) on.
+  const auto pending_after_invalidating = [this] {
+    Qv_Invalidate_Area(window_, Qv_Object(), 100, 80, 200, 200);
+    return std::vector<int>{Record().width, Record().height};
+  };
+  window_.Set(WIDTH, 150).Set(HEIGHT, 130);
+  EXPECT_EQ(pending_after_invalidating(), (std::vector<int>{50, 50}));
+  scene::Settle();
+  window_.Set(WIDTH, 90).Set(HEIGHT, 70);
+  EXPECT_EQ(pending_after_invalidating(), (std::vector<int>{50, 50}));
+  scene::Settle();
+  EXPECT_EQ(pending_after_invalidating(), (std::vector<int>{0, 0}));
+  window_.Set(WIDTH, 120).Set(HEIGHT, 100);
+  scene::Settle();
+}
+
 // Oversized first paints of a double-buffered window: a text of 2,400
 // characters, a long diagonal line and a large rectangle. The shared
 // buffer stays within the window and later windows still draw.

@@ -202,16 +202,23 @@ void Qv_Invalidate_Area(const Qv_Object& owner, const Qv_Object& part, int left,
 
 namespace {
 
+// The end of an area along one side, cut at the larger of the window's size
+// and its drawonable's; the window's slot is read only for an area that
+// reaches past the drawonable.
+std::int64_t Clipped_End(const Qv_Object& window, Qv_Slot_Key size_key, int start, int length, int drawonable_size) {
+  const std::int64_t end = std::int64_t{start} + length;
+  if (end <= drawonable_size) return end;
+  return std::min(end, std::int64_t{std::max(Qv_Quiet_Int(window, size_key), drawonable_size)});
+}
+
 // The area is clipped to the window (at the larger of its size and its
 // drawonable's, one of which may not have followed a resize yet), so that
 // no repaint, and no off-screen buffer sized by one, reaches beyond it.
 void window_invalid(Qv_Object window, Qv_Object, int left, int top, int width, int height) {
   const Qv_Drawonable* drawonable = Qv_Window_Drawonable(window);
   if (!Qv_Quiet_Bool(window, VISIBLE) || drawonable == nullptr) return;
-  const std::int64_t right =
-      std::min(std::int64_t{left} + width, std::int64_t{std::max(Qv_Quiet_Int(window, WIDTH), drawonable->width)});
-  const std::int64_t bottom =
-      std::min(std::int64_t{top} + height, std::int64_t{std::max(Qv_Quiet_Int(window, HEIGHT), drawonable->height)});
+  const std::int64_t right = Clipped_End(window, WIDTH, left, width, drawonable->width);
+  const std::int64_t bottom = Clipped_End(window, HEIGHT, top, height, drawonable->height);
   left = std::max(left, 0);
   top = std::max(top, 0);
   if (right <= left || bottom <= top) return;
