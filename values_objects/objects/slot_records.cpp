@@ -93,10 +93,18 @@ Qv_Slot_Record* qv_objects::Nearest_Record(const Qv_Object_Data* object, Qv_Slot
   return nullptr;
 }
 
-Qv_Slot_Record* qv_objects::Materialise(Qv_Object_Data* object, Qv_Slot_Key key) {
-  if (key == OWNER) return &object->owner_record;
-  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
-  Qv_Slot_Record* seen = object->prototype != nullptr ? Visible_Record(object->prototype, key) : nullptr;
+namespace {
+
+// Gives the object a record of a key other than OWNER that it has none
+// of, from what it sees.
+[[gnu::noinline]] Qv_Slot_Record* Materialise_New(Qv_Object_Data* object, Qv_Slot_Key key) {
+  // What the prototype sees (its own record of any rule first), without
+  // asking again whether the key is OWNER.
+  Qv_Slot_Record* seen = nullptr;
+  if (const Qv_Object_Data* prototype = object->prototype) {
+    seen = Own_Record(prototype, key);
+    if (seen == nullptr) seen = Inherited_Record(prototype, key);
+  }
   if (seen != nullptr && seen->rule == STATIC) return seen;
   Qv_Slot_Record* record = New_Record(object, key);
   if (seen != nullptr && (seen->flags & Qv_Slot_Part) == 0) {
@@ -115,6 +123,16 @@ Qv_Slot_Record* qv_objects::Materialise(Qv_Object_Data* object, Qv_Slot_Key key)
   }
   Append_Record(object, record);
   return record;
+}
+
+}  // namespace
+
+// The usual case, a record the object has, keeps no frame: the making of a
+// new one is out of line.
+Qv_Slot_Record* qv_objects::Materialise(Qv_Object_Data* object, Qv_Slot_Key key) {
+  if (key == OWNER) return &object->owner_record;
+  if (Qv_Slot_Record* own = Own_Record(object, key)) return own;
+  return Materialise_New(object, key);
 }
 
 // --- Records ----------------------------------------------------------------------
