@@ -19,7 +19,18 @@ Cell_Span Cells_Of(std::int64_t start, std::int64_t end) {
 }  // namespace
 
 void Qv_Part_Grid::Clear() {
-  cells_.clear();
+  if (filed_ == 0) return;  // nothing filed since the last clear
+  // A cell filed since the last clear keeps its storage for the next
+  // filings, which mostly fall in the same cells again (a grid built afresh
+  // for the same parts); a cell left empty since then goes.
+  for (auto cell = cells_.begin(); cell != cells_.end();) {
+    if (cell->second.empty()) {
+      cell = cells_.erase(cell);
+      continue;
+    }
+    cell->second.clear();
+    ++cell;
+  }
   everywhere_.clear();
   filed_ = 0;
 }

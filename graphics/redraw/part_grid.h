@@ -15,6 +15,8 @@ class Qv_Part_Grid {
   // A part whose extent covers more cells is filed once, under every area.
   static constexpr std::int64_t Most_Cells_Per_Part = 64;
 
+  // Forgets every filing; the storage of the cells filed since the last
+  // clear is kept for the next filings.
   void Clear();
   // Files the part at the position under every cell its extent meets; an
   // empty extent files nothing.

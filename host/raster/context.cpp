@@ -90,13 +90,15 @@ void Qv_Host_Context::Recompute_Clip() {
   clip_.clear();
   if (!clip_rect_) {
     clip_ = base_clip_;
-    return;
+  } else {
+    const Qv_Host_Rect device = Qv_Host_Device_Rect(*clip_rect_, origin_);
+    for (const Qv_Host_Rect& rect : base_clip_) {
+      Qv_Host_Rect inside = rect.Intersected(device);
+      if (!inside.Is_Empty()) clip_.push_back(inside);
+    }
   }
-  const Qv_Host_Rect device = Qv_Host_Device_Rect(*clip_rect_, origin_);
-  for (const Qv_Host_Rect& rect : base_clip_) {
-    Qv_Host_Rect inside = rect.Intersected(device);
-    if (!inside.Is_Empty()) clip_.push_back(inside);
-  }
+  // Every painter of a drawing call starts from the bounds.
+  clip_bounds_ = Qv_Host_Bounds_Of(clip_);
 }
 
 Qv_Host_Colour Qv_Host_Context::Pixel(int x, int y) const {

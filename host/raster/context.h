@@ -217,6 +217,7 @@ class Qv_Host_Context {
   Qv_Host_Clip_List base_clip_;                // device, cut to the target
   std::optional<Qv_Host_Rect> clip_rect_;      // logical, from Set_Clip
   Qv_Host_Clip_List clip_;                     // device: base_clip_ cut to clip_rect_
+  Qv_Host_Rect clip_bounds_;                   // the smallest rectangle holding clip_
   Qv_Host_Pen pen_ = Qv_Host_Pen::None();
   Qv_Host_Brush brush_ = Qv_Host_Brush::None();
   const Qv_Host_Font* font_ = nullptr;

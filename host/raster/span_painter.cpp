@@ -55,7 +55,7 @@ Qv_Host_Span_Painter Qv_Host_Span_Painter::For_Colour(const Qv_Host_Context& con
   painter.mix_ = mix;
   painter.active_ = context.target_ != nullptr && !context.clip_.empty();
   if (painter.active_) {
-    painter.bounds_ = Qv_Host_Bounds_Of(context.clip_);
+    painter.bounds_ = context.clip_bounds_;
     painter.colour_ = context.target_->Stored(colour);
   }
   painter.plain_copy_ = mix == Qv_Host_Mix::Copy;
