@@ -7,7 +7,8 @@
 // their own take nothing from the general allocator. Until it is freed,
 // the buffer holds at least Inline_Count elements whatever the count, so
 // that a search may read the first Inline_Count places at once (those past
-// the count hold stale or unset elements).
+// the count hold stale or unset elements). Larger buffers come from
+// Qv_Allocate_Buffer: the small ones from pools, beside the records.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <type_traits>
 
 #include "values_objects/support/fatal_error.h"
+#include "values_objects/support/pool.h"
 
 template <typename Element, std::size_t Inline_Count = 1>
 class Qv_Growable_Array {
@@ -66,7 +68,7 @@ class Qv_Growable_Array {
       capacity_ = static_cast<std::uint32_t>(capacity);
       std::memcpy(buffer_, old, index * sizeof(Element));
       std::memcpy(buffer_ + index, old + index + 1, after * sizeof(Element));
-      Release(old);
+      Release(old, old_capacity);
     } else {
       std::memmove(buffer_ + index, buffer_ + index + 1, after * sizeof(Element));
     }
@@ -74,7 +76,7 @@ class Qv_Growable_Array {
 
   // Releases the buffer; Is_Freed is true afterwards.
   void Free() {
-    Release(buffer_);
+    Release(buffer_, capacity_);
     buffer_ = nullptr;
     capacity_ = 0;
     count_ = 0;
@@ -95,23 +97,24 @@ class Qv_Growable_Array {
   Element* Allocate(std::size_t capacity) {
     if (capacity <= Inline_Count) return inline_;
     if (capacity > UINT32_MAX) Qv_Fatal_Error("** Too many elements for one array.");
-    return static_cast<Element*>(::operator new(capacity * sizeof(Element)));
+    return static_cast<Element*>(Qv_Allocate_Buffer(capacity * sizeof(Element)));
   }
-  void Release(Element* buffer) {
-    if (buffer != inline_) ::operator delete(buffer);
+  void Release(Element* buffer, std::size_t capacity) {
+    if (buffer != inline_) Qv_Free_Buffer(buffer, capacity * sizeof(Element));
   }
   // Out of line, so that an append that finds room keeps no registers.
   [[gnu::noinline]] void Grow() { Resize(static_cast<std::size_t>(capacity_) * 2); }
   void Resize(std::size_t capacity) {
     Element* old = buffer_;
+    const std::size_t old_capacity = capacity_;
     buffer_ = Allocate(capacity);
     std::memcpy(buffer_, old, count_ * sizeof(Element));
     capacity_ = static_cast<std::uint32_t>(capacity);
-    Release(old);
+    Release(old, old_capacity);
   }
 
   std::uint32_t capacity_ = 0;  // elements the buffer holds
   std::uint32_t count_ = 0;     // elements in use, at the front of the buffer
-  Element* buffer_ = nullptr;   // inline_, or a general-allocator buffer; null once freed
+  Element* buffer_ = nullptr;   // inline_, or a buffer from Qv_Allocate_Buffer; null once freed
   Element inline_[Inline_Count];  // the buffer while the capacity is Inline_Count
 };

@@ -1,6 +1,7 @@
 #include "values_objects/support/pool.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -14,6 +15,21 @@ constexpr std::size_t Link_Size = sizeof(void*);
 std::vector<Qv_Pool*>& Pools_With_Waiting() {
   static auto* pools = new std::vector<Qv_Pool*>;
   return *pools;
+}
+
+constexpr std::size_t Smallest_Pooled_Buffer = 16;
+constexpr int Pooled_Buffer_Sizes = 5;
+static_assert(Smallest_Pooled_Buffer << (Pooled_Buffer_Sizes - 1) == Qv_Pooled_Buffer_Limit);
+
+// The pool of the smallest size that holds the bytes (1 to the limit). The
+// pools live for the whole run, like the record pools.
+Qv_Pool& Buffer_Pool(std::size_t bytes) {
+  static Qv_Pool* pools[Pooled_Buffer_Sizes] = {
+      new Qv_Pool(Smallest_Pooled_Buffer),      new Qv_Pool(Smallest_Pooled_Buffer * 2),
+      new Qv_Pool(Smallest_Pooled_Buffer * 4),  new Qv_Pool(Smallest_Pooled_Buffer * 8),
+      new Qv_Pool(Smallest_Pooled_Buffer * 16),
+  };
+  return *pools[std::bit_width((bytes - 1) / Smallest_Pooled_Buffer)];
 }
 
 std::size_t Round_Up_To_Link(std::size_t size) {
@@ -117,4 +133,18 @@ void Qv_Pool::Release() {
   block_capacity_ = 0;
   block_used_ = 0;
   released_ = true;
+}
+
+void* Qv_Allocate_Buffer(std::size_t bytes) {
+  if (bytes > Qv_Pooled_Buffer_Limit) return ::operator new(bytes);
+  return Buffer_Pool(std::max<std::size_t>(bytes, 1)).Allocate();
+}
+
+void Qv_Free_Buffer(void* buffer, std::size_t bytes) {
+  if (buffer == nullptr) return;
+  if (bytes > Qv_Pooled_Buffer_Limit) {
+    ::operator delete(buffer);
+  } else {
+    Buffer_Pool(std::max<std::size_t>(bytes, 1)).Free(buffer);
+  }
 }

@@ -107,3 +107,13 @@ class Qv_Pool {
 
   static inline int ordered_frees_depth_ = 0;  // open Ordered_Frees scopes
 };
+
+// Buffers of up to Qv_Pooled_Buffer_Limit bytes come from pools of five
+// sizes (16, 32, 64, 128 and 256 bytes; a buffer takes the smallest that
+// holds it), larger ones from the general allocator. A buffer goes back
+// with the size it was asked for; a null one is ignored. The small arrays
+// that objects make and free with their records then lie beside them, cost
+// no more than a record, and take part in ordered frees.
+inline constexpr std::size_t Qv_Pooled_Buffer_Limit = 256;
+void* Qv_Allocate_Buffer(std::size_t bytes);
+void Qv_Free_Buffer(void* buffer, std::size_t bytes);

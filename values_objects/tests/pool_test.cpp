@@ -150,4 +150,32 @@ TEST(Pool, ReleaseFreesOnceAndASecondReleaseDoesNothing) {
   EXPECT_TRUE(pool.Is_Released());
 }
 
+// Small buffers come from pools by size: a freed one is taken again for any
+// size of its class and not for another class; every size up to the limit
+// and beyond gives a usable buffer of its own; a null one is ignored.
+TEST(Pool, SmallBuffersComeFromPoolsBySize) {
+  void* sixteen = Qv_Allocate_Buffer(16);
+  Qv_Free_Buffer(sixteen, 16);
+  EXPECT_EQ(Qv_Allocate_Buffer(9), sixteen);
+  Qv_Free_Buffer(sixteen, 9);
+  EXPECT_NE(Qv_Allocate_Buffer(17), sixteen);
+  void* two_hundred = Qv_Allocate_Buffer(200);
+  Qv_Free_Buffer(two_hundred, 200);
+  EXPECT_EQ(Qv_Allocate_Buffer(Qv_Pooled_Buffer_Limit), two_hundred);
+  Qv_Free_Buffer(two_hundred, Qv_Pooled_Buffer_Limit);
+
+  std::vector<std::pair<unsigned char*, std::size_t>> buffers;
+  for (std::size_t size = 1; size <= Qv_Pooled_Buffer_Limit + 40; size += 13) {
+    auto* buffer = static_cast<unsigned char*>(Qv_Allocate_Buffer(size));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer) % alignof(void*), 0u) << size;
+    std::fill(buffer, buffer + size, static_cast<unsigned char>(size));
+    buffers.emplace_back(buffer, size);
+  }
+  for (const auto& [buffer, size] : buffers) {
+    EXPECT_EQ(std::count(buffer, buffer + size, static_cast<unsigned char>(size)), static_cast<long>(size)) << size;
+    Qv_Free_Buffer(buffer, size);
+  }
+  Qv_Free_Buffer(nullptr, 16);
+}
+
 }  // namespace
