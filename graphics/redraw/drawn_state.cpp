@@ -221,7 +221,7 @@ void Qv_Flush_Drawn_States() {
       // (a part made, shown and dropped again) is spared making it.
       if (!state->has_progress_slot) {
         state->has_progress_slot = state->flushed_before;
-        if (state->has_progress_slot) object.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
+        if (state->has_progress_slot) Qv_Give_Own_Progress_Slot(object);
         state->flushed_before = true;
       }
       const Qv_Work_Under_Way under_way(object);

@@ -27,3 +27,5 @@ bool Qv_Marked_In_Progress(const Qv_Object& object) {
 void Qv_Clear_In_Progress_Mark(const Qv_Object& object) {
   Set_Mark_Bits(object, Qv_Quiet_Int(object, INTERNAL_OBJECT_IN_PROGRESS) & ~in_progress_bit);
 }
+
+void Qv_Give_Own_Progress_Slot(const Qv_Object& object) { Set_Mark_Bits(object, 0); }

@@ -34,3 +34,6 @@ class Qv_Work_Under_Way {
 bool Qv_Marked_In_Progress(const Qv_Object& object);
 // Clears that bit, leaving the others (a window's dispatch mark).
 void Qv_Clear_In_Progress_Mark(const Qv_Object& object);
+// Gives the object a clear ~OBJECT_IN_PROGRESS~ of its own, so that the
+// reads of later updates find it without walking the prototypes.
+void Qv_Give_Own_Progress_Slot(const Qv_Object& object);

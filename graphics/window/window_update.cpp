@@ -14,6 +14,7 @@
 #include "graphics/core/slot_reading.h"
 #include "graphics/groups/aggregates.h"
 #include "graphics/redraw/graphical_parts.h"
+#include "graphics/redraw/work_under_way.h"
 #include "graphics/window/interactor_hooks.h"
 #include "graphics/window/window_attributes.h"
 #include "values_objects/lists/value_list.h"
@@ -65,12 +66,6 @@ void Add_Update_Record(const Qv_Object& window) {
   auto* record = new Qv_Window_Update_Record;
   record->window = window;
   window.Add(INTERNAL_TODO, Qv_Value(static_cast<void*>(record)));
-}
-
-// The window's own ~OBJECT_IN_PROGRESS~, which every display update reads:
-// found without walking the prototypes.
-void Add_Progress_Slot(const Qv_Object& window) {
-  window.Set(INTERNAL_OBJECT_IN_PROGRESS, 0, Qv_Set_May_Create);
 }
 
 // Lets go of a drawonable made for a window or a buffer.
@@ -238,7 +233,8 @@ Qv_Registered_Method<Qv_Invalid_Method_Type> window_invalid_wrapper(window_inval
 void Qv_Window_Create_Demon(Qv_Object window) {
   window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(nullptr), Qv_Set_May_Create);
   Add_Update_Record(window);
-  Add_Progress_Slot(window);
+  // Every display update reads the window's mark.
+  Qv_Give_Own_Progress_Slot(window);
   window.Set_Inherit_Rule(INTERNAL_TODO, LOCAL);
   window.Set(INTERNAL_RANK, 0, Qv_Set_May_Create);
   Qv_Graphical_Parts_From_Prototype(window);
@@ -247,7 +243,8 @@ void Qv_Window_Create_Demon(Qv_Object window) {
 void Qv_Window_Copy_Demon(Qv_Object window) {
   window.Set(INTERNAL_DRAWONABLE, Qv_Drawonable_Value(nullptr), Qv_Set_May_Create);
   Add_Update_Record(window);
-  Add_Progress_Slot(window);
+  // Every display update reads the window's mark.
+  Qv_Give_Own_Progress_Slot(window);
   Qv_Graphical_Parts_From_Source(window);
 }
 
