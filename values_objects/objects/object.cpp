@@ -43,13 +43,13 @@ Qv_Object_Data::Qv_Object_Data() {
 }
 
 Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given_name)
-    : prototype(prototype_data),
-      demons(prototype_data->demons),
-      queue(prototype_data->queue),
+    : queued_demon_bits(prototype_data->queued_demon_bits & Demons_Active_Bit),
       default_demon_bits(prototype_data->default_demon_bits),
+      queue(prototype_data->queue),
+      demons(prototype_data->demons),
       demon_mask(prototype_data->demon_mask),
-      queued_demon_bits(prototype_data->queued_demon_bits & Demons_Active_Bit),
-      default_rule(prototype_data->default_rule) {
+      default_rule(prototype_data->default_rule),
+      prototype(prototype_data) {
   Init_Built_In_Records();
   prototype->Add_Reference();
   Link_Instance(prototype, this);

@@ -55,27 +55,13 @@ class Qv_Object_Data final : public Qv_Wrapper {
   const char* Registered_Name() const { return name; }
   void Rename(const char* new_name);
 
-  Qv_Object_Data* prototype = nullptr;       // one reference; null only for root-like objects
-  Qv_Object_Data* first_instance = nullptr;  // newest direct instance (no reference)
-  Qv_Object_Data* next_instance = nullptr;   // next older sibling in the prototype's list
-  Qv_Object_Data* previous_instance = nullptr;  // next newer sibling, so that leaving takes no walk
-  Qv_Object_Data* first_part = nullptr;      // newest part (the owner holds a reference)
-  Qv_Object_Data* next_part = nullptr;       // next sibling in the owner's part list
-  Qv_Object_Data* previous_part = nullptr;   // next newer sibling, so that leaving takes no walk
-  Qv_Slot_Record owner_record;      // key OWNER; value the owner (no reference) or null
-  Qv_Slot_Record part_slot_record;  // value this object; owning object the owner; key the part key
-  Qv_Demon_Set demons;              // shared with the prototype when made
-  Qv_Demon_Queue queue;             // shared with the prototype
-  std::uint16_t default_demon_bits = 1;   // given to every new slot record
-  std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
+  // What every read and every invalidation of the object's slots looks at
+  // comes first, beside the wrapper's table pointer and count, so that it
+  // shares their cache line: the queued bits fill the wrapper's padding.
   std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
-  Qv_Inherit_Rule default_rule = INHERIT;               // given to every new slot record
-  // Own records that the last destroyed instance of this object held (at
-  // most Instance_Records_Limit): new instances make room for that many at
-  // once, so that records added after the copied ones do not grow the
-  // arrays step by step.
-  std::uint32_t instance_records = 0;
-  static constexpr std::uint32_t Instance_Records_Limit = 32;
+  std::uint16_t default_demon_bits = 1;                 // given to every new slot record
+  Qv_Demon_Queue queue;             // shared with the prototype
+  Qv_Demon_Set demons;              // shared with the prototype when made
   // Own records in creation order; freed when destroyed. Two records, and
   // eight keys, lie in the object itself: an instance with a formula of its
   // own and a record of the slot it reads takes nothing from the allocator.
@@ -91,6 +77,24 @@ class Qv_Object_Data final : public Qv_Wrapper {
   // Qv_Key_Index::Min_Keys records and freed when it falls below: only read
   // while it has that many, so that making an object does not set it.
   Qv_Key_Index* key_index;
+  std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
+  Qv_Inherit_Rule default_rule = INHERIT;  // given to every new slot record
+  // Own records that the last destroyed instance of this object held (at
+  // most Instance_Records_Limit): new instances make room for that many at
+  // once, so that records added after the copied ones do not grow the
+  // arrays step by step.
+  std::uint32_t instance_records = 0;
+  static constexpr std::uint32_t Instance_Records_Limit = 32;
+
+  Qv_Object_Data* prototype = nullptr;       // one reference; null only for root-like objects
+  Qv_Object_Data* first_instance = nullptr;  // newest direct instance (no reference)
+  Qv_Object_Data* next_instance = nullptr;   // next older sibling in the prototype's list
+  Qv_Object_Data* previous_instance = nullptr;  // next newer sibling, so that leaving takes no walk
+  Qv_Object_Data* first_part = nullptr;      // newest part (the owner holds a reference)
+  Qv_Object_Data* next_part = nullptr;       // next sibling in the owner's part list
+  Qv_Object_Data* previous_part = nullptr;   // next newer sibling, so that leaving takes no walk
+  Qv_Slot_Record owner_record;      // key OWNER; value the owner (no reference) or null
+  Qv_Slot_Record part_slot_record;  // value this object; owning object the owner; key the part key
 
  protected:
   // Objects are never copied as data (Make_Unique keeps the identity).
