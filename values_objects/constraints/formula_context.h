@@ -4,10 +4,31 @@
 // Only the formula, validation and Get sources include this header.
 #pragma once
 
+#include <type_traits>
+
 #include "values_objects/constraints/constraint_context.h"
 #include "values_objects/constraints/formula.h"
 #include "values_objects/constraints/nested_validation.h"
 #include "values_objects/objects/object_data.h"
+
+namespace qv_formulas {
+
+// A handle on an object that takes no reference: the slot being validated
+// belongs to the object, so it outlives the formula's run, and leaving its
+// count alone spares the run a write to the object.
+class Borrowed_Object {
+ public:
+  explicit Borrowed_Object(Qv_Object_Data* data) { Qv_Handle_Adopt(handle_, data); }
+  ~Borrowed_Object() { Qv_Handle_Init_Null(handle_); }
+  Borrowed_Object(const Borrowed_Object&) = delete;
+  Borrowed_Object& operator=(const Borrowed_Object&) = delete;
+  const Qv_Object& Get() const { return handle_; }
+
+ private:
+  Qv_Object handle_;
+};
+
+}  // namespace qv_formulas
 
 // Current while a formula's procedure runs. Reads are recorded as the
 // formula's dependencies, reusing the records of the last run in order;
@@ -23,7 +44,11 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   };
 
   Qv_Formula_Context(Formula_Constraint* formula, Qv_Slot_Record* own_slot)
-      : Qv_Constraint_Context(true), formula_(formula), own_slot_(own_slot), ahead_(formula->dependencies_) {}
+      : Qv_Constraint_Context(true),
+        formula_(formula),
+        own_slot_(own_slot),
+        ahead_(formula->dependencies_),
+        self_(own_slot->object) {}
 
   // Runs the formula's procedure for its slot (the slot being validated)
   // with this context current. changed_in_place is set when the procedure
@@ -34,8 +59,36 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // current and returns its result; outcome gets the run's Outcome bits.
   template <typename Call>
   static auto Run_With(Formula_Constraint* formula, Qv_Slot_Record* slot, std::uint8_t& outcome, const Call& call);
-  // Runs a formula whose procedure returns an int (Qv_Formula_Int).
-  static int Run_Int(Formula_Constraint* formula, Qv_Slot_Record* slot, std::uint8_t& outcome);
+
+  // Calls the procedure of an int formula (Qv_Formula_Int) with this
+  // context current. The context is current during the call, so the
+  // compiler reads its fields from memory after it: a caller that takes
+  // the formula and the slot from Formula() and Own_Slot() afterwards keeps
+  // nothing in registers across the call.
+  int Call_Int_Procedure() {
+    auto* procedure = reinterpret_cast<Qv_Formula::Int_Procedure*>(formula_->procedure_);
+    return Call_Installed([procedure](const Qv_Object& self) { return procedure(self); });
+  }
+  Formula_Constraint* Formula() const { return formula_; }
+  Qv_Slot_Record* Own_Slot() const { return own_slot_; }
+  // True when the run did nothing besides computing its result and read
+  // every record of the last run: nothing is left to drop or to take.
+  bool Ran_Plainly() const { return outcome_ == 0 && ahead_ == nullptr; }
+  // What a run that did more leaves to its end, copied out of the context
+  // so that the caller need not keep the context's address.
+  struct Unusual_End {
+    Formula_Constraint* formula;
+    Qv_Slot_Record* slot;
+    Qv_Formula_Dependency* cursor;
+    Qv_Formula_Dependency* ahead;
+    std::uint8_t outcome;
+    // Drops the records the run did not reach and gives its Outcome bits.
+    std::uint8_t Finish() const {
+      Drop_Records_Ahead(formula, cursor, ahead);
+      return outcome;
+    }
+  };
+  Unusual_End End_Of_Unusual_Run() const { return {formula_, own_slot_, cursor_, ahead_, outcome_}; }
 
   Qv_ID_Tag ID() const override;
 
@@ -72,12 +125,13 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   void Set_Data(Qv_Wrapper* data) override;
 
  private:
-  // Drops the records the run did not reach: ahead_ and those after it,
-  // which follow cursor_ (or start the list).
-  void Drop_Records_Ahead() {
-    if (ahead_ != nullptr) [[unlikely]] Drop_Records_From(cursor_ != nullptr ? cursor_->next : formula_->dependencies_);
+  // Drops the records a run of the formula did not reach: ahead and those
+  // after it, which follow cursor (or start the list).
+  static void Drop_Records_Ahead(Formula_Constraint* formula, Qv_Formula_Dependency* cursor,
+                                 Qv_Formula_Dependency* ahead) {
+    if (ahead != nullptr) [[unlikely]] Drop_Records_From(formula, cursor != nullptr ? cursor->next : formula->dependencies_);
   }
-  void Drop_Records_From(Qv_Formula_Dependency*& rest);
+  static void Drop_Records_From(Formula_Constraint* formula, Qv_Formula_Dependency*& rest);
   bool Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) const;
 
   // The record of this read: the next record of the last run when it is of
@@ -109,11 +163,25 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // Read through Get, with an error value handed to Raise_Error.
   [[gnu::noinline]] const Qv_Value& Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags);
 
+  // Makes this context current for call(self) and the one before it
+  // current again after it, keeping the one before in the context.
+  template <typename Call>
+  std::invoke_result_t<Call, const Qv_Object&> Call_Installed(const Call& call) {
+    previous_ = Qv_Current_Context;
+    Qv_Current_Context = this;
+    // Made in place: the result is returned without a move.
+    auto result = call(self_.Get());
+    Qv_Current_Context = previous_;
+    return result;
+  }
+
   Formula_Constraint* formula_;
   Qv_Slot_Record* own_slot_;
   Qv_Formula_Dependency* cursor_ = nullptr;  // the last record used in this run
   Qv_Formula_Dependency* ahead_;             // the first record of the last run not yet reached
   std::uint8_t outcome_ = 0;  // Outcome bits
+  qv_formulas::Borrowed_Object self_;      // the object of the slot, for the procedure
+  Qv_Constraint_Context* previous_ = nullptr;  // current before this one while the procedure runs
 };
 
 namespace qv_formulas {
@@ -144,42 +212,16 @@ namespace qv_formulas {
   return Qv_No_Value;
 }
 
-// A handle on an object that takes no reference: the slot being validated
-// belongs to the object, so it outlives the formula's run, and leaving its
-// count alone spares the run a write to the object.
-class Borrowed_Object {
- public:
-  explicit Borrowed_Object(Qv_Object_Data* data) { Qv_Handle_Adopt(handle_, data); }
-  ~Borrowed_Object() { Qv_Handle_Init_Null(handle_); }
-  Borrowed_Object(const Borrowed_Object&) = delete;
-  Borrowed_Object& operator=(const Borrowed_Object&) = delete;
-  const Qv_Object& Get() const { return handle_; }
-
- private:
-  Qv_Object handle_;
-};
-
 }  // namespace qv_formulas
 
 template <typename Call>
 [[gnu::always_inline]] inline auto Qv_Formula_Context::Run_With(Formula_Constraint* formula, Qv_Slot_Record* slot,
                                                                std::uint8_t& outcome, const Call& call) {
   Qv_Formula_Context context(formula, slot);
-  // Made in place: the result is returned without a move.
-  auto result = [&] {
-    qv_formulas::Borrowed_Object self(slot->object);
-    Qv_Context_Scope scope(context);
-    return call(self.Get());
-  }();
-  context.Drop_Records_Ahead();
+  auto result = context.Call_Installed(call);
+  Drop_Records_Ahead(formula, context.cursor_, context.ahead_);
   outcome = context.outcome_;
   return result;
-}
-
-[[gnu::always_inline]] inline int Qv_Formula_Context::Run_Int(Formula_Constraint* formula, Qv_Slot_Record* slot,
-                                                            std::uint8_t& outcome) {
-  auto* procedure = reinterpret_cast<Qv_Formula::Int_Procedure*>(formula->procedure_);
-  return Run_With(formula, slot, outcome, [procedure](const Qv_Object& self) { return procedure(self); });
 }
 
 [[gnu::always_inline]] inline Qv_Value Qv_Formula_Context::Run(Formula_Constraint* formula, Qv_Slot_Record* slot,

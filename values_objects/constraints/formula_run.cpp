@@ -59,16 +59,16 @@ void Qv_Formula_Context::Set_Data(Qv_Wrapper* data) {
   if (old != nullptr) old->Release_Reference();
 }
 
-void Qv_Formula_Context::Drop_Records_From(Qv_Formula_Dependency*& rest) {
+void Qv_Formula_Context::Drop_Records_From(Formula_Constraint* formula, Qv_Formula_Dependency*& rest) {
   Qv_Formula_Dependency* record = rest;
   rest = nullptr;
-  formula_->removing_ = true;
+  formula->removing_ = true;
   while (record != nullptr) {
     Qv_Formula_Dependency* next = record->next;
-    formula_->Drop_Record(record);
+    formula->Drop_Record(record);
     record = next;
   }
-  formula_->removing_ = false;
+  formula->removing_ = false;
 }
 
 const Qv_Value& Qv_Formula_Context::Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags) {

@@ -2,6 +2,7 @@
 // values, in-place changes and adding constraints.
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "values_objects/constraints/constraint.h"
@@ -110,26 +111,33 @@ inline bool End_Validation(Qv_Slot_Record* record) {
   return !Free_If_Pending(record);
 }
 
+[[gnu::noinline]] bool End_Validation_Slowly(Qv_Slot_Record* record) { return End_Validation(record); }
+
+// The end of a validation that ran a formula, once its result is taken:
+// without a call when no constraint is left to ask and the record stays.
+inline bool End_Formula_Validation(Qv_Slot_Record* record) {
+  const std::uint16_t flags = record->flags & ~Qv_Slot_Validating;
+  record->flags = flags;
+  if (record->invalid == nullptr && (flags & Free_Pending) == 0) [[likely]] return true;
+  return End_Validation_Slowly(record);
+}
+
 // A run of an int formula that did more than compute its result: taken as
 // any constraint's, and when it gave no value the next constraint is asked.
-[[gnu::noinline]] void Take_Unusual_Int_Run(Qv_Slot_Record* record, Formula_Constraint* formula, int result,
-                                            std::uint8_t outcome) {
+[[gnu::noinline]] bool Take_Unusual_Int_Run(const Qv_Formula_Context::Unusual_End& end, int result) {
+  const std::uint8_t outcome = end.Finish();
+  Qv_Slot_Record* record = end.slot;
+  Formula_Constraint* formula = end.formula;
   Qv_Value value(result);
   if ((outcome & Qv_Formula_Context::Met_Error) != 0) value = Qv_Value::Empty(Qv_INVALID_FORMULA_ERROR_ID);
   const bool changed_in_place = (outcome & Qv_Formula_Context::Changed_In_Place) != 0;
   const bool has_value = (outcome & Qv_Formula_Context::Wrote_Own_Slot) == 0;
   if (!Take_Run(record, formula, value, changed_in_place, has_value)) Ask_Invalid_Constraints(record);
-}
-
-// An int result that is passed down: made a value and taken as any.
-[[gnu::noinline]] void Take_Int_Result_As_Value(Qv_Slot_Record* record, Formula_Constraint* formula, int result,
-                                                bool changed) {
-  Qv_Value value(result);
-  Take_Computed_Value(record, value, formula, changed);
+  return End_Formula_Validation(record);
 }
 
 // An int result that dependants hear of.
-[[gnu::noinline]] void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result, bool changed) {
+void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result, bool changed) {
   Qv_Value value(result);
   Tell_Changed(record, formula, record->value, value);
   if (changed) {
@@ -139,43 +147,56 @@ inline bool End_Validation(Qv_Slot_Record* record) {
 }
 
 // Take_Computed_Value and the hook for an int result, which is never the
-// zero value. When nothing passes it down or hears of it (down a chain, the
-// next formula's slot is invalid already), the number is stored without
-// making a value first.
-[[gnu::always_inline]] inline void Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
+// zero value, and the end of the validation.
+[[gnu::noinline]] bool Take_Int_Result_Generally(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
   const bool changed =
       record->value.Type() != Qv_INT_ID || record->value.Payload() != static_cast<std::uint32_t>(result);
-  if ((record->flags & Qv_Slot_Propagate) != 0) [[unlikely]] {
-    Take_Int_Result_As_Value(record, formula, result, changed);
-    Call_Hook(record, Qv_Slot_Was_Validated);
-    return;
-  }
-  if (changed && record->type_check != 0) Type_Check(record, Qv_Value(result));
-  if (First_Told_Of_Change(record) != nullptr) {
-    Tell_Int_Result(record, formula, result, changed);
-  } else if (changed) {
-    Queue_Change_Demons(record);
-    // The old value leaves first, so that the number is stored directly.
-    Qv_Value old(std::move(record->value));
-    record->value = Qv_Value(result);
+  if ((record->flags & Qv_Slot_Propagate) != 0) {
+    Qv_Value value(result);
+    Take_Computed_Value(record, value, formula, changed);
+  } else {
+    if (changed && record->type_check != 0) Type_Check(record, Qv_Value(result));
+    if (First_Told_Of_Change(record) != nullptr) {
+      Tell_Int_Result(record, formula, result, changed);
+    } else if (changed) {
+      Queue_Change_Demons(record);
+      // The old value leaves first, so that the number is stored directly.
+      Qv_Value old(std::move(record->value));
+      record->value = Qv_Value(result);
+    }
   }
   Call_Hook(record, Qv_Slot_Was_Validated);
+  return End_Formula_Validation(record);
+}
+
+// An int formula's result when the run did nothing else. In the usual case
+// the slot holds an int that no one passes down, checks, hears of or
+// watches (down a chain, the next formula's slot is invalid already): the
+// number is stored in place. Every other case goes the general way.
+[[gnu::always_inline]] inline bool Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
+  if (record->value.Type() == Qv_INT_ID && (record->flags & Qv_Slot_Propagate) == 0 && record->type_check == 0 &&
+      (record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0 && Qv_Slot_Change_Hook == nullptr &&
+      First_Told_Of_Change(record) == nullptr) [[likely]] {
+    // The old value is an int, which holds nothing to release: the new
+    // one is made over it.
+    new (&record->value) Qv_Value(result);
+    return End_Formula_Validation(record);
+  }
+  return Take_Int_Result_Generally(record, formula, result);
 }
 
 // The usual validation: an int formula reported the slot invalid first. Its
 // result is compared and stored as a number, without the generic steps.
-[[gnu::always_inline]] inline bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula) {
+// After the procedure's call the formula and the slot are read back from
+// the context, and every further call gives the validation's answer, so
+// that no register is saved around the call.
+[[gnu::noinline]] bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula) {
   Pop_Invalid(record);
   record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
-  std::uint8_t outcome;
-  const int result = Qv_Formula_Context::Run_Int(formula, record, outcome);
-  if (outcome == 0) [[likely]] {
-    Take_Int_Result(record, formula, result);
-  } else {
-    Take_Unusual_Int_Run(record, formula, result, outcome);
-  }
-  record->flags &= ~Qv_Slot_Validating;
-  return End_Validation(record);
+  Qv_Formula_Context context(formula, record);
+  const int result = context.Call_Int_Procedure();
+  if (!context.Ran_Plainly()) [[unlikely]] return Take_Unusual_Int_Run(context.End_Of_Unusual_Run(), result);
+  return Take_Int_Result(context.Own_Slot(), context.Formula(), result);
 }
 
 // A formula of another result kind reported the slot invalid first.
@@ -209,7 +230,7 @@ bool qv_objects::Validate(Qv_Slot_Record* record) {
     // No constraint to ask: the slot was validated already, as the
     // validation demon often finds it, or a value is being stored in it.
     if ((record->flags & Qv_Slot_Invalid) != 0) record->flags &= ~(Qv_Slot_Invalid | Qv_Slot_Validating);
-    return !Free_If_Pending(record);
+    return (record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending || End_Validation_Slowly(record);
   }
   if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid &&
       node->constraint->Is_Formula()) [[likely]] {
