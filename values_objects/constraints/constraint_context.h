@@ -31,8 +31,14 @@ class Qv_Constraint_Context {
   // value's type".
   virtual const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key,
                                       int flags, const char* message) = 0;
-  // Data attached to the running constraint, or null.
-  virtual Qv_Wrapper* Get_Data() = 0;
+  // Data attached to the running constraint, with its count raised for the
+  // caller, or null. Inline, read from where the context's kind keeps it:
+  // formulas ask for their data on every run.
+  Qv_Wrapper* Get_Data() const {
+    Qv_Wrapper* data = *attached_data_;
+    if (data != nullptr) data->Add_Reference();
+    return data;
+  }
   virtual void Set_Data(Qv_Wrapper* data) = 0;
 
   // True for the context of a running formula, whose reads Qv_Object::Get
@@ -40,10 +46,16 @@ class Qv_Constraint_Context {
   bool Is_Formula_Context() const { return is_formula_context_; }
 
  protected:
-  constexpr explicit Qv_Constraint_Context(bool is_formula_context) : is_formula_context_(is_formula_context) {}
+  // A context whose constraint keeps attached data names the place, which
+  // Get_Data reads; the others have none.
+  constexpr Qv_Constraint_Context(bool is_formula_context, Qv_Wrapper* const* attached_data)
+      : is_formula_context_(is_formula_context), attached_data_(attached_data) {}
 
  private:
+  static constexpr Qv_Wrapper* No_Attached_Data = nullptr;
+
   bool is_formula_context_ = false;
+  Qv_Wrapper* const* attached_data_ = &No_Attached_Data;  // never null
 };
 
 // The context that works on slots directly.
@@ -59,7 +71,6 @@ class Qv_Default_Constraint_Context final : public Qv_Constraint_Context {
   // slot error with the message stops the program.
   const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key, int flags,
                               const char* message) override;
-  Qv_Wrapper* Get_Data() override;
   void Set_Data(Qv_Wrapper* data) override;
 };
 

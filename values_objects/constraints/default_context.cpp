@@ -50,8 +50,6 @@ const Qv_Value& Qv_Default_Constraint_Context::Raise_Error(const Qv_Value& error
   Qv_Report_Slot_Error(message, object, key);
 }
 
-Qv_Wrapper* Qv_Default_Constraint_Context::Get_Data() { return nullptr; }
-
 void Qv_Default_Constraint_Context::Set_Data(Qv_Wrapper*) {}
 
 Qv_Default_Constraint_Context Qv_Default_Context;

@@ -44,7 +44,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   };
 
   Qv_Formula_Context(Formula_Constraint* formula, Qv_Slot_Record* own_slot)
-      : Qv_Constraint_Context(true),
+      : Qv_Constraint_Context(true, &formula->attached_),
         formula_(formula),
         own_slot_(own_slot),
         ahead_(formula->dependencies_),
@@ -120,7 +120,6 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   void Note_Unchanged(const Qv_Object& object, Qv_Slot_Key key) override;
   const Qv_Value& Raise_Error(const Qv_Value& error, const Qv_Object& object, Qv_Slot_Key key, int flags,
                               const char* message) override;
-  Qv_Wrapper* Get_Data() override;
   // Takes over the caller's reference.
   void Set_Data(Qv_Wrapper* data) override;
 

@@ -48,11 +48,6 @@ const Qv_Value& Qv_Formula_Context::Raise_Error(const Qv_Value& error, const Qv_
   return Qv_Zero_Value;
 }
 
-Qv_Wrapper* Qv_Formula_Context::Get_Data() {
-  if (formula_->attached_ != nullptr) formula_->attached_->Add_Reference();
-  return formula_->attached_;
-}
-
 void Qv_Formula_Context::Set_Data(Qv_Wrapper* data) {
   Qv_Wrapper* old = formula_->attached_;
   formula_->attached_ = data;

@@ -88,7 +88,6 @@ class Qv_Web_Context final : public Qv_Constraint_Context {
     return Qv_Zero_Value;
   }
 
-  Qv_Wrapper* Get_Data() override { return nullptr; }
   void Set_Data(Qv_Wrapper*) override {}
 
   // What the validation of the computed slot gets.

@@ -37,17 +37,18 @@ void Write_Address(std::ostream& out, const void* address) {
 
 // --- Object data -------------------------------------------------------------
 
-Qv_Object_Data::Qv_Object_Data() {
+Qv_Object_Data::Qv_Object_Data() : Qv_Wrapper(Qv_OBJECT_ID) {
   Init_Built_In_Records();
   Take_Generated_Name("ROOT");
 }
 
 Qv_Object_Data::Qv_Object_Data(Qv_Object_Data* prototype_data, const char* given_name)
-    : queued_demon_bits(prototype_data->queued_demon_bits & Demons_Active_Bit),
-      default_demon_bits(prototype_data->default_demon_bits),
+    : Qv_Wrapper(Qv_OBJECT_ID),
+      queued_demon_bits(prototype_data->queued_demon_bits & Demons_Active_Bit),
       queue(prototype_data->queue),
       demons(prototype_data->demons),
       demon_mask(prototype_data->demon_mask),
+      default_demon_bits(prototype_data->default_demon_bits),
       default_rule(prototype_data->default_rule),
       prototype(prototype_data) {
   Init_Built_In_Records();

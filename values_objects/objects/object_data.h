@@ -37,6 +37,7 @@ class Qv_Object_Data final : public Qv_Wrapper {
   static void* operator new(std::size_t size);
   static void operator delete(void* data);
 
+  // Also given to the wrapper as its fixed type id (see the constructors).
   Qv_ID_Tag Type_ID() const override { return Qv_OBJECT_ID; }
   // The registered name, kept here rather than in the item registry.
   const char* Name() const override { return name; }
@@ -57,9 +58,9 @@ class Qv_Object_Data final : public Qv_Wrapper {
 
   // What every read and every invalidation of the object's slots looks at
   // comes first, beside the wrapper's table pointer and count, so that it
-  // shares their cache line: the queued bits fill the wrapper's padding.
+  // shares their cache line: the queued bits fill the wrapper's padding
+  // beside its fixed type id.
   std::uint16_t queued_demon_bits = Demons_Active_Bit;  // bits 0-14 queued, bit 15 active
-  std::uint16_t default_demon_bits = 1;                 // given to every new slot record
   Qv_Demon_Queue queue;             // shared with the prototype
   Qv_Demon_Set demons;              // shared with the prototype when made
   // Own records in creation order; freed when destroyed. Two records, and
@@ -78,6 +79,7 @@ class Qv_Object_Data final : public Qv_Wrapper {
   // while it has that many, so that making an object does not set it.
   Qv_Key_Index* key_index;
   std::uint16_t demon_mask = 0;           // slots meeting it get records in new instances
+  std::uint16_t default_demon_bits = 1;   // given to every new slot record
   Qv_Inherit_Rule default_rule = INHERIT;  // given to every new slot record
   // Own records that the last destroyed instance of this object held (at
   // most Instance_Records_Limit): new instances make room for that many at

@@ -42,6 +42,9 @@ class Qv_Wrapper : public Qv_Tagged_Item {
   }
   void Add_Reference() { ++reference_count_; }
   int32_t Reference_Count() const { return reference_count_; }
+  // The type id a value of the data carries: the fixed id its class gave,
+  // else Type_ID.
+  Qv_ID_Tag Value_Type_ID() const { return fixed_type_id_ != 0 ? fixed_type_id_ : Type_ID(); }
 
   // Frees the data; the last release calls it.
   virtual void Destroy();
@@ -60,7 +63,11 @@ class Qv_Wrapper : public Qv_Tagged_Item {
 
  protected:
   Qv_Wrapper() = default;
-  // A copy starts with its own count of 1.
+  // For a final class whose Type_ID always returns fixed_type_id: values
+  // of its data take the id without a call. No other class may pass one:
+  // a derived class answers Type_ID with an id of its own.
+  explicit Qv_Wrapper(Qv_ID_Tag fixed_type_id) : fixed_type_id_(fixed_type_id) {}
+  // A copy starts with its own count of 1 and asks Type_ID for its id.
   Qv_Wrapper(const Qv_Wrapper& other) : Qv_Tagged_Item(other) {}
   ~Qv_Wrapper() override = default;
 
@@ -69,8 +76,9 @@ class Qv_Wrapper : public Qv_Tagged_Item {
 
  private:
   int32_t reference_count_ = 1;  // holders of the data; a new wrapper starts at 1
+  Qv_ID_Tag fixed_type_id_ = 0;  // the class's constant type id, or 0 to ask Type_ID
 };
 
 Qv_Value::Qv_Value(Qv_Wrapper* wrapper)
-    : type_(wrapper != nullptr ? wrapper->Type_ID() : Qv_COUNTED_WRAPPER),
+    : type_(wrapper != nullptr ? wrapper->Value_Type_ID() : Qv_COUNTED_WRAPPER),
       payload_(reinterpret_cast<uintptr_t>(wrapper)) {}
