@@ -175,8 +175,8 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   }
 
   Formula_Constraint* formula_;
-  Qv_Slot_Record* own_slot_;
   Qv_Formula_Dependency* cursor_ = nullptr;  // the last record used in this run
+  Qv_Slot_Record* own_slot_;
   Qv_Formula_Dependency* ahead_;             // the first record of the last run not yet reached
   std::uint8_t outcome_ = 0;  // Outcome bits
   qv_formulas::Borrowed_Object self_;      // the object of the slot, for the procedure

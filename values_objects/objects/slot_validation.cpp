@@ -169,14 +169,27 @@ void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int re
   return End_Formula_Validation(record);
 }
 
+// Whether a change of the record is told to no one: each dependant is a
+// formula that it leaves as it is (down a chain, the next formula's slot
+// is invalid already), or there are none. The list holds no removed nodes.
+inline bool Told_To_No_One(const Qv_Slot_Record* record) {
+  for (const Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
+    const Qv_Constraint* dependant = node->constraint;
+    if (!dependant->Is_Formula() || !static_cast<const Formula_Constraint*>(dependant)->Invalidation_Changes_Nothing()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // An int formula's result when the run did nothing else. In the usual case
 // the slot holds an int that no one passes down, checks, hears of or
-// watches (down a chain, the next formula's slot is invalid already): the
-// number is stored in place. Every other case goes the general way.
+// watches: the number is stored in place. Every other case goes the
+// general way.
 [[gnu::always_inline]] inline bool Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
-  if (record->value.Type() == Qv_INT_ID && (record->flags & Qv_Slot_Propagate) == 0 && record->type_check == 0 &&
-      (record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0 && Qv_Slot_Change_Hook == nullptr &&
-      First_Told_Of_Change(record) == nullptr) [[likely]] {
+  if (record->value.Type() == Qv_INT_ID && (record->flags & (Qv_Slot_Propagate | Dead_Dependants)) == 0 &&
+      record->type_check == 0 && (record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0 &&
+      Qv_Slot_Change_Hook == nullptr && Told_To_No_One(record)) [[likely]] {
     // The old value is an int, which holds nothing to release: the new
     // one is made over it.
     new (&record->value) Qv_Value(result);
@@ -185,14 +198,17 @@ void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int re
   return Take_Int_Result_Generally(record, formula, result);
 }
 
-// The usual validation: an int formula reported the slot invalid first. Its
-// result is compared and stored as a number, without the generic steps.
-// After the procedure's call the formula and the slot are read back from
-// the context, and every further call gives the validation's answer, so
-// that no register is saved around the call.
-[[gnu::noinline]] bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula) {
-  Pop_Invalid(record);
-  record->flags = static_cast<std::uint16_t>((record->flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
+// The usual validation: an int formula reported the slot invalid first
+// (node, its node in the invalid list; flags, the slot's flags). Its result is compared and
+// stored as a number, without the generic steps. After the procedure's
+// call the formula and the slot are read back from the context, and every
+// further call gives the validation's answer, so that no register is saved
+// around the call.
+[[gnu::noinline]] bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula, Qv_Constraint_Node* node,
+                                             std::uint16_t flags) {
+  record->invalid = node->next_invalid;
+  node->next_invalid = nullptr;
+  record->flags = static_cast<std::uint16_t>((flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
   Qv_Formula_Context context(formula, record);
   const int result = context.Call_Int_Procedure();
   if (!context.Ran_Plainly()) [[unlikely]] return Take_Unusual_Int_Run(context.End_Of_Unusual_Run(), result);
@@ -225,17 +241,17 @@ void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int re
 
 bool qv_objects::Validate(Qv_Slot_Record* record) {
   hook_reason = Qv_Slot_Was_Validated;
-  const Qv_Constraint_Node* node = record->invalid;
+  Qv_Constraint_Node* node = record->invalid;
+  const std::uint16_t flags = record->flags;
   if (node == nullptr) {
     // No constraint to ask: the slot was validated already, as the
     // validation demon often finds it, or a value is being stored in it.
     if ((record->flags & Qv_Slot_Invalid) != 0) record->flags &= ~(Qv_Slot_Invalid | Qv_Slot_Validating);
     return (record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending || End_Validation_Slowly(record);
   }
-  if ((record->flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid &&
-      node->constraint->Is_Formula()) [[likely]] {
+  if ((flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid && node->constraint->Is_Formula()) [[likely]] {
     auto* formula = static_cast<Formula_Constraint*>(node->constraint);
-    if (formula->Result() == Qv_Formula_Int) [[likely]] return Validate_By_Int_Formula(record, formula);
+    if (formula->Result() == Qv_Formula_Int) [[likely]] return Validate_By_Int_Formula(record, formula, node, flags);
     return Validate_By_Formula(record, formula);
   }
   return Validate_Generally(record);
