@@ -47,7 +47,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
       : Qv_Constraint_Context(true, &formula->attached_),
         formula_(formula),
         own_slot_(own_slot),
-        ahead_(formula->dependencies_),
+        link_(&formula->dependencies_),
         self_(own_slot->object) {}
 
   // Runs the formula's procedure for its slot (the slot being validated)
@@ -73,22 +73,21 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   Qv_Slot_Record* Own_Slot() const { return own_slot_; }
   // True when the run did nothing besides computing its result and read
   // every record of the last run: nothing is left to drop or to take.
-  bool Ran_Plainly() const { return outcome_ == 0 && ahead_ == nullptr; }
+  bool Ran_Plainly() const { return outcome_ == 0 && *link_ == nullptr; }
   // What a run that did more leaves to its end, copied out of the context
   // so that the caller need not keep the context's address.
   struct Unusual_End {
     Formula_Constraint* formula;
     Qv_Slot_Record* slot;
-    Qv_Formula_Dependency* cursor;
-    Qv_Formula_Dependency* ahead;
+    Qv_Formula_Dependency** link;
     std::uint8_t outcome;
     // Drops the records the run did not reach and gives its Outcome bits.
     std::uint8_t Finish() const {
-      Drop_Records_Ahead(formula, cursor, ahead);
+      Drop_Records_Ahead(formula, *link);
       return outcome;
     }
   };
-  Unusual_End End_Of_Unusual_Run() const { return {formula_, own_slot_, cursor_, ahead_, outcome_}; }
+  Unusual_End End_Of_Unusual_Run() const { return {formula_, own_slot_, link_, outcome_}; }
 
   Qv_ID_Tag ID() const override;
 
@@ -124,11 +123,10 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   void Set_Data(Qv_Wrapper* data) override;
 
  private:
-  // Drops the records a run of the formula did not reach: ahead and those
-  // after it, which follow cursor (or start the list).
-  static void Drop_Records_Ahead(Formula_Constraint* formula, Qv_Formula_Dependency* cursor,
-                                 Qv_Formula_Dependency* ahead) {
-    if (ahead != nullptr) [[unlikely]] Drop_Records_From(formula, cursor != nullptr ? cursor->next : formula->dependencies_);
+  // Drops the records a run of the formula did not reach: the one the
+  // link holds and those after it.
+  static void Drop_Records_Ahead(Formula_Constraint* formula, Qv_Formula_Dependency*& ahead) {
+    if (ahead != nullptr) [[unlikely]] Drop_Records_From(formula, ahead);
   }
   static void Drop_Records_From(Formula_Constraint* formula, Qv_Formula_Dependency*& rest);
   bool Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) const;
@@ -145,16 +143,13 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // The record ahead when it is of the slot read, as the last run read it
   // at this point; null otherwise.
   Qv_Formula_Dependency* Repeated_Read(const Qv_Object_Data* object, Qv_Slot_Key key) const {
-    Qv_Formula_Dependency* record = ahead_;
+    Qv_Formula_Dependency* record = *link_;
     if (record != nullptr && record->slot != nullptr && record->slot->object == object && record->slot->key == key) {
       return record;
     }
     return nullptr;
   }
-  void Move_Past(Qv_Formula_Dependency* record) {
-    cursor_ = record;
-    ahead_ = record->next;
-  }
+  void Move_Past(Qv_Formula_Dependency* record) { link_ = &record->next; }
   // Out of line, so that a read the last run made too keeps a small frame.
   [[gnu::noinline]] Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
   // Puts the formula into the dependant list of the slot read.
@@ -175,9 +170,10 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   }
 
   Formula_Constraint* formula_;
-  Qv_Formula_Dependency* cursor_ = nullptr;  // the last record used in this run
   Qv_Slot_Record* own_slot_;
-  Qv_Formula_Dependency* ahead_;             // the first record of the last run not yet reached
+  // The link after the last record this run used (the list's start before
+  // the first): it holds the first record of the last run not yet reached.
+  Qv_Formula_Dependency** link_;
   std::uint8_t outcome_ = 0;  // Outcome bits
   qv_formulas::Borrowed_Object self_;      // the object of the slot, for the procedure
   Qv_Constraint_Context* previous_ = nullptr;  // current before this one while the procedure runs
@@ -218,7 +214,7 @@ template <typename Call>
                                                                std::uint8_t& outcome, const Call& call) {
   Qv_Formula_Context context(formula, slot);
   auto result = context.Call_Installed(call);
-  Drop_Records_Ahead(formula, context.cursor_, context.ahead_);
+  Drop_Records_Ahead(formula, *context.link_);
   outcome = context.outcome_;
   return result;
 }

@@ -91,7 +91,7 @@ Qv_Dependant_Node* Qv_Formula_Context::Add_Formula_Dependency(Qv_Slot_Record* sl
 Qv_Slot_Record* Qv_Formula_Context::Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key) {
   formula_->Forget_Removal_Index();
   Qv_Slot_Record* slot = Materialise(object, key);
-  Qv_Formula_Dependency* record = ahead_;
+  Qv_Formula_Dependency* record = *link_;
   if (record != nullptr) {
     // Re-pointed: it leaves the list of the slot it had, if it still had one.
     if (record->slot != nullptr) {
@@ -101,15 +101,13 @@ Qv_Slot_Record* Qv_Formula_Context::Record_New_Read(Qv_Object_Data* object, Qv_S
     }
     record->slot = slot;
     record->node = Add_Formula_Dependency(slot);
-    ahead_ = record->next;
   } else {
     record = formula_->New_Record();
     *record = Qv_Formula_Dependency{slot, nullptr, nullptr};
-    Qv_Formula_Dependency*& link = cursor_ != nullptr ? cursor_->next : formula_->dependencies_;
-    link = record;
+    *link_ = record;
     record->node = Add_Formula_Dependency(slot);
   }
-  cursor_ = record;
+  link_ = &record->next;
   return slot;
 }
 
