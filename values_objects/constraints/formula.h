@@ -131,7 +131,7 @@ class Formula_Constraint final : public Qv_Constraint {
   }
 
   Qv_ID_Tag ID() const override { return Type_ID(); }
-  const char* Name() const override { return name_; }
+  const char* Name() const override { return Registered_Name(); }
   void Print(std::ostream& out) const override;
   // Returns the constraint to its pool (releasing the attached data).
   void Destroy() override;
@@ -152,7 +152,7 @@ class Formula_Constraint final : public Qv_Constraint {
   bool Is_Overridden_By(Qv_Slot slot, Qv_Constraint* other) override;
   Qv_Constraint* Create_Instance(Qv_Slot prototype_slot, Qv_Slot instance_slot) override;
   Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot new_slot) override;
-  const char* Get_Name() override { return name_; }
+  const char* Get_Name() override { return Registered_Name(); }
 
  private:
   friend class Qv_Formula;
@@ -172,6 +172,7 @@ class Formula_Constraint final : public Qv_Constraint {
   // formulas stand nowhere, so the links live apart, from a pool of their
   // own, made when needed and returned once unused.
   struct Instance_Links {
+    const char* name;                                 // the formula's name, kept here while there are links
     Formula_Constraint* prototype = nullptr;          // the formula this one was made from
     Formula_Constraint* first_instance = nullptr;     // formulas made from this one, newest first
     Formula_Constraint* next_instance = nullptr;      // next in the prototype's instance list
@@ -180,7 +181,8 @@ class Formula_Constraint final : public Qv_Constraint {
   static Qv_Pool& Links_Pool();
   Instance_Links& Links();
   void Drop_Links_If_Unused();
-  Formula_Constraint* Prototype() const { return links_ != nullptr ? links_->prototype : nullptr; }
+  Formula_Constraint* Prototype() const { return has_links_ ? links_->prototype : nullptr; }
+  const char* Registered_Name() const { return has_links_ ? links_->name : name_; }
   // Front of the prototype's instance list.
   void Join_Instances_Of(Formula_Constraint* prototype);
   // Out of the prototype's instance list, without a walk.
@@ -210,6 +212,7 @@ class Formula_Constraint final : public Qv_Constraint {
   bool first_record_in_use_ = false;  // first_record_ is on the dependency list
   std::uint16_t flags_;
   bool has_removal_index_ = false;  // Record_Of_Removed_Slot keeps an index of the records by slot
+  bool has_links_ = false;          // links_ rather than name_ is held
   Qv_Slot_Record* own_slot_ = nullptr;
   Qv_Generic_Procedure* procedure_;
   Qv_Formula_Dependency* dependencies_ = nullptr;  // in the order of the last run's reads
@@ -217,8 +220,13 @@ class Formula_Constraint final : public Qv_Constraint {
   // A formula usually reads few slots: the first record it makes lives here
   // rather than in the record pool.
   Qv_Formula_Dependency first_record_{};
-  Instance_Links* links_ = nullptr;  // made when the formula is made from another or another from it
-  const char* name_;
+  // The links are made when the formula is made from another or another
+  // from it, and then hold the name: most formulas stand among no others,
+  // and keep their name in place of the links.
+  union {
+    const char* name_;
+    Instance_Links* links_;
+  };
 };
 
 // Walks the slots a formula read in its last run, in reading order; records

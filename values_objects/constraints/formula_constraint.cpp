@@ -40,7 +40,7 @@ Formula_Constraint* Formula_Constraint::Make(const Qv_Formula_Data& formula, std
 }
 
 Formula_Constraint* Formula_Constraint::Make_Related(Formula_Constraint* prototype) const {
-  Qv_Formula_Data description{procedure_, static_cast<Qv_Formula_Result>(result_), name_, attached_};
+  Qv_Formula_Data description{procedure_, static_cast<Qv_Formula_Result>(result_), Registered_Name(), attached_};
   Formula_Constraint* made = Make(description, flags_);
   if (prototype != nullptr) made->Join_Instances_Of(prototype);
   return made;
@@ -53,14 +53,19 @@ Qv_Pool& Formula_Constraint::Links_Pool() {
 }
 
 Formula_Constraint::Instance_Links& Formula_Constraint::Links() {
-  if (links_ == nullptr) links_ = new (Links_Pool().Allocate()) Instance_Links;
+  if (!has_links_) {
+    links_ = new (Links_Pool().Allocate()) Instance_Links{name_};
+    has_links_ = true;
+  }
   return *links_;
 }
 
 void Formula_Constraint::Drop_Links_If_Unused() {
-  if (links_ == nullptr || links_->prototype != nullptr || links_->first_instance != nullptr) return;
+  if (!has_links_ || links_->prototype != nullptr || links_->first_instance != nullptr) return;
+  const char* name = links_->name;
   Links_Pool().Free(links_);
-  links_ = nullptr;
+  name_ = name;
+  has_links_ = false;
 }
 
 void Formula_Constraint::Join_Instances_Of(Formula_Constraint* prototype) {
@@ -74,7 +79,7 @@ void Formula_Constraint::Join_Instances_Of(Formula_Constraint* prototype) {
 }
 
 void Formula_Constraint::Leave_Prototype() {
-  if (links_ != nullptr && links_->prototype != nullptr) {
+  if (has_links_ && links_->prototype != nullptr) {
     Instance_Links& links = *links_;
     Formula_Constraint* prototype = links.prototype;
     if (links.previous_instance != nullptr) {
@@ -120,7 +125,7 @@ void Formula_Constraint::Destroy() {
   dependencies_ = nullptr;
   own_slot_ = nullptr;
   Leave_Prototype();
-  if (links_ != nullptr) {
+  if (has_links_) {
     // The instances stay, made from nothing.
     for (Formula_Constraint* instance = links_->first_instance; instance != nullptr;) {
       Formula_Constraint* next = instance->links_->next_instance;
@@ -138,7 +143,10 @@ void Formula_Constraint::Destroy() {
   qv_formulas::Formula_Pool().Free(this);
 }
 
-void Formula_Constraint::Print(std::ostream& out) const { out << "<Formula " << (name_ != nullptr ? name_ : "") << ">"; }
+void Formula_Constraint::Print(std::ostream& out) const {
+  const char* name = Registered_Name();
+  out << "<Formula " << (name != nullptr ? name : "") << ">";
+}
 
 // --- Notices ------------------------------------------------------------------
 
@@ -198,7 +206,7 @@ bool Formula_Constraint::Is_Overridden_By(Qv_Slot, Qv_Constraint* other) {
   if (successor->Prototype() != Prototype() || (flags_ & Keeps_Same_Origin) != 0) return false;
   // A lasting formula gives way to a formula of the same origin, which
   // takes over its instance formulas.
-  if (links_ != nullptr) {
+  if (has_links_) {
     for (Formula_Constraint* instance = links_->first_instance; instance != nullptr;) {
       Formula_Constraint* next = instance->links_->next_instance;
       instance->Join_Instances_Of(successor);
