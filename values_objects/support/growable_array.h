@@ -113,8 +113,10 @@ class Qv_Growable_Array {
     Release(old, old_capacity);
   }
 
+  // The buffer first: a test of whether the array was freed reads the
+  // array's first word.
+  Element* buffer_ = nullptr;   // inline_, or a buffer from Qv_Allocate_Buffer; null once freed
   std::uint32_t capacity_ = 0;  // elements the buffer holds
   std::uint32_t count_ = 0;     // elements in use, at the front of the buffer
-  Element* buffer_ = nullptr;   // inline_, or a buffer from Qv_Allocate_Buffer; null once freed
   Element inline_[Inline_Count];  // the buffer while the capacity is Inline_Count
 };
