@@ -182,17 +182,24 @@ inline bool Told_To_No_One(const Qv_Slot_Record* record) {
   return true;
 }
 
+// The hook told of a validation, then its end.
+[[gnu::noinline]] bool End_Hooked_Validation(Qv_Slot_Record* record) {
+  Call_Hook(record, Qv_Slot_Was_Validated);
+  return End_Formula_Validation(record);
+}
+
 // An int formula's result when the run did nothing else. In the usual case
-// the slot holds an int that no one passes down, checks, hears of or
-// watches: the number is stored in place. Every other case goes the
-// general way.
+// the slot holds an int that no one passes down, checks or hears of, and
+// no change demon watches: the number is stored in place. Every other case
+// goes the general way.
 [[gnu::always_inline]] inline bool Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
   if (record->value.Type() == Qv_INT_ID && (record->flags & (Qv_Slot_Propagate | Dead_Dependants)) == 0 &&
       record->type_check == 0 && (record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0 &&
-      Qv_Slot_Change_Hook == nullptr && Told_To_No_One(record)) [[likely]] {
+      Told_To_No_One(record)) [[likely]] {
     // The old value is an int, which holds nothing to release: the new
     // one is made over it.
     new (&record->value) Qv_Value(result);
+    if (Qv_Slot_Change_Hook != nullptr) return End_Hooked_Validation(record);
     return End_Formula_Validation(record);
   }
   return Take_Int_Result_Generally(record, formula, result);
