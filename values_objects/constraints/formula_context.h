@@ -93,22 +93,23 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
 
   const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
     if ((flags & Qv_Get_Bypass_Context) != 0) [[unlikely]] return Qv_Default_Context.Get(object, key, flags);
-    Qv_Slot_Record* slot = Record_Read(qv_objects::Data_Of(object), key);
-    if ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) [[unlikely]] {
-      if (!qv_constraints::Validate_Read(slot)) return qv_objects::Missing_Slot_Error();
-    }
-    return slot->value;
+    return Validated_Value(Record_Read(qv_objects::Data_Of(object), key));
   }
 
   // A valid read the last run made too is answered here without a frame;
-  // every other read goes on in Read_Other.
+  // one of a slot to validate goes on in Read_Repeated, every other read in
+  // Read_Other.
   const Qv_Value& Read(const Qv_Object& object, Qv_Slot_Key key, int flags) override {
     if ((flags & Qv_Get_Bypass_Context) == 0) [[likely]] {
       Qv_Formula_Dependency* record = Repeated_Read(qv_objects::Data_Of(object), key);
-      if (record != nullptr && (record->slot->flags & Qv_Slot_Invalid) == 0 && record->slot->invalid == nullptr &&
-          !Qv_Is_Error_ID(record->slot->value.Type())) [[likely]] {
-        Move_Past(record);
-        return record->slot->value;
+      if (record != nullptr) [[likely]] {
+        const Qv_Slot_Record* slot = record->slot;
+        if ((slot->flags & Qv_Slot_Invalid) == 0 && slot->invalid == nullptr && !Qv_Is_Error_ID(slot->value.Type()))
+            [[likely]] {
+          Move_Past(record);
+          return slot->value;
+        }
+        return Read_Repeated(record, object, key, flags);
       }
     }
     return Read_Other(object, key, flags);
@@ -156,6 +157,18 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   Qv_Dependant_Node* Add_Formula_Dependency(Qv_Slot_Record* slot);
   // Read through Get, with an error value handed to Raise_Error.
   [[gnu::noinline]] const Qv_Value& Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags);
+  // The same for a read the last run made too (record), whose slot is
+  // validated first or holds an error: down a lazily read chain, every
+  // link's read comes here.
+  [[gnu::noinline]] const Qv_Value& Read_Repeated(Qv_Formula_Dependency* record, const Qv_Object& object,
+                                                  Qv_Slot_Key key, int flags);
+  // The value of the slot read, validated first when it needs it.
+  static const Qv_Value& Validated_Value(Qv_Slot_Record* slot) {
+    if ((slot->flags & Qv_Slot_Invalid) != 0 || slot->invalid != nullptr) [[unlikely]] {
+      if (!qv_constraints::Validate_Read(slot)) return qv_objects::Missing_Slot_Error();
+    }
+    return slot->value;
+  }
 
   // Makes this context current for call(self) and the one before it
   // current again after it, keeping the one before in the context.

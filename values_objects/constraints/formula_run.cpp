@@ -72,6 +72,14 @@ const Qv_Value& Qv_Formula_Context::Read_Other(const Qv_Object& object, Qv_Slot_
   return value;
 }
 
+const Qv_Value& Qv_Formula_Context::Read_Repeated(Qv_Formula_Dependency* record, const Qv_Object& object,
+                                                  Qv_Slot_Key key, int flags) {
+  Move_Past(record);
+  const Qv_Value& value = Validated_Value(record->slot);
+  if (Qv_Is_Error_ID(value.Type())) [[unlikely]] return Raise_Error(value, object, key, flags, nullptr);
+  return value;
+}
+
 bool Qv_Formula_Context::Is_Own_Slot(const Qv_Object& object, Qv_Slot_Key key) const {
   return own_slot_ != nullptr && Visible_Record(Data_Of(object), key) == own_slot_;
 }
