@@ -150,6 +150,21 @@ class Formula_Constraint final : public Qv_Constraint {
   void Constraint_Removed(Qv_Slot slot) override;
   void Dependency_Removed(Qv_Slot slot) override;
   bool Is_Overridden_By(Qv_Slot slot, Qv_Constraint* other) override;
+  // The node of the formula in its slot's constraint list lies in the
+  // formula, beside the fields that the invalidation and the validation
+  // read with it; a formula put into a second slot takes a pooled node.
+  // Null when the formula's own node is in use.
+  Qv_Constraint_Node* Take_Constraint_Node() {
+    if (constraint_node_.constraint != nullptr) return nullptr;
+    constraint_node_.constraint = this;
+    return &constraint_node_;
+  }
+  // True when the node is the formula's own, which is free again.
+  bool Give_Back_Constraint_Node(const Qv_Constraint_Node* node) {
+    if (node != &constraint_node_) return false;
+    constraint_node_.constraint = nullptr;
+    return true;
+  }
   Qv_Constraint* Create_Instance(Qv_Slot prototype_slot, Qv_Slot instance_slot) override;
   Qv_Constraint* Copy(Qv_Slot old_slot, Qv_Slot new_slot) override;
   const char* Get_Name() override { return Registered_Name(); }
@@ -204,9 +219,10 @@ class Formula_Constraint final : public Qv_Constraint {
   }
   void Drop_Removal_Index();
 
-  // The fields of the hot path (validation and recording reads) come first;
-  // the result code is kept in a byte so that they share the word after the
-  // interface's formula mark.
+  // The fields of the hot path (invalidation, validation and recording
+  // reads) come first; the result code is kept in a byte so that they share
+  // the word after the interface's formula mark. The invalidation reads the
+  // mark, the flags, the slot and the constraint node, one after another.
   std::uint8_t result_;
   bool removing_ = false;            // set while the formula takes its records out of dependant lists
   bool first_record_in_use_ = false;  // first_record_ is on the dependency list
@@ -214,6 +230,7 @@ class Formula_Constraint final : public Qv_Constraint {
   bool has_removal_index_ = false;  // Record_Of_Removed_Slot keeps an index of the records by slot
   bool has_links_ = false;          // links_ rather than name_ is held
   Qv_Slot_Record* own_slot_ = nullptr;
+  Qv_Constraint_Node constraint_node_{};  // its constraint is null while the node is free
   Qv_Generic_Procedure* procedure_;
   Qv_Formula_Dependency* dependencies_ = nullptr;  // in the order of the last run's reads
   Qv_Wrapper* attached_;                           // one reference, or null

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "values_objects/constraints/constraint.h"
+#include "values_objects/constraints/formula.h"
 #include "values_objects/objects/object_data.h"
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/support/pool.h"
@@ -207,7 +208,9 @@ void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
 // --- Constraint and dependant lists -------------------------------------------
 
 void qv_objects::Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* constraint) {
-  auto* node = static_cast<Qv_Constraint_Node*>(Node_Pool().Allocate());
+  Qv_Constraint_Node* node = nullptr;
+  if (constraint->Is_Formula()) node = static_cast<Formula_Constraint*>(constraint)->Take_Constraint_Node();
+  if (node == nullptr) node = static_cast<Qv_Constraint_Node*>(Node_Pool().Allocate());
   *node = Qv_Constraint_Node{constraint, record->invalid, record->constraints};
   record->constraints = node;
   record->invalid = node;
@@ -232,7 +235,9 @@ void qv_objects::Remove_Constraint(Qv_Slot_Record* record, Qv_Constraint_Node* n
     }
   }
   Qv_Constraint* constraint = node->constraint;
-  Node_Pool().Free(node);
+  if (!constraint->Is_Formula() || !static_cast<Formula_Constraint*>(constraint)->Give_Back_Constraint_Node(node)) {
+    Node_Pool().Free(node);
+  }
   constraint->Constraint_Removed(Qv_Slot(record));
 }
 
