@@ -239,10 +239,18 @@ Qv_Object Qv_Object::Adopt(Qv_Object_Data* data) {
   return object;
 }
 
-void Qv_Object::Refuse_Value(const Qv_Value& value) {
-  std::cerr << "** Quarvel_Error: " << "** Tried to set Qv_Object with a non Qv_Object value " << value
+void Qv_Object::Refuse_Value(Qv_ID_Tag type, uintptr_t payload) noexcept {
+  Qv_Borrowed_Value value(type, payload);
+  std::cerr << "** Quarvel_Error: " << "** Tried to set Qv_Object with a non Qv_Object value " << value.Get()
             << std::endl;
   Qv_Fatal_Error();
+}
+
+void Qv_Object::Release_Last_Reference(Qv_Object& handle) {
+  Qv_Wrapper* data = handle.Data();
+  if (data->Reference_Count() <= 0) Deleted_Twice();
+  Qv_Handle_Init_Null(handle);
+  data->Release_Reference();
 }
 
 Qv_Object& Qv_Object::operator=(const Qv_Object& other) {

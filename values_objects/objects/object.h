@@ -33,7 +33,7 @@ class Qv_Object : public Qv_Handle {
   // handles on every run.
   Qv_Object(const Qv_Value& value) {
     if (value.Payload() == 0) return;
-    if (value.Type() != Qv_OBJECT_ID) Refuse_Value(value);
+    if (value.Type() != Qv_OBJECT_ID) [[unlikely]] Refuse_Value(value.Type(), value.Payload());
     Qv_Wrapper* data = value.Counted_Data();
     data->Add_Reference();
     Qv_Handle_Adopt(*this, data);
@@ -42,7 +42,7 @@ class Qv_Object : public Qv_Handle {
   // no value), so that a handle made of a value just made costs no count.
   Qv_Object(Qv_Value&& value) {
     if (value.Payload() == 0) return;
-    if (value.Type() != Qv_OBJECT_ID) Refuse_Value(value);
+    if (value.Type() != Qv_OBJECT_ID) [[unlikely]] Refuse_Value(value.Type(), value.Payload());
     Qv_Handle_Adopt(*this, value.Take_Counted_Data());
   }
   Qv_Object(const Qv_Object& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
@@ -54,12 +54,12 @@ class Qv_Object : public Qv_Handle {
   Qv_Object& operator=(Qv_Object&& other) noexcept;
   // ZERO gives the null object; a value of another type stops.
   Qv_Object& operator=(const Qv_Value& value);
+  // A shared reference is dropped inline; the last one out of line, with
+  // the handle left without data first.
   ~Qv_Object() {
     Qv_Wrapper* data = Data();
     if (data == nullptr) return;
-    if (data->Reference_Count() <= 0) Deleted_Twice();
-    Qv_Handle_Init_Null(*this);
-    data->Release_Reference();
+    if (!data->Drop_Shared_Reference()) [[unlikely]] Release_Last_Reference(*this);
   }
 
   bool operator==(const Qv_Object& other) const { return Data() == other.Data(); }
@@ -157,9 +157,14 @@ class Qv_Object : public Qv_Handle {
   void Destroy();
 
  private:
-  // "** Tried to set Qv_Object with a non Qv_Object value " and the value,
-  // then the fatal error.
-  [[noreturn]] static void Refuse_Value(const Qv_Value& value);
+  // "** Tried to set Qv_Object with a non Qv_Object value " and the value
+  // of the type and payload, then the fatal error. Taking them apart spares
+  // the callers a copy of the value in memory.
+  [[noreturn]] static void Refuse_Value(Qv_ID_Tag type, uintptr_t payload) noexcept;
+  // The release of the handle's reference when the count does not show it
+  // as shared: the object error below for a count of 0 or less, else the
+  // release, after the handle is left without data.
+  static void Release_Last_Reference(Qv_Object& handle);
   // The object error "** Tried to delete object twice.".
   [[noreturn]] static void Deleted_Twice();
 };

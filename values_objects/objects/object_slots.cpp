@@ -82,8 +82,9 @@ const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
   Qv_Object_Data* data = Data_Of(*this);
   if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(*this, key, flags);
   // The queue runs first when it has entries and is not blocked (as in
-  // Run_Queue); the read after it is left to its own function.
-  if (data->Demons_Active() && data->queue.Has_Pending()) [[unlikely]] return Get_After_Queue(*this, key, flags);
+  // Run_Queue); the read after it is left to its own function. The queue
+  // is asked first: the demons of nearly every object are active.
+  if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(*this, key, flags);
   Qv_Constraint_Context* context = Qv_Current_Context;
   if (context == &Qv_Default_Context) return Get_Directly(*this, key, flags);
   if (context->Is_Formula_Context()) [[likely]] return static_cast<Qv_Formula_Context*>(context)->Read(*this, key, flags);

@@ -97,7 +97,7 @@ class Qv_Value {
   // Checked conversions; a value of a type the conversion does not accept
   // writes two lines naming the target and the value's type, then stops.
   operator int() const {
-    if (type_ == Qv_INT_ID) return static_cast<int32_t>(static_cast<uint32_t>(payload_));
+    if (type_ == Qv_INT_ID) [[likely]] return static_cast<int32_t>(static_cast<uint32_t>(payload_));
     return Other_To_Int();
   }
   operator long() const;  // floats and doubles truncate; NaN or out of range gives INT32_MIN

@@ -41,6 +41,13 @@ class Qv_Wrapper : public Qv_Tagged_Item {
     if (--reference_count_ == 0) Destroy();
   }
   void Add_Reference() { ++reference_count_; }
+  // Lowers a count above 1 and returns true; returns false, leaving the
+  // count as it is, when the caller holds the last reference (or none).
+  bool Drop_Shared_Reference() {
+    if (reference_count_ <= 1) return false;
+    --reference_count_;
+    return true;
+  }
   int32_t Reference_Count() const { return reference_count_; }
   // The type id a value of the data carries: the fixed id its class gave,
   // else Type_ID.
