@@ -187,8 +187,8 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // The link after the last record this run used (the list's start before
   // the first): it holds the first record of the last run not yet reached.
   Qv_Formula_Dependency** link_;
-  std::uint8_t outcome_ = 0;  // Outcome bits
-  qv_formulas::Borrowed_Object self_;      // the object of the slot, for the procedure
+  std::uint8_t outcome_ = 0;                   // Outcome bits
+  qv_formulas::Borrowed_Object self_;          // the object of the slot, for the procedure
   Qv_Constraint_Context* previous_ = nullptr;  // current before this one while the procedure runs
 };
 

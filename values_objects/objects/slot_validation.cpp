@@ -111,6 +111,8 @@ inline bool End_Validation(Qv_Slot_Record* record) {
   return !Free_If_Pending(record);
 }
 
+// End_Validation out of line, for a record with constraints left to ask
+// or a freeing that waited.
 [[gnu::noinline]] bool End_Validation_Slowly(Qv_Slot_Record* record) { return End_Validation(record); }
 
 // The end of a validation that ran a formula, once its result is taken:
@@ -171,13 +173,13 @@ void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int re
 
 // Whether a change of the record is told to no one: each dependant is a
 // formula that it leaves as it is (down a chain, the next formula's slot
-// is invalid already), or there are none. The list holds no removed nodes.
+// is invalid already), or there are none. For a record whose dependant
+// list holds no removed nodes (without the Dead_Dependants flag).
 inline bool Told_To_No_One(const Qv_Slot_Record* record) {
   for (const Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
     const Qv_Constraint* dependant = node->constraint;
-    if (!dependant->Is_Formula() || !static_cast<const Formula_Constraint*>(dependant)->Invalidation_Changes_Nothing()) {
-      return false;
-    }
+    if (!dependant->Is_Formula()) return false;
+    if (!static_cast<const Formula_Constraint*>(dependant)->Invalidation_Changes_Nothing()) return false;
   }
   return true;
 }
@@ -206,13 +208,13 @@ inline bool Told_To_No_One(const Qv_Slot_Record* record) {
 }
 
 // The usual validation: an int formula reported the slot invalid first
-// (node, its node in the invalid list; flags, the slot's flags). Its result is compared and
-// stored as a number, without the generic steps. After the procedure's
-// call the formula and the slot are read back from the context, and every
-// further call gives the validation's answer, so that no register is saved
-// around the call.
-[[gnu::noinline]] bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula, Qv_Constraint_Node* node,
-                                             std::uint16_t flags) {
+// (node, its node in the invalid list; flags, the slot's flags). Its
+// result is compared and stored as a number, without the generic steps.
+// After the procedure's call the formula and the slot are read back from
+// the context, and every further call gives the validation's answer, so
+// that no register is saved around the call.
+[[gnu::noinline]] bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula,
+                                             Qv_Constraint_Node* node, std::uint16_t flags) {
   record->invalid = node->next_invalid;
   node->next_invalid = nullptr;
   record->flags = static_cast<std::uint16_t>((flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
@@ -256,7 +258,8 @@ bool qv_objects::Validate(Qv_Slot_Record* record) {
     if ((record->flags & Qv_Slot_Invalid) != 0) record->flags &= ~(Qv_Slot_Invalid | Qv_Slot_Validating);
     return (record->flags & (Free_Pending | Qv_Slot_Validating)) != Free_Pending || End_Validation_Slowly(record);
   }
-  if ((flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid && node->constraint->Is_Formula()) [[likely]] {
+  if ((flags & (Qv_Slot_Invalid | Qv_Slot_Validating)) == Qv_Slot_Invalid &&
+      node->constraint->Is_Formula()) [[likely]] {
     auto* formula = static_cast<Formula_Constraint*>(node->constraint);
     if (formula->Result() == Qv_Formula_Int) [[likely]] return Validate_By_Int_Formula(record, formula, node, flags);
     return Validate_By_Formula(record, formula);

@@ -3,6 +3,7 @@
 // tests build the same graphs with formulas and with a constraint that
 // computes what the formula computes but is told through the interface,
 // and compare the values and the order of the demons.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,15 @@ std::string Index_Of(Qv_Slot slot) {
   return std::to_string(int(slot.Owning_Object().Get(K().INDEX)));
 }
 
+// Logs the slot change hook's validations of VALUE slots with the value
+// each finds there. The node's index is read from its record, so that the
+// hook runs no queue.
+void Log_Validation_Hook(Qv_Slot slot, int reason) {
+  if (reason != Qv_Slot_Was_Validated || slot.Key() != K().VALUE) return;
+  const Qv_Slot_Record* index = slot.Owning_Object().Get_Slot(K().INDEX).Record();
+  events.push_back("validated " + std::to_string(int(index->value)) + "=" + std::to_string(int(slot.Record()->value)));
+}
+
 // Node i follows first[i] and, unless it is -1, second[i]; -1 as first is
 // the input. kinds[i] is 'F' for a formula, 'I' for an interface follower.
 struct Path_Case {
@@ -162,19 +172,22 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
     prototype.Set_Demons(demons);
   }
   void TearDown() override {
+    Qv_Slot_Change_Hook = saved_hook_;
     prototype.Get_Queue().Clear();
     Object_Test::TearDown();
   }
 
   // Builds the graph with the given kinds, changes the input a few times
   // and reads the nodes; returns the demons' events and the values read.
-  std::vector<std::string> Run(const std::string& kinds) {
+  // demon_bits, when given, replace the graph's demon bits.
+  std::vector<std::string> Run(const std::string& kinds, int demon_bits = -1) {
     const Path_Case& graph = GetParam();
+    const auto bits = static_cast<std::uint16_t>(demon_bits < 0 ? graph.demon_bits : demon_bits);
     events.clear();
     Qv_Object input = prototype.Create();
     input.Add(K().INDEX, -1);
     input.Add(K().VALUE, 0);
-    input.Get_Slot(K().VALUE).Set_Demon_Bits(graph.demon_bits);
+    input.Get_Slot(K().VALUE).Set_Demon_Bits(bits);
     std::vector<Qv_Object> nodes;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       Qv_Object node = prototype.Create();
@@ -184,7 +197,7 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
       node.Add(K().FIRST, first);
       node.Add(K().SECOND, second);
       node.Add(K().VALUE, 0);
-      node.Get_Slot(K().VALUE).Set_Demon_Bits(graph.demon_bits);
+      node.Get_Slot(K().VALUE).Set_Demon_Bits(bits);
       if (kinds[i] == 'F') {
         node.Set(K().VALUE, Follow.Make_Constraint());
       } else {
@@ -220,6 +233,8 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
     input.Destroy();
     return log;
   }
+
+  Qv_Slot_Change_Hook_Procedure saved_hook_ = Qv_Slot_Change_Hook;
 };
 
 TEST_P(Formula_Paths, FormulasGiveTheValuesAndDemonOrderOfTheInterfacePath) {
@@ -229,6 +244,24 @@ TEST_P(Formula_Paths, FormulasGiveTheValuesAndDemonOrderOfTheInterfacePath) {
   EXPECT_EQ(direct, through_interface);
   // Not vacuous: demons ran besides the reads.
   EXPECT_GT(direct.size(), 4 + 2 * kinds.size());
+}
+
+// With a slot change hook, as the toolkit installs one, and without the
+// logging demons (a formula's slot watched by a change demon takes the
+// general way): the hook hears the same validations in the same order,
+// each with the value stored.
+TEST_P(Formula_Paths, FormulasTellTheSlotHookAsTheInterfacePathDoes) {
+  const std::string& kinds = GetParam().kinds;
+  const int validation_bit = GetParam().demon_bits & 1;
+  Qv_Slot_Change_Hook = Log_Validation_Hook;
+  std::vector<std::string> direct = Run(kinds, validation_bit);
+  std::vector<std::string> through_interface = Run(std::string(kinds.size(), 'I'), validation_bit);
+  EXPECT_EQ(direct, through_interface);
+  // Not vacuous: the hook heard the last node's validations.
+  const std::string last = "validated " + std::to_string(kinds.size() - 1) + "=";
+  EXPECT_NE(std::find_if(direct.begin(), direct.end(),
+                         [&](const std::string& event) { return event.rfind(last, 0) == 0; }),
+            direct.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, Formula_Paths, testing::ValuesIn(Graph_Cases()), quarvel_tests::Row_Name());
