@@ -37,9 +37,17 @@ void Qv_Demon_Queue::Grow_Runs(Data* data) {
   if (grown == nullptr) Qv_Fatal_Error("** Out of memory for the demon queue.");
   data->run_slots = grown;
   data->run_capacity = capacity;
+  ++data->changes;
+}
+
+Qv_Demon_Queue::Run_Appender::Room Qv_Demon_Queue::Run_Appender::Grow(Data* data, Qv_Slot_Record** next) {
+  Close_Run(data, next);
+  Grow_Runs(data);
+  return Room{data->run_slots + data->run_count, data->run_slots + data->run_capacity};
 }
 
 void Qv_Demon_Queue::Split_Runs(Data* data) {
+  ++data->changes;
   data->open_run = nullptr;
   Entry* from = data->first_run;
   data->first_run = nullptr;
@@ -108,6 +116,7 @@ void Qv_Demon_Queue::Remove(Data* data, Entry* entry) {
 }
 
 void Qv_Demon_Queue::Unlink(Data* data, Entry* entry) {
+  ++data->changes;
   if (data->first_run == entry) data->first_run = entry->next;
   if (entry->previous != nullptr) {
     entry->previous->next = entry->next;
@@ -169,6 +178,32 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
   Clear_Unmarked_Entries(slot);
 }
 
+void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
+  const Qv_Slot_Demon procedure = entry->procedure;
+  const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
+  const bool marks_object = entry->marks_object;
+  do {
+    // Calls one after another while no call splits the runs, removes an
+    // entry or moves the run slots: only then do the entry's fields need a
+    // look again.
+    const std::uint32_t changes = data->changes;
+    Qv_Slot_Record* const* const slots = data->run_slots;
+    std::size_t next = entry->run_next;
+    do {
+      if (marks_object) [[unlikely]] {
+        Clear_Queued_Bit(entry);
+      } else {
+        entry->slot->queued_demon_bits &= kept_bits;
+      }
+      Qv_Slot_Record* slot = slots[next++];
+      entry->slot = slot;
+      entry->run_next = static_cast<std::uint32_t>(next);
+      procedure(Qv_Slot(slot));
+    } while (data->changes == changes && next != entry->run_end);
+    if (data->running == nullptr) return;
+  } while (entry->run_next != entry->run_end);
+}
+
 void Qv_Demon_Queue::Invoke() {
   if (data_->block_count > 0 || !data_->active) return;
   // A demon may destroy the object that holds this handle; the copy keeps
@@ -182,13 +217,8 @@ void Qv_Demon_Queue::Invoke() {
       // The entry's call, then each call of its run in its place, until the
       // run ends or a call removes the entry.
       data->running = entry;
-      const Qv_Slot_Demon procedure = entry->procedure;
-      for (;;) {
-        procedure(Qv_Slot(entry->slot));
-        if (data->running == nullptr || entry->run_next == entry->run_end) break;
-        Clear_Queued_Bit(entry);
-        entry->slot = data->run_slots[entry->run_next++];
-      }
+      entry->procedure(Qv_Slot(entry->slot));
+      if (data->running != nullptr && entry->run_next != entry->run_end) Run_Calls(data, entry);
       if (data->running == nullptr) continue;  // the entry was removed while it ran
       data->running = nullptr;
       if (data->by_slot != nullptr) {

@@ -77,6 +77,9 @@ class Qv_Demon_Set {
   const Qv_Slot_Demon_Entry* Invalidation_Demons() const { return data_->invalidation; }
   int Type_Check_Count() const;
   bool Shares_Data_With(const Qv_Demon_Set& other) const { return data_ == other.data_; }
+  // What sets that share the table have in common: one comparison tells
+  // whether an object still has the set a walk looked at.
+  const void* Identity() const { return data_; }
 
   // The bits of every change demon and of every invalidation demon ever
   // installed in any set: a slot whose demon bits meet none of them has no
@@ -106,6 +109,8 @@ class Qv_Demon_Set {
 };
 
 class Qv_Demon_Queue {
+  struct Data;
+
  public:
   // A new queue: empty, not blocked, active.
   Qv_Demon_Queue();
@@ -148,32 +153,58 @@ class Qv_Demon_Queue {
     }
     return true;
   }
-  // The last entry while calls of its procedure and bit join its run. A
-  // walk that queues one demon for many slots in a row keeps it, and joins
-  // the calls to it while nothing else has used the queue.
-  struct Open_Run {
-    const void* entry = nullptr;  // null when there is no such run
+  // Appends calls of one procedure and bit to the queue's open run, one
+  // slot after another, without the checks of Enqueue: a walk that queues
+  // one demon for many slots in a row keeps one while no other code uses
+  // the queue, and closes it before any does. The queue's count of run
+  // slots and the run's end are written back by Close.
+  class Run_Appender {
+   public:
+    // Whether it appends to the queue.
+    bool Appends_To(const Qv_Demon_Queue& queue) const { return queue.data_ == data_; }
+    bool Is_Open() const { return data_ != nullptr; }
+    void Append(Qv_Slot_Record* slot) {
+      if (next_ == limit_) [[unlikely]] {
+        const Room room = Grow(data_, next_);
+        next_ = room.next;
+        limit_ = room.limit;
+      }
+      *next_++ = slot;
+    }
+    // Writes the appended calls back to the queue; afterwards it appends
+    // nowhere.
+    void Close() {
+      if (data_ != nullptr) Close_Run(data_, next_);
+      data_ = nullptr;
+    }
+
+   private:
+    friend class Qv_Demon_Queue;
+    // Where the next call goes and the end of the room for calls: two
+    // words, returned in registers, so that a walk keeps its appender there.
+    struct Room {
+      Qv_Slot_Record** next;
+      Qv_Slot_Record** limit;
+    };
+    // Writes back the calls appended up to next, and gives room for more.
+    static Room Grow(Data* data, Qv_Slot_Record** next);
+    Data* data_ = nullptr;
+    Qv_Slot_Record** next_ = nullptr;
+    Qv_Slot_Record** limit_ = nullptr;
   };
-  // The open run when its entry is of the procedure and bit, without
-  // marks_object, else an empty one. The run counts as one from now on.
-  Open_Run Keep_Open_Run(Qv_Slot_Demon procedure, std::uint16_t bit) {
+  // An appender to the open run when its entry is of the procedure and bit,
+  // without marks_object, else one that appends nowhere. The run counts as
+  // one from now on.
+  Run_Appender Append_To_Open_Run(Qv_Slot_Demon procedure, std::uint16_t bit) {
     Data* data = data_;
     Entry* run = data->open_run;
-    if (run == nullptr || run->procedure != procedure || run->bit != bit || run->marks_object) return Open_Run{};
+    Run_Appender appender;
+    if (run == nullptr || run->procedure != procedure || run->bit != bit || run->marks_object) return appender;
     if (data->first_run == nullptr) data->first_run = run;
-    return Open_Run{run};
-  }
-  // Enqueue for the procedure and bit of a run that Keep_Open_Run gave (not
-  // an empty one), when it is still this queue's open run; false otherwise,
-  // with nothing queued. An entry is open in one queue only.
-  bool Join_Open_Run(const Open_Run& run, Qv_Slot slot) {
-    Data* data = data_;
-    Entry* open = data->open_run;
-    if (open != run.entry) return false;
-    if (data->run_count == data->run_capacity) Grow_Runs(data);
-    data->run_slots[data->run_count++] = slot.Record();
-    open->run_end = data->run_count;
-    return true;
+    appender.data_ = data;
+    appender.next_ = data->run_slots + data->run_count;
+    appender.limit_ = data->run_slots + data->run_capacity;
+    return appender;
   }
   // Runs the entries in order, including those added meanwhile, with the
   // queue blocked and the default context current.
@@ -240,6 +271,10 @@ class Qv_Demon_Queue {
     // the queue has no index. Null otherwise.
     Entry* open_run = nullptr;
     bool long_queue = false;  // it had more entries than are walked, and has not been empty since
+    // Moved by every split of the runs, removal of an entry and growth of
+    // run_slots, so that a run's calls go on after one test while none
+    // happened.
+    std::uint32_t changes = 0;
   };
   static void Release(Data* data);
   static void Remove_If(Data* data, bool (*matches)(const Entry*, const void*), const void* what);
@@ -263,6 +298,14 @@ class Qv_Demon_Queue {
   // The entries' runs are split already.
   static void Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Record* slot);
   static void Grow_Runs(Data* data);
+  // Writes back the calls that an appender added up to next.
+  static void Close_Run(Data* data, Qv_Slot_Record** next) {
+    data->run_count = static_cast<std::uint32_t>(next - data->run_slots);
+    data->open_run->run_end = data->run_count;
+  }
+  // Runs the calls of the entry's run after its first call, until the run
+  // ends or a call removes the entry.
+  static void Run_Calls(Data* data, Entry* entry);
   // Appends the slot to the run of the entry, the open run.
   static void Join_Run(Data* data, Entry* run, Qv_Slot_Record* slot) {
     if (data->run_count == data->run_capacity) Grow_Runs(data);

@@ -279,8 +279,8 @@ namespace {
 // the sequence stack, which the cause invalidates one after another.
 struct Telling {
   Qv_Slot_Record* record;
-  Qv_Constraint* cause;
   Qv_Dependant_Node* node;
+  Qv_Constraint* cause;
 };
 
 // The frames of the walk, innermost last. Plain data without a destructor:
@@ -313,9 +313,23 @@ Frame_Stack<Qv_Invalidation_Sequence> sequences;
 // walk may tell that slot's dependants itself after the notice returns.
 Qv_Constraint* told_by_walk = nullptr;
 
+// A slot whose dependants are told is marked invalidating and counts the
+// telling among its notices under way. Frames that the walk pushes while it
+// tells formulas alone are marked only when other code is about to run
+// (Count_Frames), since nothing else looks at the marks meanwhile; a frame
+// that ends before then leaves its record alone.
 inline void Begin_Telling(Qv_Slot_Record* record, Qv_Constraint* cause) {
+  record->flags |= Qv_Slot_Invalidating;
   ++record->notifying;
-  tellings.Push(Telling{record, cause, record->dependants});
+  tellings.Push(Telling{record, record->dependants, cause});
+}
+
+// Marks the records of the frames from first to end as being told.
+inline void Count_Frames(Telling* first, Telling* end) {
+  for (Telling* frame = first; frame != end; ++frame) {
+    frame->record->flags |= Qv_Slot_Invalidating;
+    ++frame->record->notifying;
+  }
 }
 
 // Ends a slot's invalidation once its dependants are told (the end of
@@ -329,47 +343,55 @@ inline void End_Telling(Qv_Slot_Record* record) {
 void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool ends_notice);
 
 // What a walk that invalidates slot after slot keeps of the last queueing
-// of a validation: the demon table of a set whose sole invalidation demon
-// it was (one not limited to once per object), and the queue run that the
-// demon's calls join. The next slot whose object has the same table and
-// the same open run joins it after fewer tests. It holds only while no
-// code outside the walk runs: the walk forgets it before it tells any
-// other constraint. Two words, so that it stays in registers.
+// of a validation: the demon set whose sole invalidation demon it was (one
+// not limited to once per object), the demon's bit, and an appender to the
+// queue run that the demon's calls join. The next slot whose object has
+// the same set and queue joins the run after a few tests. It holds only
+// while no code outside the walk runs: the walk forgets it, writing the
+// run back, before it tells any other constraint or queues otherwise.
 struct Invalidation_Memo {
-  const Qv_Slot_Demon_Entry* demon = nullptr;  // null when nothing is kept
-  Qv_Demon_Queue::Open_Run run;
-  void Forget() { demon = nullptr; }
+  const void* demons = nullptr;  // the set's identity; null when nothing is kept
+  std::uint16_t bit = 0;
+  Qv_Demon_Queue::Run_Appender run;
+  void Forget() {
+    run.Close();
+    demons = nullptr;
+  }
 };
 
-// Queue_Invalidation_Demons, and the memo afresh. Out of line, so that the
-// walk's step keeps a small frame.
-[[gnu::noinline]] Invalidation_Memo Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record) {
+// Queue_Invalidation_Demons, and the memo afresh (the kept run is written
+// back first). Out of line, so that the walk's step keeps a small frame.
+[[gnu::noinline]] Invalidation_Memo Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record,
+                                                                          Invalidation_Memo kept) {
+  kept.Forget();
   Queue_Invalidation_Demons(record);
   Qv_Object_Data* object = record->object;
   if (object == nullptr || !object->Demons_Active() || object->demons.Invalidation_Demon_Count() != 1) return {};
   const Qv_Slot_Demon_Entry* demon = object->demons.Invalidation_Demons();
   if (demon->once_per_object != 0) return {};
-  Qv_Demon_Queue::Open_Run run = object->queue.Keep_Open_Run(demon->procedure, demon->bit);
-  if (run.entry == nullptr) return {};
-  return Invalidation_Memo{demon, run};
+  Invalidation_Memo memo;
+  memo.run = object->queue.Append_To_Open_Run(demon->procedure, demon->bit);
+  if (!memo.run.Is_Open()) return {};
+  memo.demons = object->demons.Identity();
+  memo.bit = demon->bit;
+  return memo;
 }
 
 // Queue_Invalidation_Demons with the memo of the walk.
 [[gnu::always_inline]] inline void Queue_Invalidation_Demons_By_Memo(Qv_Slot_Record* record, Invalidation_Memo& memo) {
   Qv_Object_Data* object = record->object;
-  if (memo.demon != nullptr && object != nullptr && object->demons.Invalidation_Demons() == memo.demon &&
+  if (object != nullptr && object->demons.Identity() == memo.demons && memo.run.Appends_To(object->queue) &&
       object->Demons_Active()) [[likely]] {
-    std::uint16_t bit = memo.demon->bit;
+    const std::uint16_t bit = memo.bit;
     if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
-    if (object->queue.Join_Open_Run(memo.run, Qv_Slot(record))) [[likely]] {
-      record->queued_demon_bits |= bit;
-      return;
-    }
+    memo.run.Append(record);
+    record->queued_demon_bits |= bit;
+    return;
   }
   // A slot that selects no invalidation demon at all, as a lazily read
   // one, is passed over without the call.
   if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
-  memo = Queue_Invalidation_Demons_Remembering(record);
+  memo = Queue_Invalidation_Demons_Remembering(record, memo);
 }
 
 // Marks the record invalid for the constraint: its node goes first in the
@@ -405,31 +427,35 @@ struct Invalidation_Memo {
   return false;
 }
 
+// The notice of a formula whose read slot became invalid, or changed to a
+// different value, when Mark_Formula_Slot does not take it: Mark_Invalid
+// for the formula's slot unless that changes nothing. The memo must be
+// forgotten and the frames counted before.
 [[gnu::noinline]] bool Mark_Formula_Slot_Generally(Formula_Constraint* formula) {
   return !formula->Invalidation_Changes_Nothing() && Mark_Invalid(formula->Get_Slot().Record(), formula);
 }
 
 // The notice of a formula whose read slot became invalid, or changed to a
-// different value: Mark_Invalid for the formula's slot unless that changes
-// nothing. A valid slot that the formula alone computes, the common case,
-// is marked without the search of its lists.
-[[gnu::always_inline]] inline bool Mark_Formula_Slot(Formula_Constraint* formula, Invalidation_Memo& memo) {
-  Qv_Slot_Record* slot = formula->Get_Slot().Record();
-  if ((formula->Get_Flags() & Formula_Constraint::Ignores_Invalidation) == 0 && slot != nullptr &&
-      (slot->flags & (Qv_Slot_Invalid | Qv_Slot_Validating | Qv_Slot_Invalidating)) == 0 &&
-      slot->invalid == nullptr && slot->constraints->constraint == formula) [[likely]] {
-    Qv_Constraint_Node* node = slot->constraints;
-    node->next_invalid = nullptr;
-    slot->invalid = node;
-    Queue_Invalidation_Demons_By_Memo(slot, memo);
-    if (slot->dependants == nullptr) {
-      slot->flags |= Qv_Slot_Invalid;
-      return false;
-    }
-    slot->flags |= Qv_Slot_Invalid | Qv_Slot_Invalidating;
-    return true;
+// different value, in the common case: a valid slot that the formula alone
+// computes is marked invalid and its validation queued without the search
+// of its lists. False when the slot is not of that case (the caller then
+// asks Mark_Formula_Slot_Generally); otherwise dependants is set to the
+// slot's dependants, whom the caller tells next (the slot is not marked
+// invalidating).
+[[gnu::always_inline]] inline bool Mark_Formula_Slot(Formula_Constraint* formula, Qv_Slot_Record* slot,
+                                                     Invalidation_Memo& memo, Qv_Dependant_Node*& dependants) {
+  if ((formula->Get_Flags() & Formula_Constraint::Ignores_Invalidation) != 0 || slot == nullptr ||
+      (slot->flags & (Qv_Slot_Invalid | Qv_Slot_Validating | Qv_Slot_Invalidating)) != 0 ||
+      slot->invalid != nullptr || slot->constraints->constraint != formula) [[unlikely]] {
+    return false;
   }
-  return Mark_Formula_Slot_Generally(formula);
+  Qv_Constraint_Node* node = slot->constraints;
+  node->next_invalid = nullptr;
+  slot->invalid = node;
+  dependants = slot->dependants;
+  Queue_Invalidation_Demons_By_Memo(slot, memo);
+  slot->flags |= Qv_Slot_Invalid;
+  return true;
 }
 
 // Invalidates the next slot of the sequence frame at top, whose dependants
@@ -455,54 +481,88 @@ void Tell_Next_Of_Sequence(std::size_t top) {
 // next node before the notice, which leaves the list's links alone (nodes
 // removed meanwhile stay linked, new ones go in front). The frames are
 // kept in locals while formulas are told, which run no other code, and
-// handed back to the stack around every other notice.
+// handed back to the stack, counted, around every other notice.
 void Walk_Tellings(std::size_t base) {
   Invalidation_Memo memo;
-  // The frames above base, end past the top one, and the end of the stack.
+  // The frames above base, the top one, the end of the stack and the first
+  // frame not counted yet, which lies above the floor: the floor's frame
+  // was pushed counted. While the walk tells the top frame's dependants,
+  // its next node is kept in node rather than in the frame.
   Telling* floor;
-  Telling* end;
+  Telling* top;
   Telling* limit;
+  Telling* uncounted;
+  Qv_Dependant_Node* node;
   auto take_frames = [&] {
     floor = tellings.frames + base;
-    end = tellings.frames + tellings.count;
+    top = tellings.frames + tellings.count - 1;
     limit = tellings.frames + tellings.capacity;
+    uncounted = top + 1;
+    node = top->node;
   };
-  auto hand_back_frames = [&] { tellings.count = static_cast<std::size_t>(end - tellings.frames); };
+  auto hand_back_frames = [&] {
+    top->node = node;
+    memo.Forget();
+    Count_Frames(uncounted, top + 1);
+    uncounted = top + 1;
+    tellings.count = static_cast<std::size_t>(top + 1 - tellings.frames);
+  };
+  auto grow_frames = [&] {
+    const std::ptrdiff_t counted = uncounted - tellings.frames;
+    tellings.count = static_cast<std::size_t>(top + 1 - tellings.frames);
+    tellings.Grow();
+    floor = tellings.frames + base;
+    top = tellings.frames + tellings.count - 1;
+    limit = tellings.frames + tellings.capacity;
+    uncounted = tellings.frames + counted;
+  };
   take_frames();
-  while (end != floor) {
-    Telling* top = end - 1;
-    Qv_Dependant_Node* node = top->node;
+  for (;;) {
     if (node == nullptr) {
+      if (top >= uncounted) {
+        // An uncounted frame ends without a look at its record, and has a
+        // frame below it.
+        --top;
+        node = top->node;
+        continue;
+      }
       if (top->record == nullptr) {
-        memo.Forget();
         hand_back_frames();
         Tell_Next_Of_Sequence(tellings.count - 1);
+        if (tellings.count == base) break;
         take_frames();
         continue;
       }
-      --end;
       End_Telling(top->record);
+      if (top == floor) break;
+      uncounted = top;
+      --top;
+      node = top->node;
       continue;
     }
-    top->node = node->next;
     Qv_Constraint* dependant = node->constraint;
+    node = node->next;
     if (dependant == nullptr) continue;
     if (dependant->Is_Formula()) [[likely]] {
       // The formula's notice in place: its last act, the invalidation of
       // its slot, leaves that slot's dependants to this walk.
       auto* formula = static_cast<Formula_Constraint*>(dependant);
-      if (!Mark_Formula_Slot(formula, memo)) continue;
-      if (end == limit) [[unlikely]] {
-        hand_back_frames();
-        tellings.Grow();
-        take_frames();
-      }
       Qv_Slot_Record* slot = formula->Get_Slot().Record();
-      ++slot->notifying;
-      *end++ = Telling{slot, formula, slot->dependants};
+      Qv_Dependant_Node* dependants;
+      if (Mark_Formula_Slot(formula, slot, memo, dependants)) [[likely]] {
+        if (dependants == nullptr) continue;
+        top->node = node;
+        if (++top == limit) [[unlikely]] grow_frames();
+        top->record = slot;
+        top->cause = formula;
+        node = dependants;
+        continue;
+      }
+      hand_back_frames();
+      if (Mark_Formula_Slot_Generally(formula)) Begin_Telling(slot, formula);
+      take_frames();
       continue;
     }
-    memo.Forget();
     hand_back_frames();
     Qv_Constraint* outer = told_by_walk;
     told_by_walk = dependant;
@@ -510,7 +570,8 @@ void Walk_Tellings(std::size_t base) {
     told_by_walk = outer;
     take_frames();
   }
-  hand_back_frames();
+  memo.Forget();
+  tellings.count = base;
 }
 
 // Tells the dependants of a record that Mark_Invalid marked. Out of line,
@@ -546,14 +607,18 @@ void qv_objects::Tell_Changed_From(Qv_Slot_Record* record, Qv_Dependant_Node* no
     if (dependant == nullptr) continue;
     if (dependant->Is_Formula()) [[likely]] {
       auto* formula = static_cast<Formula_Constraint*>(dependant);
-      if (!Mark_Formula_Slot(formula, memo)) continue;
+      Qv_Slot_Record* slot = formula->Get_Slot().Record();
+      Qv_Dependant_Node* dependants;
+      const bool marked = Mark_Formula_Slot(formula, slot, memo, dependants);
+      if (marked && dependants == nullptr) [[likely]] continue;
       memo.Forget();
-      Tell_Dependants_Of_Invalid(formula->Get_Slot().Record(), formula, false);
+      if (marked || Mark_Formula_Slot_Generally(formula)) Tell_Dependants_Of_Invalid(slot, formula, false);
       continue;
     }
     memo.Forget();
     dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
   }
+  memo.Forget();
 }
 
 void qv_objects::Invalidate_Ending_Notice(Qv_Slot_Record* record, Qv_Constraint* constraint) {
@@ -565,7 +630,7 @@ void qv_objects::Invalidate_Each_Ending_Notice(Qv_Constraint* constraint, const 
     // The walk that told the constraint goes on with the sequence.
     told_by_walk = nullptr;
     sequences.Push(sequence);
-    tellings.Push(Telling{nullptr, constraint, nullptr});
+    tellings.Push(Telling{nullptr, nullptr, constraint});
     return;
   }
   Qv_Invalidation_Sequence rest = sequence;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_names.h"
 #include "values_objects/constraints/constraint_context.h"
+#include "values_objects/constraints/formula.h"
 #include "values_objects/tests/object_test_support.h"
 
 namespace object_tests {
 namespace {
 
+using quarvel_tests::PrintTo;
 using Constraint_Slots = Object_Test;
 
 Test_Constraint::Compute Gives(int number, int* asked = nullptr) {
@@ -306,6 +309,96 @@ TEST_F(Constraint_Slots, DependantRemovedDuringANoticeIsSkippedAndUnlinkedAfterw
   EXPECT_EQ(dependants.Get(), nullptr);
   slot.Remove_Dependency(remover_node);
 }
+
+// A chain of formulas on one object, each slot one more than the one before.
+int b_from_a(const Qv_Object& self) { return int(self.Get(Key("A"))) + 1; }
+int c_from_b(const Qv_Object& self) { return int(self.Get(Key("B"))) + 1; }
+int d_from_c(const Qv_Object& self) { return int(self.Get(Key("C"))) + 1; }
+const Qv_Formula B_From_A(b_from_a, "b_from_a");
+const Qv_Formula C_From_B(c_from_b, "c_from_b");
+const Qv_Formula D_From_C(d_from_c, "d_from_c");
+
+// Told of an invalidation deep in the chain: removes a later dependant of a
+// slot above it, or invalidates that slot through another of its constraints.
+class Reaching_Up : public Test_Constraint {
+ public:
+  using Test_Constraint::Test_Constraint;
+  Qv_Slot above;
+  Qv_Dependant_Node* victim = nullptr;
+  Qv_Constraint* other = nullptr;
+  void Invalidated(Qv_Slot slot, Qv_Constraint* cause) override {
+    Test_Constraint::Invalidated(slot, cause);
+    if (victim != nullptr) above.Remove_Dependency(std::exchange(victim, nullptr));
+    if (other != nullptr) above.Invalidate(std::exchange(other, nullptr));
+  }
+};
+
+struct Reach_Case {
+  const char* name;
+  bool removes_dependant;  // else it invalidates the slot through another constraint
+};
+
+class Reaching_Into_A_Chain : public Object_Test, public testing::WithParamInterface<Reach_Case> {};
+
+// The slots that a chain of formulas is telling stay marked as being told
+// while a constraint below them runs: a dependant it removes from one of
+// them is skipped and unlinked afterwards, and a constraint it invalidates
+// there goes after the formula that invalidated the slot first.
+TEST_P(Reaching_Into_A_Chain, TheSlotsAboveAreStillBeingTold) {
+  const bool removes = GetParam().removes_dependant;
+  const Qv_Slot_Key D = Key("D");
+  std::vector<std::string> victim_log;
+  std::vector<std::string> other_log;
+  std::vector<std::string> reacher_log;
+  Test_Constraint victim(&victim_log);
+  Test_Constraint other(&other_log, Gives(99));
+  other.overridden_by_sets = false;
+  Reaching_Up reacher(&reacher_log);
+  prototype.Add(A, 1);
+  prototype.Add(B, B_From_A.Make_Constraint());
+  prototype.Add(C, 0);
+  Qv_Slot c = prototype.Get_Slot(C);
+  c.Add_Constraint(&other);
+  prototype.Set(C, C_From_B.Make_Constraint());
+  EXPECT_EQ(int(prototype.Get(C)), 3);
+  Qv_Dependant_Node* victim_node = c.Add_Dependency(&victim);
+  prototype.Add(D, D_From_C.Make_Constraint());  // its node goes before the victim's
+  EXPECT_EQ(int(prototype.Get(D)), 4);
+  prototype.Get_Slot(D).Add_Dependency(&reacher);
+  reacher.above = c;
+  if (removes) {
+    reacher.victim = victim_node;
+  } else {
+    reacher.other = &other;
+  }
+  victim_log.clear();
+  other_log.clear();
+  reacher_log.clear();
+  prototype.Set(A, 2);
+  EXPECT_EQ(reacher_log, std::vector<std::string>{"Invalidated D"});
+  EXPECT_EQ(int(prototype.Get(D)), 5);
+  EXPECT_EQ(int(prototype.Get(C)), 4);
+  if (removes) {
+    EXPECT_EQ(victim_log, std::vector<std::string>{"Dependency_Removed C"});
+    Qv_Dependency_Iterator dependants(c);
+    dependants.Move_Next();
+    EXPECT_TRUE(Formula_Constraint::Test(dependants.Get()));
+    dependants.Move_Next();
+    EXPECT_EQ(dependants.Get(), nullptr);
+  } else {
+    EXPECT_EQ(victim_log, (std::vector<std::string>{"Invalidated C", "Changed C 3->4"}));
+    EXPECT_EQ(other_log, std::vector<std::string>{"Get C"});  // asked too, its value dropped
+    c.Remove_Dependency(victim_node);
+  }
+  prototype.Get_Slot(D).Remove_Dependency(&reacher);
+  prototype.Remove_Slot(D);
+  prototype.Remove_Slot(C);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, Reaching_Into_A_Chain,
+                         testing::Values(Reach_Case{"removes_a_later_dependant", true},
+                                         Reach_Case{"invalidates_through_another_constraint", false}),
+                         quarvel_tests::Row_Name());
 
 }  // namespace
 }  // namespace object_tests
