@@ -38,20 +38,28 @@ std::size_t Round_Up_To_Link(std::size_t size) {
 }
 
 // Orders the elements by the cache line they lie in, lowest first, keeping
-// the order of freeing within a line: two stable counting passes over
-// address bits 6 to 17 and 18 to 29, the counts of both taken in one walk
-// (lines 1 GB apart share a place, and theirs then mingle). Linear in the
-// count, where a comparison sort of the hundreds of thousands of elements a
-// large destruction frees would cost several times more.
+// the order of freeing within a line: two stable counting passes over bits
+// 0 to 11 and 12 to 23 of the line's distance from the lowest line, the
+// counts of both taken in one walk (lines 1 GB or more above the lowest
+// share a place with lower ones, and theirs then mingle; counted from the
+// lowest, elements close together are ordered wherever address bit 30
+// changes). Linear in the count, where a comparison sort of the hundreds of
+// thousands of elements a large destruction frees would cost several times
+// more.
 void Order_By_Line(std::vector<void*>& elements) {
   constexpr int Line_Shift = 6;
   constexpr int Digit_Bits = 12;
   constexpr std::uintptr_t Mask = (std::uintptr_t{1} << Digit_Bits) - 1;
   const std::size_t count = elements.size();
   if (count < 2) return;
+  const std::uintptr_t lowest = reinterpret_cast<std::uintptr_t>(*std::min_element(
+                                    elements.begin(), elements.end(), std::less<>())) >> Line_Shift;
+  const auto line_of = [lowest](const void* element) {
+    return (reinterpret_cast<std::uintptr_t>(element) >> Line_Shift) - lowest;
+  };
   std::vector<std::size_t> low(Mask + 1), high(Mask + 1);
   for (const void* element : elements) {
-    const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(element) >> Line_Shift;
+    const std::uintptr_t line = line_of(element);
     ++low[line & Mask];
     ++high[(line >> Digit_Bits) & Mask];
   }
@@ -66,12 +74,10 @@ void Order_By_Line(std::vector<void*>& elements) {
   to_starts(low);
   to_starts(high);
   std::unique_ptr<void*[]> by_low(new void*[count]);
-  for (void* element : elements) {
-    by_low[low[(reinterpret_cast<std::uintptr_t>(element) >> Line_Shift) & Mask]++] = element;
-  }
+  for (void* element : elements) by_low[low[line_of(element) & Mask]++] = element;
   for (std::size_t i = 0; i < count; ++i) {
     void* element = by_low[i];
-    elements[high[(reinterpret_cast<std::uintptr_t>(element) >> (Line_Shift + Digit_Bits)) & Mask]++] = element;
+    elements[high[(line_of(element) >> Digit_Bits) & Mask]++] = element;
   }
 }
 

@@ -53,9 +53,10 @@ TEST(Pool, FreedElementsAreReusedLastFreedFirst) {
   EXPECT_NE(fresh, c);
 }
 
-// The cache line an element lies in, counted within its gigabyte (the
-// order of frees compares lines 1 GB apart as the same).
-std::uintptr_t Line_Of(const void* element) { return (reinterpret_cast<std::uintptr_t>(element) >> 6) & 0xFFFFFF; }
+// The cache line an element lies in. The order of frees is exact for lines
+// less than 1 GB above the lowest one, as all of a test's are, wherever
+// they lie.
+std::uintptr_t Line_Of(const void* element) { return reinterpret_cast<std::uintptr_t>(element) >> 6; }
 
 // Allocates count elements, frees them shuffled inside an ordered-frees
 // scope and allocates count again: the same elements, lowest line first.
