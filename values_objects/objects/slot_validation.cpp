@@ -176,6 +176,7 @@ void Tell_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int re
 // is invalid already), or there are none. For a record whose dependant
 // list holds no removed nodes (without the Dead_Dependants flag).
 inline bool Told_To_No_One(const Qv_Slot_Record* record) {
+  if (record->dependants == nullptr) [[likely]] return true;
   for (const Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
     const Qv_Constraint* dependant = node->constraint;
     if (!dependant->Is_Formula()) return false;
