@@ -178,7 +178,7 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
   Clear_Unmarked_Entries(slot);
 }
 
-void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
+[[gnu::always_inline]] inline void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
   const Qv_Slot_Demon procedure = entry->procedure;
   const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
   const bool marks_object = entry->marks_object;

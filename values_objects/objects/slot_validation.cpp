@@ -360,11 +360,9 @@ struct Invalidation_Memo {
   }
 };
 
-// Queue_Invalidation_Demons, and the memo afresh (the kept run is written
-// back first). Out of line, so that the walk's step keeps a small frame.
-[[gnu::noinline]] Invalidation_Memo Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record,
-                                                                          Invalidation_Memo kept) {
-  kept.Forget();
+// Queue_Invalidation_Demons, and the memo afresh; the kept memo must be
+// forgotten first. Out of line, so that the walk's step keeps a small frame.
+[[gnu::noinline]] Invalidation_Memo Queue_Invalidation_Demons_Remembering(Qv_Slot_Record* record) {
   Queue_Invalidation_Demons(record);
   Qv_Object_Data* object = record->object;
   if (object == nullptr || !object->Demons_Active() || object->demons.Invalidation_Demon_Count() != 1) return {};
@@ -381,18 +379,19 @@ struct Invalidation_Memo {
 // Queue_Invalidation_Demons with the memo of the walk.
 [[gnu::always_inline]] inline void Queue_Invalidation_Demons_By_Memo(Qv_Slot_Record* record, Invalidation_Memo& memo) {
   Qv_Object_Data* object = record->object;
-  if (object != nullptr && object->demons.Identity() == memo.demons && memo.run.Appends_To(object->queue) &&
-      object->Demons_Active()) [[likely]] {
-    const std::uint16_t bit = memo.bit;
-    if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
-    memo.run.Append(record);
-    record->queued_demon_bits |= bit;
+  if (object == nullptr || object->demons.Identity() != memo.demons || !memo.run.Appends_To(object->queue) ||
+      !object->Demons_Active()) [[unlikely]] {
+    // A slot that selects no invalidation demon at all, as a lazily read
+    // one, is passed over without the call.
+    if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
+    memo.Forget();
+    memo = Queue_Invalidation_Demons_Remembering(record);
     return;
   }
-  // A slot that selects no invalidation demon at all, as a lazily read
-  // one, is passed over without the call.
-  if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
-  memo = Queue_Invalidation_Demons_Remembering(record, memo);
+  const std::uint16_t bit = memo.bit;
+  if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
+  memo.run.Append(record);
+  record->queued_demon_bits |= bit;
 }
 
 // Marks the record invalid for the constraint: its node goes first in the
@@ -450,9 +449,9 @@ struct Invalidation_Memo {
       slot->invalid != nullptr || slot->constraints->constraint != formula) [[unlikely]] {
     return false;
   }
-  Qv_Constraint_Node* node = slot->constraints;
-  node->next_invalid = nullptr;
-  slot->invalid = node;
+  // A node outside the invalid list has no next one there: every way out
+  // of the list clears the link.
+  slot->invalid = slot->constraints;
   dependants = slot->dependants;
   Queue_Invalidation_Demons_By_Memo(slot, memo);
   slot->flags |= Qv_Slot_Invalid;
@@ -485,17 +484,15 @@ void Tell_Next_Of_Sequence(std::size_t top) {
 // handed back to the stack, counted, around every other notice.
 void Walk_Tellings(std::size_t base) {
   Invalidation_Memo memo;
-  // The frames above base, the top one, the end of the stack and the first
-  // frame not counted yet, which lies above the floor: the floor's frame
-  // was pushed counted. While the walk tells the top frame's dependants,
-  // its next node is kept in node rather than in the frame.
-  Telling* floor;
+  // The top frame above base, the end of the stack and the first frame not
+  // counted yet, which lies above base's frame: that one was pushed
+  // counted. While the walk tells the top frame's dependants, its next
+  // node is kept in node rather than in the frame.
   Telling* top;
   Telling* limit;
   Telling* uncounted;
   Qv_Dependant_Node* node;
   auto take_frames = [&] {
-    floor = tellings.frames + base;
     top = tellings.frames + tellings.count - 1;
     limit = tellings.frames + tellings.capacity;
     uncounted = top + 1;
@@ -512,7 +509,6 @@ void Walk_Tellings(std::size_t base) {
     const std::ptrdiff_t counted = uncounted - tellings.frames;
     tellings.count = static_cast<std::size_t>(top + 1 - tellings.frames);
     tellings.Grow();
-    floor = tellings.frames + base;
     top = tellings.frames + tellings.count - 1;
     limit = tellings.frames + tellings.capacity;
     uncounted = tellings.frames + counted;
@@ -520,7 +516,7 @@ void Walk_Tellings(std::size_t base) {
   take_frames();
   for (;;) {
     if (node == nullptr) {
-      if (top >= uncounted) {
+      if (top >= uncounted) [[likely]] {
         // An uncounted frame ends without a look at its record, and has a
         // frame below it.
         --top;
@@ -535,7 +531,7 @@ void Walk_Tellings(std::size_t base) {
         continue;
       }
       End_Telling(top->record);
-      if (top == floor) break;
+      if (top == tellings.frames + base) break;
       uncounted = top;
       --top;
       node = top->node;
