@@ -505,11 +505,13 @@ void Walk_Tellings(std::size_t base) {
     uncounted = top + 1;
     tellings.count = static_cast<std::size_t>(top + 1 - tellings.frames);
   };
+  // Called once top has moved onto the end of the stack: the frames below
+  // it move to the grown stack, and top to the place after them.
   auto grow_frames = [&] {
     const std::ptrdiff_t counted = uncounted - tellings.frames;
-    tellings.count = static_cast<std::size_t>(top + 1 - tellings.frames);
+    tellings.count = static_cast<std::size_t>(top - tellings.frames);
     tellings.Grow();
-    top = tellings.frames + tellings.count - 1;
+    top = tellings.frames + tellings.count;
     limit = tellings.frames + tellings.capacity;
     uncounted = tellings.frames + counted;
   };

@@ -53,10 +53,13 @@ TEST(Pool, FreedElementsAreReusedLastFreedFirst) {
   EXPECT_NE(fresh, c);
 }
 
-// The cache line an element lies in. The order of frees is exact for lines
-// less than 1 GB above the lowest one, as all of a test's are, wherever
-// they lie.
-std::uintptr_t Line_Of(const void* element) { return reinterpret_cast<std::uintptr_t>(element) >> 6; }
+// The place of an element's cache line in the order of frees: its distance
+// from the lowest line, in which lines 1 GB apart share a place (blocks
+// from mappings of their own may lie that far from the heap's).
+std::uintptr_t Line_From(const void* lowest, const void* element) {
+  return ((reinterpret_cast<std::uintptr_t>(element) >> 6) - (reinterpret_cast<std::uintptr_t>(lowest) >> 6)) &
+         0xFFFFFF;
+}
 
 // Allocates count elements, frees them shuffled inside an ordered-frees
 // scope and allocates count again: the same elements, lowest line first.
@@ -112,8 +115,10 @@ TEST(Pool, OrderedFreesOfSmallElementsComeBackLineByLine) {
   Qv_Pool pool(sizeof(Record));
   for (unsigned seed : {1u, 2u}) {
     const std::vector<void*> reused = Reused_After_Ordered_Frees(pool, 50000, seed);
+    const void* lowest = *std::min_element(reused.begin(), reused.end(), std::less<>());
     for (std::size_t i = 1; i < reused.size(); ++i) {
-      ASSERT_LE(Line_Of(reused[i - 1]), Line_Of(reused[i])) << "element " << i << ", round " << seed;
+      ASSERT_LE(Line_From(lowest, reused[i - 1]), Line_From(lowest, reused[i]))
+          << "element " << i << ", round " << seed;
     }
   }
 }
