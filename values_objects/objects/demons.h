@@ -231,6 +231,9 @@ class Qv_Demon_Queue {
   }
   // Whether the queue has entries and is not blocked.
   bool Has_Pending() const { return data_->first != nullptr && data_->block_count == 0; }
+  // Its negation asked the other way round: a running formula's reads come
+  // mostly from the queue's own run, which blocks it.
+  bool Is_Blocked_Or_Empty() const { return data_->block_count != 0 || data_->first == nullptr; }
 
  private:
   // A pending call, from the entry pool, and the calls of the same

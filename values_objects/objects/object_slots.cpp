@@ -21,8 +21,8 @@ namespace {
 
 // The direct read of a record that is missing, waits for validation or
 // holds an error value; an error value goes to the default context.
-[[gnu::noinline]] const Qv_Value& Get_Record_Slowly(const Qv_Object& object, Qv_Slot_Record* record,
-                                                    Qv_Slot_Key key, int flags) {
+[[gnu::noinline]] const Qv_Value& Get_Record_Slowly(const Qv_Object& object, Qv_Slot_Key key, int flags,
+                                                    Qv_Slot_Record* record) {
   const Qv_Value* value = &Missing_Slot_Error();
   if (record != nullptr && (!Needs_Validation(record) || Validate(record))) value = &record->value;
   if (Qv_Is_Error_ID(value->Type())) return Qv_Default_Context.Raise_Error(*value, object, key, flags, nullptr);
@@ -44,19 +44,19 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
 [[gnu::noinline]] const Qv_Value& Get_Inherited_Walking(const Qv_Object& object, Qv_Slot_Key key, int flags) {
   Qv_Slot_Record* record = Inheritable(Remember_Nearest_Record(Data_Of(object)->prototype, key));
   if (Is_Plain(record)) [[likely]] return record->value;
-  return Get_Record_Slowly(object, record, key, flags);
+  return Get_Record_Slowly(object, key, flags, record);
 }
 
 // The direct read of a slot without an own record, out of line: the
 // prototypes' record comes from the inherited-lookup cache when it holds it.
 [[gnu::noinline]] const Qv_Value& Get_Inherited(const Qv_Object& object, Qv_Slot_Key key, int flags) {
   const Qv_Object_Data* start = Data_Of(object)->prototype;
-  if (start == nullptr) [[unlikely]] return Get_Record_Slowly(object, nullptr, key, flags);
+  if (start == nullptr) [[unlikely]] return Get_Record_Slowly(object, key, flags, nullptr);
   const Inherited_Lookup& lookup = Inherited_Lookup_Of(start, key);
   if (!Holds_Answer(lookup, start, key)) return Get_Inherited_Walking(object, key, flags);
   Qv_Slot_Record* record = Inheritable(lookup.record);
   if (Is_Plain(record)) [[likely]] return record->value;
-  return Get_Record_Slowly(object, record, key, flags);
+  return Get_Record_Slowly(object, key, flags, record);
 }
 
 // The direct read. A plain own record is answered without a call, so that
@@ -66,7 +66,7 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   Qv_Slot_Record* record = key == OWNER ? &data->owner_record : Own_Record(data, key);
   if (record == nullptr) return Get_Inherited(object, key, flags);
   if (Is_Plain(record)) [[likely]] return record->value;
-  return Get_Record_Slowly(object, record, key, flags);
+  return Get_Record_Slowly(object, key, flags, record);
 }
 
 [[gnu::noinline]] const Qv_Value& Get_After_Queue(const Qv_Object& object, Qv_Slot_Key key, int flags) {
@@ -76,19 +76,44 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   return context->Read(object, key, flags);
 }
 
-}  // namespace
-
-const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
-  Qv_Object_Data* data = Data_Of(*this);
-  if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(*this, key, flags);
+// A read with every test in order: the object, the queue, then the context.
+[[gnu::always_inline]] inline const Qv_Value& Get_Checking(const Qv_Object& object, Qv_Slot_Key key, int flags,
+                                                          Qv_Constraint_Context* context) {
+  Qv_Object_Data* data = Data_Of(object);
+  if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(object, key, flags);
   // The queue runs first when it has entries and is not blocked (as in
   // Run_Queue); the read after it is left to its own function. The queue
   // is asked first: the demons of nearly every object are active.
-  if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(*this, key, flags);
+  if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(object, key, flags);
+  if (context == &Qv_Default_Context) return Get_Directly(object, key, flags);
+  if (context->Is_Formula_Context()) [[likely]] return static_cast<Qv_Formula_Context*>(context)->Read(object, key, flags);
+  return context->Read(object, key, flags);
+}
+
+// A running formula's read that the straight path of Get leaves.
+[[gnu::noinline]] const Qv_Value& Get_In_Formula(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  return Get_Checking(object, key, flags, Qv_Current_Context);
+}
+
+}  // namespace
+
+const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
   Qv_Constraint_Context* context = Qv_Current_Context;
-  if (context == &Qv_Default_Context) return Get_Directly(*this, key, flags);
-  if (context->Is_Formula_Context()) [[likely]] return static_cast<Qv_Formula_Context*>(context)->Read(*this, key, flags);
-  return context->Read(*this, key, flags);
+  if (context->Is_Formula_Context()) [[likely]] {
+    // A read the last run made too of a slot that gives its value as it
+    // is, whose object's queue has nothing to run first. A live record of
+    // the object means that it is not destroyed unless its demons were
+    // stopped: its destruction stops them first.
+    auto* formula_context = static_cast<Qv_Formula_Context*>(context);
+    Qv_Object_Data* data = Data_Of(*this);
+    Qv_Formula_Dependency* record = formula_context->Plain_Repeated_Read(data, key);
+    if (record != nullptr && data != nullptr && (flags & Qv_Get_Bypass_Context) == 0 && data->Demons_Active() &&
+        data->queue.Is_Blocked_Or_Empty()) [[likely]] {
+      return formula_context->Take_Plain_Read(record);
+    }
+    return Get_In_Formula(*this, key, flags);
+  }
+  return Get_Checking(*this, key, flags, context);
 }
 
 Qv_Object Qv_Object::Get_Slot_Object(Qv_Slot_Key key, int flags) const {
