@@ -7,6 +7,8 @@
 // Qv_Context_Scope, which restores the previous one.
 #pragma once
 
+#include <cstdint>
+
 #include "values_objects/objects/object_forward.h"
 #include "values_objects/objects/slot_key.h"
 #include "values_objects/values/id_tag.h"
@@ -41,27 +43,33 @@ class Qv_Constraint_Context {
   }
   virtual void Set_Data(Qv_Wrapper* data) = 0;
 
-  // True for the context of a running formula, whose reads Qv_Object::Get
-  // answers without a call through this interface.
-  bool Is_Formula_Context() const { return is_formula_context_; }
+  // How Qv_Object::Get reads while the context is current.
+  enum class Read_Kind : std::uint8_t {
+    Direct,   // the default context's reads: the slots themselves
+    Formula,  // a running formula's reads, answered without a call through this interface
+    Other,    // through Read
+  };
+  Read_Kind Reading() const { return read_kind_; }
+  bool Is_Formula_Context() const { return read_kind_ == Read_Kind::Formula; }
 
  protected:
+  constexpr explicit Qv_Constraint_Context(Read_Kind read_kind) : read_kind_(read_kind) {}
   // A context whose constraint keeps attached data names the place, which
   // Get_Data reads; the others have none.
   constexpr Qv_Constraint_Context(bool is_formula_context, Qv_Wrapper* const* attached_data)
-      : is_formula_context_(is_formula_context), attached_data_(attached_data) {}
+      : read_kind_(is_formula_context ? Read_Kind::Formula : Read_Kind::Other), attached_data_(attached_data) {}
 
  private:
   static constexpr Qv_Wrapper* No_Attached_Data = nullptr;
 
-  bool is_formula_context_ = false;
+  Read_Kind read_kind_ = Read_Kind::Other;
   Qv_Wrapper* const* attached_data_ = &No_Attached_Data;  // never null
 };
 
 // The context that works on slots directly.
 class Qv_Default_Constraint_Context final : public Qv_Constraint_Context {
  public:
-  constexpr Qv_Default_Constraint_Context() = default;
+  constexpr Qv_Default_Constraint_Context() : Qv_Constraint_Context(Read_Kind::Direct) {}
   Qv_ID_Tag ID() const override;
   const Qv_Value& Get(const Qv_Object& object, Qv_Slot_Key key, int flags) override;
   void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;

@@ -90,7 +90,9 @@ class Qv_Object : public Qv_Handle {
   Qv_Value Lookup_Name(const char* name) const;
 
   // Reading slots.
-  const Qv_Value& Get(Qv_Slot_Key key, int flags = 0) const;
+  // Get(key) reads with flags 0, in a function of its own that tests none.
+  const Qv_Value& Get(Qv_Slot_Key key) const;
+  const Qv_Value& Get(Qv_Slot_Key key, int flags) const;
   Qv_Object Get_Slot_Object(Qv_Slot_Key key, int flags = 0) const;
   // This object's own record of the key, made (materialised) when needed.
   Qv_Slot Get_Slot(Qv_Slot_Key key) const;

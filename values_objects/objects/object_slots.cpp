@@ -76,45 +76,53 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   return context->Read(object, key, flags);
 }
 
-// A read with every test in order: the object, the queue, then the context.
-[[gnu::always_inline]] inline const Qv_Value& Get_Checking(const Qv_Object& object, Qv_Slot_Key key, int flags,
-                                                          Qv_Constraint_Context* context) {
+// A read with every test in order: the object, the queue, then the
+// context, which may have changed while the queue ran.
+[[gnu::noinline]] const Qv_Value& Get_In_Context(const Qv_Object& object, Qv_Slot_Key key, int flags) {
   Qv_Object_Data* data = Data_Of(object);
   if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(object, key, flags);
-  // The queue runs first when it has entries and is not blocked (as in
-  // Run_Queue); the read after it is left to its own function. The queue
-  // is asked first: the demons of nearly every object are active.
   if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(object, key, flags);
+  Qv_Constraint_Context* context = Qv_Current_Context;
   if (context == &Qv_Default_Context) return Get_Directly(object, key, flags);
   if (context->Is_Formula_Context()) [[likely]] return static_cast<Qv_Formula_Context*>(context)->Read(object, key, flags);
   return context->Read(object, key, flags);
 }
 
-// A running formula's read that the straight path of Get leaves.
-[[gnu::noinline]] const Qv_Value& Get_In_Formula(const Qv_Object& object, Qv_Slot_Key key, int flags) {
-  return Get_Checking(object, key, flags, Qv_Current_Context);
-}
-
-}  // namespace
-
-const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const {
+// The body of both Gets: the one without flags takes it with flags 0.
+[[gnu::always_inline]] inline const Qv_Value& Get_Slot_Value(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  using Read_Kind = Qv_Constraint_Context::Read_Kind;
   Qv_Constraint_Context* context = Qv_Current_Context;
-  if (context->Is_Formula_Context()) [[likely]] {
+  const Read_Kind reading = context->Reading();
+  if (reading == Read_Kind::Direct) {
+    Qv_Object_Data* data = Data_Of(object);
+    if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(object, key, flags);
+    // The queue runs first when it has entries and is not blocked (as in
+    // Run_Queue); the read after it is left to its own function. The queue
+    // is asked first: the demons of nearly every object are active.
+    if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(object, key, flags);
+    return Get_Directly(object, key, flags);
+  }
+  if (reading == Read_Kind::Formula) [[likely]] {
     // A read the last run made too of a slot that gives its value as it
     // is, whose object's queue has nothing to run first. A live record of
     // the object means that it is not destroyed unless its demons were
     // stopped: its destruction stops them first.
     auto* formula_context = static_cast<Qv_Formula_Context*>(context);
-    Qv_Object_Data* data = Data_Of(*this);
+    Qv_Object_Data* data = Data_Of(object);
     Qv_Formula_Dependency* record = formula_context->Plain_Repeated_Read(data, key);
     if (record != nullptr && data != nullptr && (flags & Qv_Get_Bypass_Context) == 0 && data->Demons_Active() &&
         data->queue.Is_Blocked_Or_Empty()) [[likely]] {
       return formula_context->Take_Plain_Read(record);
     }
-    return Get_In_Formula(*this, key, flags);
   }
-  return Get_Checking(*this, key, flags, context);
+  return Get_In_Context(object, key, flags);
 }
+
+}  // namespace
+
+const Qv_Value& Qv_Object::Get(Qv_Slot_Key key) const { return Get_Slot_Value(*this, key, 0); }
+
+const Qv_Value& Qv_Object::Get(Qv_Slot_Key key, int flags) const { return Get_Slot_Value(*this, key, flags); }
 
 Qv_Object Qv_Object::Get_Slot_Object(Qv_Slot_Key key, int flags) const {
   const Qv_Value& value = Get(key, flags | Qv_Get_Errors_As_Zero);
