@@ -115,25 +115,24 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     return Read_Other(object, key, flags);
   }
 
-  // The record of a read the last run made too at this point whose slot
-  // gives its value as it is: valid, holding no error and not waiting to be
-  // freed, so that it is one of its object's records and the object is not
-  // null. Null for every other read, which Read answers.
-  Qv_Formula_Dependency* Plain_Repeated_Read(const Qv_Object_Data* object, Qv_Slot_Key key) const {
-    Qv_Formula_Dependency* record = *link_;
-    if (record == nullptr) return nullptr;
-    const Qv_Slot_Record* slot = record->slot;
-    if (slot == nullptr || slot->object != object || slot->key != key) return nullptr;
-    if ((slot->flags & (Qv_Slot_Invalid | qv_objects::Free_Pending)) != 0 || slot->invalid != nullptr ||
-        Qv_Is_Error_ID(slot->value.Type())) {
-      return nullptr;
-    }
-    return record;
+  // The parts of Read for Get's own path: the record of a read the last
+  // run made too at this point (or null), whether its slot gives its value
+  // as it is (valid, holding no error and not waiting to be freed, so that
+  // it is one of its object's records and the object is not null), the
+  // value of such a read, and the answer to a read that no record matches.
+  Qv_Formula_Dependency* Matching_Record(const Qv_Object_Data* object, Qv_Slot_Key key) const {
+    return Repeated_Read(object, key);
   }
-  // The value of a read that Plain_Repeated_Read matched: the run moves past its record.
+  static bool Gives_Value_As_Is(const Qv_Slot_Record* slot) {
+    return (slot->flags & (Qv_Slot_Invalid | qv_objects::Free_Pending)) == 0 && slot->invalid == nullptr &&
+           !Qv_Is_Error_ID(slot->value.Type());
+  }
   const Qv_Value& Take_Plain_Read(Qv_Formula_Dependency* record) {
     Move_Past(record);
     return record->slot->value;
+  }
+  const Qv_Value& Read_Unmatched(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+    return Read_Other(object, key, flags);
   }
 
   void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;

@@ -88,6 +88,16 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   return context->Read(object, key, flags);
 }
 
+// A running formula's read that matches no record of its last run, such
+// as each read of its first run: the tests of Get_In_Context, then the
+// formula context's answer to it.
+[[gnu::noinline]] const Qv_Value& Get_Unmatched_In_Formula(const Qv_Object& object, Qv_Slot_Key key, int flags) {
+  Qv_Object_Data* data = Data_Of(object);
+  if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(object, key, flags);
+  if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(object, key, flags);
+  return static_cast<Qv_Formula_Context*>(Qv_Current_Context)->Read_Unmatched(object, key, flags);
+}
+
 // The body of both Gets: the one without flags takes it with flags 0.
 [[gnu::always_inline]] inline const Qv_Value& Get_Slot_Value(const Qv_Object& object, Qv_Slot_Key key, int flags) {
   using Read_Kind = Qv_Constraint_Context::Read_Kind;
@@ -109,11 +119,16 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
     // stopped: its destruction stops them first.
     auto* formula_context = static_cast<Qv_Formula_Context*>(context);
     Qv_Object_Data* data = Data_Of(object);
-    Qv_Formula_Dependency* record = formula_context->Plain_Repeated_Read(data, key);
-    if (record != nullptr && data != nullptr && (flags & Qv_Get_Bypass_Context) == 0 && data->Demons_Active() &&
-        data->queue.Is_Blocked_Or_Empty()) [[likely]] {
-      return formula_context->Take_Plain_Read(record);
+    Qv_Formula_Dependency* record = formula_context->Matching_Record(data, key);
+    if (record != nullptr) [[likely]] {
+      if (Qv_Formula_Context::Gives_Value_As_Is(record->slot) && data != nullptr &&
+          (flags & Qv_Get_Bypass_Context) == 0 && data->Demons_Active() && data->queue.Is_Blocked_Or_Empty())
+          [[likely]] {
+        return formula_context->Take_Plain_Read(record);
+      }
+      return Get_In_Context(object, key, flags);
     }
+    return Get_Unmatched_In_Formula(object, key, flags);
   }
   return Get_In_Context(object, key, flags);
 }
