@@ -22,6 +22,7 @@ struct Formula_Keys {
   Qv_Slot_Key OTHER = Key("OTHER");
   Qv_Slot_Key NOWHERE = Key("NOWHERE");
   Qv_Slot_Key SQUARE = Key("SQUARE");
+  Qv_Slot_Key TRIGGER = Key("TRIGGER");
 };
 
 const Formula_Keys& K() {
@@ -62,6 +63,19 @@ int writes_own_slot(const Qv_Object& self) {
   return -1;
 }
 
+// Sets TRIGGER of the object in OTHER to its own Y, then reads X of that
+// object, which the change demon of TRIGGER sets.
+int trigger_then_read(const Qv_Object& self) {
+  Qv_Object other = self.Get_Slot_Object(K().OTHER);
+  other.Set(K().TRIGGER, int(self.Get(K().Y)));
+  return int(other.Get(K().X));
+}
+
+void Raise_X_Above_Trigger(Qv_Slot slot) {
+  Qv_Object object = slot.Owning_Object();
+  object.Set(K().X, 100 + int(object.Get(K().TRIGGER)));
+}
+
 Qv_Value missing_read(const Qv_Object& self) { return self.Get(K().NOWHERE); }
 int missing_number(const Qv_Object& self) { return int(self.Get(K().NOWHERE)) + 1; }
 
@@ -71,6 +85,7 @@ const Qv_Formula Gated_Formula(gated_x, "gated_x");
 const Qv_Formula Twice_Formula(x_twice, "x_twice");
 const Qv_Formula Other_Formula(other_x_plus_y, "other_x_plus_y");
 const Qv_Formula Writing_Formula(writes_own_slot, "writes_own_slot");
+const Qv_Formula Trigger_Formula(trigger_then_read, "trigger_then_read");
 const Qv_Formula Missing_Formula(missing_read, "missing_read");
 const Qv_Formula Missing_Number_Formula(missing_number, "missing_number");
 
@@ -136,6 +151,25 @@ TEST_P(Formula_Evaluation, RunsThroughTheQueueOrAtTheNextRead) {
 INSTANTIATE_TEST_SUITE_P(Bits, Formula_Evaluation,
                          testing::Values(Evaluation_Case{"Eager", 1, 1}, Evaluation_Case{"Lazy", 0, 0}),
                          quarvel_tests::Row_Name());
+
+// The first run and the second make the same reads; in both, the read of X
+// finds the queue holding the demon that the run's own set queued, which
+// runs before the read answers.
+TEST_F(Formulas, ReadsWaitForTheQueueOfTheObjectReadAlsoWhenTheLastRunMadeThem) {
+  Qv_Demon_Set demons = prototype.Get_Demons().Duplicate();
+  prototype.Set_Demons(demons);
+  demons.Install_Slot_Demon(2, Raise_X_Above_Trigger, Qv_Demon_On_Change);
+  Qv_Object other = prototype.Create();
+  other.Add(K().X, 0).Add(K().TRIGGER, 0);
+  other.Get_Slot(K().TRIGGER).Set_Demon_Bits(2);
+  object.Add(K().OTHER, other);
+  object.Add(K().SUM, Trigger_Formula.Make_Constraint());
+  object.Get_Slot(K().SUM).Set_Demon_Bits(0);
+  EXPECT_EQ(int(object.Get(K().SUM)), 102);
+  object.Set(K().Y, 5);
+  EXPECT_EQ(int(object.Get(K().SUM)), 105);
+  other.Destroy();
+}
 
 TEST_F(Formulas, DependenciesAreFoundAnewOnEveryRun) {
   Formula_Constraint* formula = Conditional_Formula.Make_Constraint();
