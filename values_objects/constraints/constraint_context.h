@@ -53,11 +53,10 @@ class Qv_Constraint_Context {
   bool Is_Formula_Context() const { return read_kind_ == Read_Kind::Formula; }
 
  protected:
-  constexpr explicit Qv_Constraint_Context(Read_Kind read_kind) : read_kind_(read_kind) {}
   // A context whose constraint keeps attached data names the place, which
   // Get_Data reads; the others have none.
-  constexpr Qv_Constraint_Context(bool is_formula_context, Qv_Wrapper* const* attached_data)
-      : read_kind_(is_formula_context ? Read_Kind::Formula : Read_Kind::Other), attached_data_(attached_data) {}
+  constexpr explicit Qv_Constraint_Context(Read_Kind read_kind, Qv_Wrapper* const* attached_data = &No_Attached_Data)
+      : read_kind_(read_kind), attached_data_(attached_data) {}
 
  private:
   static constexpr Qv_Wrapper* No_Attached_Data = nullptr;

@@ -44,7 +44,7 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   };
 
   Qv_Formula_Context(Formula_Constraint* formula, Qv_Slot_Record* own_slot)
-      : Qv_Constraint_Context(true, &formula->attached_),
+      : Qv_Constraint_Context(Read_Kind::Formula, &formula->attached_),
         formula_(formula),
         own_slot_(own_slot),
         link_(&formula->dependencies_),
@@ -120,8 +120,12 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
   // as it is (valid, holding no error and not waiting to be freed, so that
   // it is one of its object's records and the object is not null), the
   // value of such a read, and the answer to a read that no record matches.
-  Qv_Formula_Dependency* Matching_Record(const Qv_Object_Data* object, Qv_Slot_Key key) const {
-    return Repeated_Read(object, key);
+  Qv_Formula_Dependency* Repeated_Read(const Qv_Object_Data* object, Qv_Slot_Key key) const {
+    Qv_Formula_Dependency* record = *link_;
+    if (record != nullptr && record->slot != nullptr && record->slot->object == object && record->slot->key == key) {
+      return record;
+    }
+    return nullptr;
   }
   static bool Gives_Value_As_Is(const Qv_Slot_Record* slot) {
     return (slot->flags & (Qv_Slot_Invalid | qv_objects::Free_Pending)) == 0 && slot->invalid == nullptr &&
@@ -131,9 +135,8 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     Move_Past(record);
     return record->slot->value;
   }
-  const Qv_Value& Read_Unmatched(const Qv_Object& object, Qv_Slot_Key key, int flags) {
-    return Read_Other(object, key, flags);
-  }
+  // Read through Get, with an error value handed to Raise_Error.
+  [[gnu::noinline]] const Qv_Value& Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags);
 
   void Set(const Qv_Object& object, Qv_Slot_Key key, const Qv_Value& value, int flags) override;
   void Note_Changed(const Qv_Object& object, Qv_Slot_Key key) override;
@@ -161,23 +164,12 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
     }
     return Record_New_Read(object, key);
   }
-  // The record ahead when it is of the slot read, as the last run read it
-  // at this point; null otherwise.
-  Qv_Formula_Dependency* Repeated_Read(const Qv_Object_Data* object, Qv_Slot_Key key) const {
-    Qv_Formula_Dependency* record = *link_;
-    if (record != nullptr && record->slot != nullptr && record->slot->object == object && record->slot->key == key) {
-      return record;
-    }
-    return nullptr;
-  }
   void Move_Past(Qv_Formula_Dependency* record) { link_ = &record->next; }
   // Out of line, so that a read the last run made too keeps a small frame.
   [[gnu::noinline]] Qv_Slot_Record* Record_New_Read(Qv_Object_Data* object, Qv_Slot_Key key);
   // Puts the formula into the dependant list of the slot read.
   Qv_Dependant_Node* Add_Formula_Dependency(Qv_Slot_Record* slot);
-  // Read through Get, with an error value handed to Raise_Error.
-  [[gnu::noinline]] const Qv_Value& Read_Other(const Qv_Object& object, Qv_Slot_Key key, int flags);
-  // The same for a read the last run made too (record), whose slot is
+  // Read_Other for a read the last run made too (record), whose slot is
   // validated first or holds an error: down a lazily read chain, every
   // link's read comes here.
   [[gnu::noinline]] const Qv_Value& Read_Repeated(Qv_Formula_Dependency* record, const Qv_Object& object,

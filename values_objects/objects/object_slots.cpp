@@ -95,7 +95,7 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   Qv_Object_Data* data = Data_Of(object);
   if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(object, key, flags);
   if (data->queue.Has_Pending() && data->Demons_Active()) [[unlikely]] return Get_After_Queue(object, key, flags);
-  return static_cast<Qv_Formula_Context*>(Qv_Current_Context)->Read_Unmatched(object, key, flags);
+  return static_cast<Qv_Formula_Context*>(Qv_Current_Context)->Read_Other(object, key, flags);
 }
 
 // The body of both Gets: the one without flags takes it with flags 0.
@@ -119,7 +119,7 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
     // stopped: its destruction stops them first.
     auto* formula_context = static_cast<Qv_Formula_Context*>(context);
     Qv_Object_Data* data = Data_Of(object);
-    Qv_Formula_Dependency* record = formula_context->Matching_Record(data, key);
+    Qv_Formula_Dependency* record = formula_context->Repeated_Read(data, key);
     if (record != nullptr) [[likely]] {
       if (Qv_Formula_Context::Gives_Value_As_Is(record->slot) && data != nullptr &&
           (flags & Qv_Get_Bypass_Context) == 0 && data->Demons_Active() && data->queue.Is_Blocked_Or_Empty())
