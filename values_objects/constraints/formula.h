@@ -124,7 +124,11 @@ class Formula_Constraint final : public Qv_Constraint {
     // The usual answer first: down a chain, the slot is invalid already.
     const Qv_Slot_Record* slot = own_slot_;
     if (slot == nullptr) return true;
-    if (slot->invalid != nullptr && slot->invalid->constraint == this && (slot->flags & Qv_Slot_Invalid) != 0) {
+    // The formula's own node first in the invalid list is known by its
+    // address, without a read of the node.
+    const Qv_Constraint_Node* first_invalid = slot->invalid;
+    if ((first_invalid == &constraint_node_ || (first_invalid != nullptr && first_invalid->constraint == this)) &&
+        (slot->flags & Qv_Slot_Invalid) != 0) {
       return true;
     }
     return (flags_ & Ignores_Invalidation) != 0;
