@@ -1,8 +1,9 @@
 // Validation and invalidation of slots by their constraints, computed
 // values, in-place changes and adding constraints.
+#include <bit>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <utility>
 
 #include "values_objects/constraints/constraint.h"
@@ -191,19 +192,40 @@ inline bool Told_To_No_One(const Qv_Slot_Record* record) {
   return End_Formula_Validation(record);
 }
 
+// A record's type check and flags, which lie side by side, read as one
+// word, and the word of a record that has no type check and none of the
+// given flags.
+struct Type_Check_And_Flags {
+  std::uint16_t type_check;
+  std::uint16_t flags;
+};
+static_assert(offsetof(Qv_Slot_Record, flags) == offsetof(Qv_Slot_Record, type_check) + sizeof(std::uint16_t));
+inline std::uint32_t Type_Check_And_Flags_Of(const Qv_Slot_Record* record) {
+  std::uint32_t word;
+  std::memcpy(&word, &record->type_check, sizeof word);
+  return word;
+}
+constexpr std::uint32_t Unchecked_Without(std::uint16_t flags) {
+  return std::bit_cast<std::uint32_t>(Type_Check_And_Flags{0xffff, flags});
+}
+constexpr std::uint16_t Flags_Of(std::uint32_t word) { return std::bit_cast<Type_Check_And_Flags>(word).flags; }
+
 // An int formula's result when the run did nothing else. In the usual case
-// the slot holds an int that no one passes down, checks or hears of, and
-// no change demon watches: the number is stored in place. Every other case
-// goes the general way.
+// the slot holds an int that no one passes down, checks or hears of, no
+// change demon watches and no freeing waits for: the number is stored in
+// place, and the validation ends unless a constraint is left to ask. Every
+// other case goes the general way.
 [[gnu::always_inline]] inline bool Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
-  if (record->value.Type() == Qv_INT_ID && (record->flags & (Qv_Slot_Propagate | Dead_Dependants)) == 0 &&
-      record->type_check == 0 && (record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0 &&
-      Told_To_No_One(record)) [[likely]] {
-    // The old value is an int, which holds nothing to release: the new
-    // one is made over it.
-    new (&record->value) Qv_Value(result);
+  const std::uint32_t checked_and_flags = Type_Check_And_Flags_Of(record);
+  if (record->value.Type() == Qv_INT_ID &&
+      (checked_and_flags & Unchecked_Without(Qv_Slot_Propagate | Dead_Dependants | Free_Pending)) == 0 &&
+      (record->demon_bits & Qv_Demon_Set::Change_Demon_Bits()) == 0 && Told_To_No_One(record)) [[likely]] {
+    // The old value is an int: only the number changes.
+    record->value.Replace_Int(result);
     if (Qv_Slot_Change_Hook != nullptr) return End_Hooked_Validation(record);
-    return End_Formula_Validation(record);
+    record->flags = Flags_Of(checked_and_flags) & ~Qv_Slot_Validating;
+    if (record->invalid == nullptr) [[likely]] return true;
+    return End_Validation_Slowly(record);
   }
   return Take_Int_Result_Generally(record, formula, result);
 }

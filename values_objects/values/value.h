@@ -85,6 +85,8 @@ class Qv_Value {
   void Clear();
   // Releases the payload and leaves the id with payload 0 (an error value).
   void Set_Empty(Qv_ID_Tag id);
+  // For a value that holds an int: the number changes, the id stays.
+  void Replace_Int(int number) { payload_ = static_cast<uint32_t>(number); }
 
   Qv_ID_Tag Type() const { return type_; }
   // The raw payload: 32-bit numbers zero-extended, pointers at full width.
