@@ -6,9 +6,6 @@
 
 namespace {
 
-// The default invalidation demon: validates the slot.
-void Validate_Slot_Demon(Qv_Slot slot) { qv_objects::Validate(slot.Record()); }
-
 // Removes the first entry of the bit; the last entry moves into its place.
 void Remove_Bit(Qv_Slot_Demon_Entry* table, std::uint16_t& count, std::uint16_t bit) {
   for (std::uint16_t i = 0; i < count; ++i) {
@@ -31,7 +28,7 @@ void Append_Entry(Qv_Slot_Demon_Entry* table, std::uint16_t& count, const Qv_Slo
 }  // namespace
 
 Qv_Demon_Set::Qv_Demon_Set() : data_(new Data) {
-  data_->invalidation[0] = {Validate_Slot_Demon, 0, 1};
+  data_->invalidation[0] = {qv_objects::Validate_Slot_Demon, 0, 1};
   data_->invalidation_count = 1;
 }
 

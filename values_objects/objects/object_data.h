@@ -411,6 +411,8 @@ void Slot_Set(Qv_Slot_Record* record, const Qv_Value& value, int flags);
 void Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Constraint* constraint, int flags);
 // Returns false when the record was freed (its object was destroyed meanwhile).
 bool Validate(Qv_Slot_Record* record);
+// The default invalidation demon: validates the slot.
+void Validate_Slot_Demon(Qv_Slot slot);
 // Whether a read must validate the record first: a constraint reported it
 // invalid, or a change of it is under way.
 inline bool Needs_Validation(const Qv_Slot_Record* record) {

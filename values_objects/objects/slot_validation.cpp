@@ -215,7 +215,8 @@ constexpr std::uint16_t Flags_Of(std::uint32_t word) { return std::bit_cast<Type
 // change demon watches and no freeing waits for: the number is stored in
 // place, and the validation ends unless a constraint is left to ask. Every
 // other case goes the general way.
-[[gnu::always_inline]] inline bool Take_Int_Result(Qv_Slot_Record* record, Formula_Constraint* formula, int result) {
+[[gnu::always_inline]] inline bool Take_Int_Result(const Qv_Formula_Context& context, int result) {
+  Qv_Slot_Record* record = context.Own_Slot();
   const std::uint32_t checked_and_flags = Type_Check_And_Flags_Of(record);
   if (record->value.Type() == Qv_INT_ID &&
       (checked_and_flags & Unchecked_Without(Qv_Slot_Propagate | Dead_Dependants | Free_Pending)) == 0 &&
@@ -227,7 +228,7 @@ constexpr std::uint16_t Flags_Of(std::uint32_t word) { return std::bit_cast<Type
     if (record->invalid == nullptr) [[likely]] return true;
     return End_Validation_Slowly(record);
   }
-  return Take_Int_Result_Generally(record, formula, result);
+  return Take_Int_Result_Generally(record, context.Formula(), result);
 }
 
 // The usual validation: an int formula reported the slot invalid first
@@ -235,16 +236,17 @@ constexpr std::uint16_t Flags_Of(std::uint32_t word) { return std::bit_cast<Type
 // result is compared and stored as a number, without the generic steps.
 // After the procedure's call the formula and the slot are read back from
 // the context, and every further call gives the validation's answer, so
-// that no register is saved around the call.
-[[gnu::noinline]] bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula,
-                                             Qv_Constraint_Node* node, std::uint16_t flags) {
+// that no register is saved around the call. Inline in the validation,
+// whose frame the compiler sets up only on this path.
+[[gnu::always_inline]] inline bool Validate_By_Int_Formula(Qv_Slot_Record* record, Formula_Constraint* formula,
+                                                           Qv_Constraint_Node* node, std::uint16_t flags) {
   record->invalid = node->next_invalid;
   node->next_invalid = nullptr;
   record->flags = static_cast<std::uint16_t>((flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
   Qv_Formula_Context context(formula, record);
   const int result = context.Call_Int_Procedure();
   if (!context.Ran_Plainly()) [[unlikely]] return Take_Unusual_Int_Run(context.End_Of_Unusual_Run(), result);
-  return Take_Int_Result(context.Own_Slot(), context.Formula(), result);
+  return Take_Int_Result(context, result);
 }
 
 // A formula of another result kind reported the slot invalid first.
@@ -269,9 +271,9 @@ constexpr std::uint16_t Flags_Of(std::uint32_t word) { return std::bit_cast<Type
   return End_Validation(record);
 }
 
-}  // namespace
-
-bool qv_objects::Validate(Qv_Slot_Record* record) {
+// Validate, inline in it and in the validation demon, which the demon
+// queue calls for every slot it validates.
+[[gnu::always_inline]] inline bool Validate_Record(Qv_Slot_Record* record) {
   hook_reason = Qv_Slot_Was_Validated;
   Qv_Constraint_Node* node = record->invalid;
   const std::uint16_t flags = record->flags;
@@ -289,6 +291,12 @@ bool qv_objects::Validate(Qv_Slot_Record* record) {
   }
   return Validate_Generally(record);
 }
+
+}  // namespace
+
+bool qv_objects::Validate(Qv_Slot_Record* record) { return Validate_Record(record); }
+
+void qv_objects::Validate_Slot_Demon(Qv_Slot slot) { Validate_Record(slot.Record()); }
 
 namespace {
 
