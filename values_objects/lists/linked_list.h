@@ -105,7 +105,7 @@ class Qv_List_Handle : public Qv_Handle {
  protected:
   constexpr Qv_List_Handle() = default;
   // Shares the data and copies the current node.
-  Qv_List_Handle(const Qv_List_Handle& other) : current_(other.current_) {
+  Qv_List_Handle(const Qv_List_Handle& other) : Qv_Handle(), current_(other.current_) {
     Qv_Handle_Copy(*this, other);
   }
   // Releases the data; data whose count is already 0 stops the program.

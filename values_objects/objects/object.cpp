@@ -248,6 +248,7 @@ void Qv_Object::Refuse_Value(Qv_ID_Tag type, uintptr_t payload) noexcept {
 
 void Qv_Object::Release_Last_Reference(Qv_Object& handle) {
   Qv_Wrapper* data = handle.Data();
+  data->Add_Reference();
   if (data->Reference_Count() <= 0) Deleted_Twice();
   Qv_Handle_Init_Null(handle);
   data->Release_Reference();

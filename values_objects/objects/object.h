@@ -31,20 +31,10 @@ class Qv_Object : public Qv_Handle {
   // A null payload gives the null object; a value of another type stops.
   // Inline, like the copies and the destructor: formulas make and drop
   // handles on every run.
-  Qv_Object(const Qv_Value& value) {
-    if (value.Payload() == 0) return;
-    if (value.Type() != Qv_OBJECT_ID) [[unlikely]] Refuse_Value(value.Type(), value.Payload());
-    Qv_Wrapper* data = value.Counted_Data();
-    data->Add_Reference();
-    Qv_Handle_Adopt(*this, data);
-  }
+  Qv_Object(const Qv_Value& value) : Qv_Handle(Shared_Data_Of(value)) {}
   // The same, taking over the value's reference (the value is left as the
   // no value), so that a handle made of a value just made costs no count.
-  Qv_Object(Qv_Value&& value) {
-    if (value.Payload() == 0) return;
-    if (value.Type() != Qv_OBJECT_ID) [[unlikely]] Refuse_Value(value.Type(), value.Payload());
-    Qv_Handle_Adopt(*this, value.Take_Counted_Data());
-  }
+  Qv_Object(Qv_Value&& value) : Qv_Handle(Data_Taken_From(value)) {}
   Qv_Object(const Qv_Object& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
   Qv_Object(Qv_Object&& other) noexcept {
     Qv_Handle_Adopt(*this, other.Data());
@@ -163,9 +153,26 @@ class Qv_Object : public Qv_Handle {
   // of the type and payload, then the fatal error. Taking them apart spares
   // the callers a copy of the value in memory.
   [[noreturn]] static void Refuse_Value(Qv_ID_Tag type, uintptr_t payload) noexcept;
-  // The release of the handle's reference when the count does not show it
-  // as shared: the object error below for a count of 0 or less, else the
-  // release, after the handle is left without data.
+  // The object data of a value for a new handle: null for a null payload,
+  // else the data of an object value, with its count raised (Shared) or the
+  // value's reference taken over (Taken); a value of another type is
+  // refused.
+  static Qv_Wrapper* Shared_Data_Of(const Qv_Value& value) {
+    if (value.Payload() == 0) return nullptr;
+    if (value.Type() != Qv_OBJECT_ID) [[unlikely]] Refuse_Value(value.Type(), value.Payload());
+    Qv_Wrapper* data = value.Counted_Data();
+    data->Add_Reference();
+    return data;
+  }
+  static Qv_Wrapper* Data_Taken_From(Qv_Value& value) {
+    if (value.Payload() == 0) return nullptr;
+    if (value.Type() != Qv_OBJECT_ID) [[unlikely]] Refuse_Value(value.Type(), value.Payload());
+    return value.Take_Counted_Data();
+  }
+  // The release of the handle's reference when the inline drop found no
+  // other holder: the count, which the drop lowered, is raised back, then
+  // the object error below for a count of 0 or less, else the release,
+  // after the handle is left without data.
   static void Release_Last_Reference(Qv_Object& handle);
   // The object error "** Tried to delete object twice.".
   [[noreturn]] static void Deleted_Twice();

@@ -159,6 +159,20 @@ TEST_F(Handle_Test, ReleasingDataWhoseCountIsZeroIsReportedAsTwice) {
       testing::KilledBySignal(SIGABRT), "^\\*\\* Quarvel Error: \\*\\* Tried to delete a Test_Box twice\\.\n");
 }
 
+TEST_F(Handle_Test, ADroppedSharedReferenceLowersTheCountAndTheLastIsLeftToTheCaller) {
+  Box box(new Box_Data(1));
+  Box sharer = box;
+  Box_Data* data = box.Get_Data();
+  EXPECT_TRUE(data->Drop_Shared_Reference());
+  Qv_Handle_Init_Null(sharer);  // its reference is gone
+  EXPECT_EQ(data->Reference_Count(), 1);
+
+  EXPECT_FALSE(data->Drop_Shared_Reference());
+  data->Add_Reference();  // the caller raises the count back before the checked release
+  EXPECT_EQ(data->Reference_Count(), 1);
+  EXPECT_EQ(boxes_alive, 1);
+}
+
 TEST_F(Handle_Test, MakeUniqueCopiesOnlySharedData) {
   Box box(new Box_Data(9));
   Box_Data* data = box.Get_Data();

@@ -295,6 +295,60 @@ TEST_F(Objects, HandlesMadeOfValuesTakeOneReferenceEach) {
   EXPECT_EQ(prototype.Data()->Reference_Count(), count + 2);
 }
 
+std::vector<std::string> Instance_Names(const Qv_Object& prototype) {
+  std::vector<std::string> names;
+  Qv_Instance_Iterator instances(prototype);
+  for (instances.Move_Next(); !instances.Past_End(); instances.Move_Next()) {
+    names.push_back(instances.Get().Get_Name());
+  }
+  return names;
+}
+
+TEST_F(Objects, AHandleTakingTheLastReferenceFromATemporaryOwnsTheObject) {
+  Qv_Value value = prototype.Create("Only");  // the value is the instance's one holder
+  ASSERT_EQ(value.Counted_Data()->Reference_Count(), 1);
+  {
+    Qv_Object taken(std::move(value));
+    EXPECT_EQ(value.Type(), Qv_NO_VALUE_ID);
+    EXPECT_EQ(taken.Data()->Reference_Count(), 1);
+    // Data handed out with its count raised, as a constraint's attached data is.
+    taken.Data()->Add_Reference();
+    EXPECT_EQ(Qv_Object(Qv_Value(taken.Data())), taken);
+    EXPECT_EQ(Qv_Object(Qv_Value(taken)).Get_Name(), std::string("Only"));
+    EXPECT_EQ(taken.Data()->Reference_Count(), 1);
+    EXPECT_EQ(Instance_Names(prototype), std::vector<std::string>{"Only"});
+  }
+  EXPECT_TRUE(Instance_Names(prototype).empty()) << "the last handle's drop destroys the instance";
+
+  // A temporary made of a temporary value: the instance lives as long as the handle.
+  EXPECT_EQ(Qv_Object(Qv_Value(prototype.Create("Passing"))).Get_Name(), std::string("Passing"));
+  EXPECT_TRUE(Instance_Names(prototype).empty());
+}
+
+TEST_F(Objects, MovesAndSelfAssignmentsKeepOneReferencePerHandle) {
+  Qv_Object object = prototype.Create("Moved");
+  Qv_Object_Data* data = object.Object_Data();
+  Qv_Object moved(std::move(object));
+  EXPECT_EQ(object, Qv_Object());
+  EXPECT_EQ(moved.Object_Data(), data);
+  EXPECT_EQ(data->Reference_Count(), 1);
+
+  Qv_Object& same = moved;
+  moved = std::move(same);
+  moved = same;
+  EXPECT_EQ(moved.Object_Data(), data);
+  EXPECT_EQ(data->Reference_Count(), 1);
+
+  object = std::move(moved);  // a moved-from handle takes data again
+  moved = object;
+  EXPECT_EQ(data->Reference_Count(), 2);
+  moved = Qv_Object();
+  EXPECT_EQ(data->Reference_Count(), 1);
+  EXPECT_EQ(Instance_Names(prototype), std::vector<std::string>{"Moved"});
+  object = std::move(moved);  // the last reference, replaced by none
+  EXPECT_TRUE(Instance_Names(prototype).empty());
+}
+
 TEST_F(Objects, NullHandleErrors) {
   Qv_Object null_object;
   EXPECT_DEATH(null_object.Create(), "\\*\\* Quarvel Error: \\*\\* Create called on a NULL object\\.");

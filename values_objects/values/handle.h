@@ -14,6 +14,9 @@ class Qv_Handle {
 
  protected:
   constexpr Qv_Handle() = default;
+  // Takes over the caller's reference to the data (null for none) with the
+  // handle's one store: a handle made of a value starts so.
+  constexpr explicit Qv_Handle(Qv_Wrapper* data) : data_(data) {}
   ~Qv_Handle() = default;
 
  private:
@@ -77,7 +80,7 @@ class Qv_Typed_Handle : public Qv_Handle {
   Qv_Typed_Handle() = default;
   // Takes over the caller's reference to the data.
   explicit Qv_Typed_Handle(Data_Type* data) { Qv_Handle_Adopt(*this, data); }
-  Qv_Typed_Handle(const Qv_Typed_Handle& other) { Qv_Handle_Copy(*this, other); }
+  Qv_Typed_Handle(const Qv_Typed_Handle& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
   Qv_Typed_Handle(const Qv_Value& value) { *this = value; }
   ~Qv_Typed_Handle() { Qv_Handle_Release_Checked(*this, Traits::Class_Name); }
 

@@ -30,7 +30,7 @@ Qv_String::Qv_String(const char* text, bool copy) {
   Qv_Handle_Adopt(*this, new Qv_String_Data(copy ? Qv_Copy_String(text) : const_cast<char*>(text)));
 }
 
-Qv_String::Qv_String(const Qv_String& other) { Qv_Handle_Copy(*this, other); }
+Qv_String::Qv_String(const Qv_String& other) : Qv_Handle() { Qv_Handle_Copy(*this, other); }
 
 Qv_String::Qv_String(const Qv_Value& value) { *this = value; }
 

@@ -29,8 +29,8 @@ Qv_Value Qv_Value_Of_Named_Item(const char* name) {
 void Qv_Wrapper::Destroy() { delete this; }
 
 Qv_Wrapper* Qv_Wrapper::Make_Unique() {
-  if (reference_count_ <= 1) return this;
-  --reference_count_;
+  if (Reference_Count() <= 1) return this;
+  ++negated_count_;
   return Copy();
 }
 

@@ -38,17 +38,15 @@ class Qv_Wrapper : public Qv_Tagged_Item {
  public:
   // Lowers the count; at 0 the data is destroyed through Destroy.
   void Release_Reference() {
-    if (--reference_count_ == 0) Destroy();
+    if (++negated_count_ == 0) Destroy();
   }
-  void Add_Reference() { ++reference_count_; }
-  // Lowers a count above 1 and returns true; returns false, leaving the
-  // count as it is, when the caller holds the last reference (or none).
-  bool Drop_Shared_Reference() {
-    if (reference_count_ <= 1) return false;
-    --reference_count_;
-    return true;
-  }
-  int32_t Reference_Count() const { return reference_count_; }
+  void Add_Reference() { --negated_count_; }
+  // Lowers the count and returns whether holders remain. False when the
+  // caller held the last reference or none (the count was 1 or less): the
+  // caller then raises the count back with Add_Reference and releases
+  // through the checked way. One increment and a sign test inline.
+  bool Drop_Shared_Reference() { return ++negated_count_ < 0; }
+  int32_t Reference_Count() const { return -negated_count_; }
   // The type id a value of the data carries: the fixed id its class gave,
   // else Type_ID.
   Qv_ID_Tag Value_Type_ID() const { return fixed_type_id_ != 0 ? fixed_type_id_ : Type_ID(); }
@@ -82,7 +80,10 @@ class Qv_Wrapper : public Qv_Tagged_Item {
   virtual Qv_Wrapper* Copy() const = 0;
 
  private:
-  int32_t reference_count_ = 1;  // holders of the data; a new wrapper starts at 1
+  // The count of holders negated (a new wrapper has one), so that the flags
+  // of the one increment that lowers the count tell both the last release
+  // (0 reached) and the drop of a shared reference (still below 0).
+  int32_t negated_count_ = -1;
   Qv_ID_Tag fixed_type_id_ = 0;  // the class's constant type id, or 0 to ask Type_ID
 };
 
