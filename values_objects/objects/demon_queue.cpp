@@ -178,10 +178,9 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
   Clear_Unmarked_Entries(slot);
 }
 
-[[gnu::always_inline]] inline void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
-  const Qv_Slot_Demon procedure = entry->procedure;
-  const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
-  const bool marks_object = entry->marks_object;
+template <typename Clear_Bit, typename Make_Call>
+[[gnu::always_inline]] inline void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry, const Clear_Bit& clear,
+                                                           const Make_Call& call) {
   do {
     // Calls one after another while no call splits the runs, removes an
     // entry or moves the run slots: only then do the entry's fields need a
@@ -189,19 +188,39 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
     const std::uint32_t changes = data->changes;
     Qv_Slot_Record* const* const slots = data->run_slots;
     std::size_t next = entry->run_next;
+    Qv_Slot_Record* slot = entry->slot;
     do {
-      if (marks_object) [[unlikely]] {
-        Clear_Queued_Bit(entry);
-      } else {
-        entry->slot->queued_demon_bits &= kept_bits;
-      }
-      Qv_Slot_Record* slot = slots[next++];
+      // The bit of the call that returned leaves its slot.
+      clear(slot);
+      slot = slots[next++];
       entry->slot = slot;
       entry->run_next = static_cast<std::uint32_t>(next);
-      procedure(Qv_Slot(slot));
+      call(slot);
     } while (data->changes == changes && next != entry->run_end);
     if (data->running == nullptr) return;
   } while (entry->run_next != entry->run_end);
+}
+
+void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
+  const Qv_Slot_Demon procedure = entry->procedure;
+  if (entry->marks_object) [[unlikely]] {
+    Run_Calls(
+        data, entry, [entry](Qv_Slot_Record*) { Clear_Queued_Bit(entry); },
+        [procedure](Qv_Slot_Record* slot) { procedure(Qv_Slot(slot)); });
+    return;
+  }
+  if (procedure == qv_objects::Validate_Slot_Demon && entry->bit == 1) [[likely]] {
+    // The default validation demon's calls, which a walk queues for slot
+    // after slot.
+    Run_Calls(
+        data, entry, [](Qv_Slot_Record* slot) { slot->queued_demon_bits &= static_cast<std::uint16_t>(~1); },
+        [](Qv_Slot_Record* slot) { qv_objects::Validate(slot); });
+    return;
+  }
+  const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
+  Run_Calls(
+      data, entry, [kept_bits](Qv_Slot_Record* slot) { slot->queued_demon_bits &= kept_bits; },
+      [procedure](Qv_Slot_Record* slot) { procedure(Qv_Slot(slot)); });
 }
 
 void Qv_Demon_Queue::Invoke() {

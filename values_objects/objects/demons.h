@@ -307,8 +307,13 @@ class Qv_Demon_Queue {
     data->open_run->run_end = data->run_count;
   }
   // Runs the calls of the entry's run after its first call, until the run
-  // ends or a call removes the entry.
+  // ends or a call removes the entry: the calls of the default validation
+  // demon go straight to the validation.
   static void Run_Calls(Data* data, Entry* entry);
+  // The loop of Run_Calls: clear(slot) takes the bit of the call that
+  // returned from its slot, call(slot) makes the next call.
+  template <typename Clear_Bit, typename Make_Call>
+  static void Run_Calls(Data* data, Entry* entry, const Clear_Bit& clear, const Make_Call& call);
   // Appends the slot to the run of the entry, the open run.
   static void Join_Run(Data* data, Entry* run, Qv_Slot_Record* slot) {
     if (data->run_count == data->run_capacity) Grow_Runs(data);

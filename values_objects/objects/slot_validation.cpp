@@ -375,14 +375,19 @@ void Invalidate_Record(Qv_Slot_Record* record, Qv_Constraint* constraint, bool e
 
 // What a walk that invalidates slot after slot keeps of the last queueing
 // of a validation: the demon set whose sole invalidation demon it was (one
-// not limited to once per object), the demon's bit, and an appender to the
-// queue run that the demon's calls join. The next slot whose object has
-// the same set and queue joins the run after a few tests. It holds only
-// while no code outside the walk runs: the walk forgets it, writing the
-// run back, before it tells any other constraint or queues otherwise.
+// of bit Memo_Bit, the validation demon's, not limited to once per
+// object), and an appender to the queue run that the demon's calls join.
+// The next slot whose object has the same set and queue joins the run
+// after a few tests. It holds only while no code outside the walk runs:
+// the walk forgets it, writing the run back, before it tells any other
+// constraint or queues otherwise. A set whose demon has another bit is
+// queued without it.
+constexpr std::uint16_t Memo_Bit = 1;
+static_assert(offsetof(Qv_Slot_Record, queued_demon_bits) == offsetof(Qv_Slot_Record, demon_bits) + 2);
+constexpr std::uint32_t Memo_Bit_In_Demon_Bits = std::endian::native == std::endian::little ? Memo_Bit : Memo_Bit << 16;
+constexpr std::uint32_t Memo_Bit_In_Both = Memo_Bit | Memo_Bit << 16;
 struct Invalidation_Memo {
   const void* demons = nullptr;  // the set's identity; null when nothing is kept
-  std::uint16_t bit = 0;
   Qv_Demon_Queue::Run_Appender run;
   void Forget() {
     run.Close();
@@ -397,12 +402,11 @@ struct Invalidation_Memo {
   Qv_Object_Data* object = record->object;
   if (object == nullptr || !object->Demons_Active() || object->demons.Invalidation_Demon_Count() != 1) return {};
   const Qv_Slot_Demon_Entry* demon = object->demons.Invalidation_Demons();
-  if (demon->once_per_object != 0) return {};
+  if (demon->once_per_object != 0 || demon->bit != Memo_Bit) return {};
   Invalidation_Memo memo;
   memo.run = object->queue.Append_To_Open_Run(demon->procedure, demon->bit);
   if (!memo.run.Is_Open()) return {};
   memo.demons = object->demons.Identity();
-  memo.bit = demon->bit;
   return memo;
 }
 
@@ -418,10 +422,14 @@ struct Invalidation_Memo {
     memo = Queue_Invalidation_Demons_Remembering(record);
     return;
   }
-  const std::uint16_t bit = memo.bit;
-  if ((record->demon_bits & bit) == 0 || (record->queued_demon_bits & bit) != 0) return;
+  // The slot's demon bits and queued bits, which lie side by side, are
+  // tested in one word: the demon's bit set in the first, clear in the
+  // second.
+  std::uint32_t bits;
+  std::memcpy(&bits, &record->demon_bits, sizeof bits);
+  if ((bits & Memo_Bit_In_Both) != Memo_Bit_In_Demon_Bits) [[unlikely]] return;
   memo.run.Append(record);
-  record->queued_demon_bits |= bit;
+  record->queued_demon_bits |= Memo_Bit;
 }
 
 // Marks the record invalid for the constraint: its node goes first in the
