@@ -163,6 +163,8 @@ class Formula_Constraint final : public Qv_Constraint {
     constraint_node_.constraint = this;
     return &constraint_node_;
   }
+  // True when the node is the formula's own node (the one in its first slot).
+  bool Is_Own_Node(const Qv_Constraint_Node* node) const { return node == &constraint_node_; }
   // True when the node is the formula's own, which is free again.
   bool Give_Back_Constraint_Node(const Qv_Constraint_Node* node) {
     if (node != &constraint_node_) return false;

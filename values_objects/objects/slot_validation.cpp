@@ -181,7 +181,14 @@ inline bool Told_To_No_One(const Qv_Slot_Record* record) {
   for (const Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
     const Qv_Constraint* dependant = node->constraint;
     if (!dependant->Is_Formula()) return false;
-    if (!static_cast<const Formula_Constraint*>(dependant)->Invalidation_Changes_Nothing()) return false;
+    auto* formula = static_cast<const Formula_Constraint*>(dependant);
+    const Qv_Slot_Record* slot = formula->Get_Slot().Record();
+    // Down a chain the formula's slot is invalid with the formula's own
+    // node first in the invalid list.
+    if (slot != nullptr && formula->Is_Own_Node(slot->invalid) && (slot->flags & Qv_Slot_Invalid) != 0) [[likely]] {
+      continue;
+    }
+    if (!formula->Invalidation_Changes_Nothing()) return false;
   }
   return true;
 }
@@ -242,7 +249,8 @@ constexpr std::uint16_t Flags_Of(std::uint32_t word) { return std::bit_cast<Type
                                                            Qv_Constraint_Node* node, std::uint16_t flags) {
   record->invalid = node->next_invalid;
   node->next_invalid = nullptr;
-  record->flags = static_cast<std::uint16_t>((flags & ~Qv_Slot_Invalid) | Qv_Slot_Validating);
+  // Invalid and not validating, as the caller found: both bits turn over.
+  record->flags = static_cast<std::uint16_t>(flags ^ (Qv_Slot_Invalid | Qv_Slot_Validating));
   Qv_Formula_Context context(formula, record);
   const int result = context.Call_Int_Procedure();
   if (!context.Ran_Plainly()) [[unlikely]] return Take_Unusual_Int_Run(context.End_Of_Unusual_Run(), result);

@@ -169,6 +169,10 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
         Qv_Demon_On_Change);
     demons.Install_Slot_Demon(4, [](Qv_Slot slot) { events.push_back("invalid " + Index_Of(slot)); },
                               Qv_Demon_On_Invalidation);
+    demons.Install_Type_Check(Logging_Type_Check, [](const Qv_Value& value) -> const char* {
+      events.push_back("checked " + std::to_string(int(value)));
+      return nullptr;
+    });
     prototype.Set_Demons(demons);
   }
   void TearDown() override {
@@ -179,8 +183,9 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
 
   // Builds the graph with the given kinds, changes the input a few times
   // and reads the nodes; returns the demons' events and the values read.
-  // demon_bits, when given, replace the graph's demon bits.
-  std::vector<std::string> Run(const std::string& kinds, int demon_bits = -1) {
+  // demon_bits, when given, replace the graph's demon bits; type_checked
+  // gives the VALUE slots the logging type check.
+  std::vector<std::string> Run(const std::string& kinds, int demon_bits = -1, bool type_checked = false) {
     const Path_Case& graph = GetParam();
     const auto bits = static_cast<std::uint16_t>(demon_bits < 0 ? graph.demon_bits : demon_bits);
     events.clear();
@@ -198,6 +203,7 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
       node.Add(K().SECOND, second);
       node.Add(K().VALUE, 0);
       node.Get_Slot(K().VALUE).Set_Demon_Bits(bits);
+      if (type_checked) node.Get_Slot(K().VALUE).Set_Type_Check(Logging_Type_Check);
       if (kinds[i] == 'F') {
         node.Set(K().VALUE, Follow.Make_Constraint());
       } else {
@@ -234,6 +240,7 @@ class Formula_Paths : public Object_Test, public testing::WithParamInterface<Pat
     return log;
   }
 
+  static constexpr std::uint16_t Logging_Type_Check = 1;
   Qv_Slot_Change_Hook_Procedure saved_hook_ = Qv_Slot_Change_Hook;
 };
 
@@ -262,6 +269,21 @@ TEST_P(Formula_Paths, FormulasTellTheSlotHookAsTheInterfacePathDoes) {
   EXPECT_NE(std::find_if(direct.begin(), direct.end(),
                          [&](const std::string& event) { return event.rfind(last, 0) == 0; }),
             direct.end());
+}
+
+// A formula's int slot with a type check, watched only by the validation
+// demon: the check hears each changed value where the interface path's
+// does.
+TEST_P(Formula_Paths, FormulasRunTheTypeChecksOfTheInterfacePath) {
+  const std::string& kinds = GetParam().kinds;
+  const int validation_bit = GetParam().demon_bits & 1;
+  std::vector<std::string> direct = Run(kinds, validation_bit, true);
+  std::vector<std::string> through_interface = Run(std::string(kinds.size(), 'I'), validation_bit, true);
+  EXPECT_EQ(direct, through_interface);
+  // Not vacuous: every change of every node was checked.
+  EXPECT_GE(std::count_if(direct.begin(), direct.end(),
+                          [](const std::string& event) { return event.rfind("checked ", 0) == 0; }),
+            4 * static_cast<std::ptrdiff_t>(kinds.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, Formula_Paths, testing::ValuesIn(Graph_Cases()), quarvel_tests::Row_Name());
