@@ -214,7 +214,7 @@ void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
     // after slot.
     Run_Calls(
         data, entry, [](Qv_Slot_Record* slot) { slot->queued_demon_bits &= static_cast<std::uint16_t>(~1); },
-        [](Qv_Slot_Record* slot) { qv_objects::Validate(slot); });
+        [](Qv_Slot_Record* slot) { qv_objects::Validate_Slot_Demon(Qv_Slot(slot)); });
     return;
   }
   const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
