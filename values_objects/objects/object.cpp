@@ -69,7 +69,7 @@ void Qv_Object_Data::Init_Built_In_Records() {
   Store_Uncounted(owner_record.value, nullptr);
   Init_Record(part_slot_record, nullptr, NO_SLOT);
   Store_Uncounted(part_slot_record.value, this);
-  part_slot_record.flags = prototype != nullptr ? Qv_Slot_Part : 0;
+  part_slot_record.flags = prototype != nullptr ? Qv_Slot_Part | Qv_Slot_Slow_Read : Qv_Slot_Slow_Read;
 }
 
 Qv_Object_Data::~Qv_Object_Data() {

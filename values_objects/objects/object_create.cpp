@@ -60,7 +60,7 @@ Qv_Object_Data* Instantiate(Qv_Object_Data* prototype, const char* name) {
       made->value = record->value;
       made->type_check = record->type_check;
       made->demon_bits = record->demon_bits;
-      made->flags = record->flags & Qv_Slot_Copied_Flags;
+      made->flags = (record->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Slow_Read;
       for (Qv_Constraint_Node* node = record->constraints; node != nullptr; node = node->next) {
         if (Qv_Constraint* instance = node->constraint->Create_Instance(Qv_Slot(record), Qv_Slot(made))) {
           Add_Constraint(made, instance);
@@ -98,7 +98,7 @@ Qv_Object_Data* Copy_Tree(Qv_Object_Data* original, const char* name, bool value
       made->value = record->value;
       made->type_check = record->type_check;
       made->demon_bits = record->demon_bits;
-      made->flags = record->flags & ~Qv_Slot_Propagate;
+      made->flags = (record->flags & ~Qv_Slot_Propagate) | Qv_Slot_Slow_Read;
       if (!values_only) {
         made->flags |= Qv_Slot_Invalid;
         for (Qv_Constraint_Node* node = record->constraints; node != nullptr; node = node->next) {

@@ -254,6 +254,12 @@ void Remove_All_Dependants(Qv_Slot_Record* record);
 inline constexpr std::uint16_t Free_Pending = 0x100;
 // The dependant list holds nodes removed while the dependants were told.
 inline constexpr std::uint16_t Dead_Dependants = 0x200;
+// The flags under which a read does not give the value as it is.
+inline constexpr std::uint16_t Not_Read_As_Is = Qv_Slot_Invalid | Qv_Slot_Validating | Free_Pending | Qv_Slot_Slow_Read;
+// Marks the record to be read slowly when the value just stored is an error.
+inline void Note_Stored_Value(Qv_Slot_Record* record) {
+  if (Qv_Is_Error_ID(record->value.Type())) record->flags |= Qv_Slot_Slow_Read;
+}
 // Unlinks the dependants, removes the constraints, releases the value and
 // returns the record to its pool.
 void Release_Record(Qv_Slot_Record* record);

@@ -113,6 +113,7 @@ void qv_objects::Detach_Part(Qv_Object_Data* part) {
   Unlink_Part(owner, part);
   Store_Uncounted(part->owner_record.value, nullptr);
   part->part_slot_record.object = nullptr;
+  part->part_slot_record.flags |= Qv_Slot_Slow_Read;
   if (part->Part_Key() != NO_SLOT) {
     part->part_slot_record.key = NO_SLOT;
     if (!owner->Is_Destroyed()) Remove_From_Slot_Array(owner, &part->part_slot_record);
@@ -268,8 +269,12 @@ void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
         std::min<std::size_t>(object->slots.Count(), Qv_Object_Data::Instance_Records_Limit));
   }
   Unlink_From_Prototype(object);
+  // From the freeing of the arrays on the object counts as destroyed: a
+  // running formula's read of a record still linked takes every test.
+  object->owner_record.flags |= Qv_Slot_Slow_Read;
   for (std::size_t i = 0; i < object->slots.Count(); ++i) {
     Qv_Slot_Record* record = object->slots[i];
+    record->flags |= Qv_Slot_Slow_Read;
     if ((record->flags & Qv_Slot_Part) != 0) continue;
     if (!Is_Missing(record->value)) {
       Qv_Value lost = record->value;

@@ -50,6 +50,7 @@ bool qv_objects::Pass_Change_Down(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Co
     Propagate_Change(record, cause, old_value, new_value);
     Queue_Change_Demons(record);
     record->value = new_value;
+    Note_Stored_Value(record);
     Call_Hook(record, hook_reason);
   });
 }
@@ -93,7 +94,7 @@ void qv_objects::Give_Copies_To_Instances(Qv_Object_Data* object, const Qv_Slot_
     if (Own_Record(instance, source.key) != nullptr) continue;
     Qv_Slot_Record* copy = New_Record(instance, source.key);
     copy->value = source.value;
-    copy->flags = (source.flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate;
+    copy->flags = (source.flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate | Qv_Slot_Slow_Read;
     copy->type_check = source.type_check;
     copy->demon_bits = source.demon_bits;
     copy->rule = COPY;
@@ -112,7 +113,8 @@ void qv_objects::Give_Constraint_To_Instances(Qv_Object_Data* object, Qv_Slot_Re
       own->value = record->value;
       own->demon_bits = record->demon_bits;
       own->type_check = record->type_check;
-      own->flags = (record->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate | Qv_Slot_Inherited;
+      own->flags =
+          (record->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate | Qv_Slot_Inherited | Qv_Slot_Slow_Read;
       own->rule = INHERIT;
       Append_Record(instance, own);
     }

@@ -19,6 +19,14 @@ enum Qv_Slot_Record_Flag : std::uint16_t {
   Qv_Slot_Part = 0x20,          // the built-in part-slot record of a part
   Qv_Slot_Read_Only = 0x40,     // a set without Qv_Set_Override_Read_Only stops
   Qv_Slot_Carried = 0x80,       // carried along when records are copied; nothing reads it
+  // A read may not give the value as it is for a reason the other flags do
+  // not show: the value may be an error, the invalid list may hold nodes, or
+  // the record's object may be gone or being destroyed. Set by every store
+  // that may leave an error value, every node put in the invalid list,
+  // every flag word written whole and the object's destruction or
+  // detachment; cleared only by a read that finds none of these, so that a
+  // running formula's read of the record tests one word.
+  Qv_Slot_Slow_Read = 0x400,
 };
 // Flags a record passes on when it is copied for an instance or a copy.
 inline constexpr std::uint16_t Qv_Slot_Copied_Flags = Qv_Slot_Part | Qv_Slot_Read_Only | Qv_Slot_Carried;

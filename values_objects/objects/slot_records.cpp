@@ -109,7 +109,7 @@ namespace {
   if (seen != nullptr && seen->rule == STATIC) return seen;
   Qv_Slot_Record* record = New_Record(object, key);
   if (seen != nullptr && (seen->flags & Qv_Slot_Part) == 0) {
-    record->flags = seen->flags & Qv_Slot_Copied_Flags;
+    record->flags = (seen->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Slow_Read;
     if (seen->rule == INHERIT) {
       record->flags |= Qv_Slot_Propagate | Qv_Slot_Inherited;
       // The new record inherits, so later changes of the seen one must come down.
@@ -120,7 +120,7 @@ namespace {
     record->rule = seen->rule;
     if (seen->rule != LOCAL) record->value = seen->value;
   } else {
-    record->flags = Qv_Slot_Propagate | Qv_Slot_Inherited;
+    record->flags = Qv_Slot_Propagate | Qv_Slot_Inherited | Qv_Slot_Slow_Read;
   }
   Append_Record(object, record);
   return record;
@@ -148,7 +148,7 @@ void qv_objects::Init_Record(Qv_Slot_Record& record, Qv_Object_Data* object, Qv_
                                object != nullptr ? object->default_demon_bits : std::uint16_t{1},
                                0,
                                0,
-                               0,
+                               Qv_Slot_Slow_Read,
                                0,
                                object != nullptr ? object->default_rule : INHERIT};
 }
@@ -214,6 +214,7 @@ void qv_objects::Add_Constraint_Node(Qv_Slot_Record* record, Qv_Constraint* cons
   *node = Qv_Constraint_Node{constraint, record->invalid, record->constraints};
   record->constraints = node;
   record->invalid = node;
+  record->flags |= Qv_Slot_Slow_Read;
 }
 
 void qv_objects::Unlink_Invalid(Qv_Slot_Record* record, Qv_Constraint_Node* node) {

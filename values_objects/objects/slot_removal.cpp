@@ -113,6 +113,7 @@ void Qv_Object::Disinherit_Slot(Qv_Slot_Key key) const {
       Tell_Changed(record, nullptr, record->value, Missing_Slot_Error());
       Queue_Change_Demons(record);
       record->value = Missing_Slot_Error();
+      record->flags |= Qv_Slot_Slow_Read;
     }
   }
   std::vector<Qv_Constraint*> inherited;

@@ -44,6 +44,8 @@ bool Is_Plain(const Qv_Slot_Record* record) {
          record->value.Type() != Qv_MISSING_SLOT_ERROR_ID;
 }
 
+// A set stores no error value (Value_Set refuses them): it leaves the
+// record's Qv_Slot_Slow_Read as it is.
 void Plain_Set(Qv_Slot_Record* record, const Qv_Value& value) {
   if (value != record->value) {
     if (record->type_check != 0) Type_Check(record, value);
@@ -93,7 +95,7 @@ void qv_objects::Value_Set(Qv_Object_Data* object, Qv_Slot_Key key, const Qv_Val
       Give_Copies_To_Instances(object, *record);
       record->flags &= ~Qv_Slot_Propagate;
     }
-    fresh->flags = (record->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate;
+    fresh->flags = (record->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate | Qv_Slot_Slow_Read;
     fresh->type_check = record->type_check;
     fresh->demon_bits = record->demon_bits;
     fresh->rule = record->rule;
@@ -145,10 +147,10 @@ void qv_objects::Constraint_Set(Qv_Object_Data* object, Qv_Slot_Key key, Qv_Cons
       record->demon_bits = visible->demon_bits;
       record->value = visible->value;
       if (visible->rule == COPY) {
-        record->flags = visible->flags & Qv_Slot_Copied_Flags;
+        record->flags = (visible->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Slow_Read;
         record->rule = COPY;
       } else {
-        record->flags = (visible->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate;
+        record->flags = (visible->flags & Qv_Slot_Copied_Flags) | Qv_Slot_Propagate | Qv_Slot_Slow_Read;
         record->rule = INHERIT;
       }
     }

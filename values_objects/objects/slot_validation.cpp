@@ -61,6 +61,7 @@ Qv_Constraint_Node* Pop_Invalid(Qv_Slot_Record* record) {
   if (changed) {
     Queue_Change_Demons(record);
     record->value = std::move(value);
+    Note_Stored_Value(record);
   }
 }
 
@@ -451,6 +452,7 @@ struct Invalidation_Memo {
   if (node == nullptr) return false;
   // The node leaves the invalid list first, so that it is never linked twice.
   if (record->invalid != nullptr) Unlink_Invalid(record, node);
+  record->flags |= Qv_Slot_Slow_Read;
   if ((record->flags & Qv_Slot_Invalidating) != 0) {
     // Second place: the constraint that is invalidating now stays first.
     if (record->invalid == nullptr) {
