@@ -90,12 +90,21 @@ class Qv_Formula {
 };
 
 // A dependency of a formula: the slot it read, and its node in that slot's
-// dependant list. A record whose slot went away keeps its place with a null
-// slot until a later run reuses or drops it.
+// dependant list. A record whose slot went away keeps its place with the
+// lost slot until a later run reuses or drops it.
 struct Qv_Formula_Dependency {
   Qv_Slot_Record* slot;
   Qv_Dependant_Node* node;
   Qv_Formula_Dependency* next;
+
+  // The slot of the records whose slot went away: a record of no object
+  // with key NO_SLOT, marked to be read slowly, so that a read matched
+  // against a record tests no null slot.
+  static Qv_Slot_Record* Lost_Slot() { return &lost_slot; }
+  bool Lost() const { return slot == &lost_slot; }
+
+ private:
+  static Qv_Slot_Record lost_slot;
 };
 
 class Formula_Constraint final : public Qv_Constraint {

@@ -25,6 +25,11 @@ Formula_Constraint* Formula_Constraint::Narrow(Qv_Constraint* constraint) {
   return static_cast<Formula_Constraint*>(constraint);
 }
 
+// Made at compile time, so that formulas released during the static
+// destructors still find it.
+constinit Qv_Slot_Record Qv_Formula_Dependency::lost_slot{
+    Qv_Value(), nullptr, nullptr, nullptr, nullptr, NO_SLOT, 0, 0, 0, Qv_Slot_Slow_Read, 0, INHERIT};
+
 Formula_Constraint::Formula_Constraint(const Qv_Formula_Data& formula, std::uint16_t flags)
     : Qv_Constraint(true),
       result_(static_cast<std::uint8_t>(formula.result)),
@@ -107,7 +112,7 @@ Qv_Formula_Dependency* Formula_Constraint::New_Record() {
 void Formula_Constraint::Drop_Record(Qv_Formula_Dependency* record) {
   Forget_Removal_Index();
   // A record whose slot went away is no longer in any dependant list.
-  if (record->slot != nullptr) Remove_Dependency(record->slot, record->node);
+  if (!record->Lost()) Remove_Dependency(record->slot, record->node);
   if (record == &first_record_) {
     first_record_in_use_ = false;
   } else {
@@ -188,7 +193,7 @@ void Formula_Constraint::Dependency_Removed(Qv_Slot slot) {
   if (removing_) return;
   // The slot is going away: its first record stays in place without it.
   if (Qv_Formula_Dependency* record = Record_Of_Removed_Slot(slot.Record())) {
-    record->slot = nullptr;
+    record->slot = Qv_Formula_Dependency::Lost_Slot();
     record->node = nullptr;
   }
 }
@@ -225,7 +230,7 @@ Qv_Constraint* Formula_Constraint::Copy(Qv_Slot, Qv_Slot) { return Make_Related(
 // --- Dependency iterator ----------------------------------------------------------
 
 void Qv_Formula_Dependency_Iterator::Skip_Lost(Qv_Formula_Dependency* from) {
-  while (from != nullptr && from->slot == nullptr) from = from->next;
+  while (from != nullptr && from->Lost()) from = from->next;
   current_ = from;
 }
 

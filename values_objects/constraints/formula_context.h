@@ -117,20 +117,18 @@ class Qv_Formula_Context final : public Qv_Constraint_Context {
 
   // The parts of Read for Get's own path: the record of a read the last
   // run made too at this point (or null), whether its slot gives its value
-  // as it is (valid, holding no error and not waiting to be freed, so that
-  // it is one of its object's records and the object is not null), the
-  // value of such a read, and the answer to a read that no record matches.
+  // as it is (valid, not being validated, holding no error, not waiting to
+  // be freed and with no invalid node, and a record of a live object that
+  // is not being destroyed: the flags say all of it), the value of such a
+  // read, and the answer to a read that no record matches.
   Qv_Formula_Dependency* Repeated_Read(const Qv_Object_Data* object, Qv_Slot_Key key) const {
     Qv_Formula_Dependency* record = *link_;
-    if (record != nullptr && record->slot != nullptr && record->slot->object == object && record->slot->key == key) {
+    if (record != nullptr && record->slot->object == object && record->slot->key == key) {
       return record;
     }
     return nullptr;
   }
-  static bool Gives_Value_As_Is(const Qv_Slot_Record* slot) {
-    return (slot->flags & (Qv_Slot_Invalid | qv_objects::Free_Pending)) == 0 && slot->invalid == nullptr &&
-           !Qv_Is_Error_ID(slot->value.Type());
-  }
+  static bool Gives_Value_As_Is(const Qv_Slot_Record* slot) { return (slot->flags & qv_objects::Not_Read_As_Is) == 0; }
   const Qv_Value& Take_Plain_Read(Qv_Formula_Dependency* record) {
     Move_Past(record);
     return record->slot->value;

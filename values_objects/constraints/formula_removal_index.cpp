@@ -31,7 +31,7 @@ bool Index_Records(Removal_Index& index, Qv_Formula_Dependency* first) {
   for (const Qv_Formula_Dependency* record = first; record != nullptr; record = record->next) ++count;
   index.Reserve(count);
   for (Qv_Formula_Dependency* record = first; record != nullptr; record = record->next) {
-    if (record->slot == nullptr) continue;
+    if (record->Lost()) continue;
     if (index.Find_Any(record->slot) != nullptr) return false;
     index.Insert(record->slot, record);
   }

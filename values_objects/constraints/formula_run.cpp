@@ -102,7 +102,7 @@ Qv_Slot_Record* Qv_Formula_Context::Record_New_Read(Qv_Object_Data* object, Qv_S
   Qv_Formula_Dependency* record = *link_;
   if (record != nullptr) {
     // Re-pointed: it leaves the list of the slot it had, if it still had one.
-    if (record->slot != nullptr) {
+    if (!record->Lost()) {
       formula_->removing_ = true;
       Remove_Dependency(record->slot, record->node);
       formula_->removing_ = false;

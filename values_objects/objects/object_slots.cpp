@@ -88,6 +88,39 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   return context->Read(object, key, flags);
 }
 
+// In debug builds, stops when a slot that a running formula reads as it is
+// holds an error, has an invalid node or belongs to an object that is gone:
+// Qv_Slot_Slow_Read was not kept with one of them.
+inline void Check_Read_As_Is([[maybe_unused]] const Qv_Slot_Record* slot,
+                             [[maybe_unused]] const Qv_Object_Data* data) {
+#ifndef NDEBUG
+  if (!Is_Live(data) || slot->object != data || slot->invalid != nullptr || Qv_Is_Error_ID(slot->value.Type())) {
+    Qv_Fatal_Error("** A slot read as it is holds an error, has an invalid constraint or lost its object.");
+  }
+#endif
+}
+
+// Clears the record's Qv_Slot_Slow_Read when none of its reasons holds: no
+// error value, no invalid node, and an object that is not destroyed and
+// whose demons are active (a destruction stops them before it marks the
+// records).
+void Settle_Slow_Read(Qv_Slot_Record* record) {
+  const Qv_Object_Data* object = record->object;
+  if (object != nullptr && object->Demons_Active() && !object->Is_Destroyed() && record->invalid == nullptr &&
+      !Qv_Is_Error_ID(record->value.Type())) {
+    record->flags &= ~Qv_Slot_Slow_Read;
+  }
+}
+
+// A running formula's read that matches the next record of its last run
+// but cannot take the slot's value as it is: the record's mark is settled
+// for the next read, then every test is made in order.
+[[gnu::noinline]] const Qv_Value& Get_Matched_In_Formula(const Qv_Object& object, Qv_Slot_Key key, int flags,
+                                                         Qv_Slot_Record* slot) {
+  if ((slot->flags & Qv_Slot_Slow_Read) != 0) Settle_Slow_Read(slot);
+  return Get_In_Context(object, key, flags);
+}
+
 // A running formula's read that matches no record of its last run, such
 // as each read of its first run: the tests of Get_In_Context, then the
 // formula context's answer to it.
@@ -114,19 +147,20 @@ Qv_Slot_Record* Inheritable(Qv_Slot_Record* record) {
   }
   if (reading == Read_Kind::Formula) [[likely]] {
     // A read the last run made too of a slot that gives its value as it
-    // is, whose object's queue has nothing to run first. A live record of
-    // the object means that it is not destroyed unless its demons were
-    // stopped: its destruction stops them first.
+    // is, whose object's queue has nothing to run first. Such a slot is a
+    // record of the object, so the object is not null, and it is not
+    // destroyed: its destruction marks the records before it frees them.
     auto* formula_context = static_cast<Qv_Formula_Context*>(context);
     Qv_Object_Data* data = Data_Of(object);
     Qv_Formula_Dependency* record = formula_context->Repeated_Read(data, key);
     if (record != nullptr) [[likely]] {
-      if (Qv_Formula_Context::Gives_Value_As_Is(record->slot) && data != nullptr &&
-          (flags & Qv_Get_Bypass_Context) == 0 && data->Demons_Active() && data->queue.Is_Blocked_Or_Empty())
-          [[likely]] {
+      Qv_Slot_Record* slot = record->slot;
+      if (Qv_Formula_Context::Gives_Value_As_Is(slot) && (flags & Qv_Get_Bypass_Context) == 0 &&
+          data->queue.Is_Blocked_Or_Empty()) [[likely]] {
+        Check_Read_As_Is(slot, data);
         return formula_context->Take_Plain_Read(record);
       }
-      return Get_In_Context(object, key, flags);
+      return Get_Matched_In_Formula(object, key, flags, slot);
     }
     return Get_Unmatched_In_Formula(object, key, flags);
   }
