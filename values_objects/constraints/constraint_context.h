@@ -43,11 +43,12 @@ class Qv_Constraint_Context {
   }
   virtual void Set_Data(Qv_Wrapper* data) = 0;
 
-  // How Qv_Object::Get reads while the context is current.
-  enum class Read_Kind : std::uint8_t {
-    Direct,   // the default context's reads: the slots themselves
-    Formula,  // a running formula's reads, answered without a call through this interface
-    Other,    // through Read
+  // How Qv_Object::Get reads while the context is current. The signs tell
+  // the kinds apart: Get compares the byte once.
+  enum class Read_Kind : std::int8_t {
+    Direct = -1,  // the default context's reads: the slots themselves
+    Formula = 0,  // a running formula's reads, answered without a call through this interface
+    Other = 1,    // through Read
   };
   Read_Kind Reading() const { return read_kind_; }
   bool Is_Formula_Context() const { return read_kind_ == Read_Kind::Formula; }

@@ -131,12 +131,13 @@ void Settle_Slow_Read(Qv_Slot_Record* record) {
   return static_cast<Qv_Formula_Context*>(Qv_Current_Context)->Read_Other(object, key, flags);
 }
 
+using Read_Kind = Qv_Constraint_Context::Read_Kind;
+
 // The body of both Gets: the one without flags takes it with flags 0.
 [[gnu::always_inline]] inline const Qv_Value& Get_Slot_Value(const Qv_Object& object, Qv_Slot_Key key, int flags) {
-  using Read_Kind = Qv_Constraint_Context::Read_Kind;
   Qv_Constraint_Context* context = Qv_Current_Context;
   const Read_Kind reading = context->Reading();
-  if (reading == Read_Kind::Direct) {
+  if (reading < Read_Kind::Formula) {
     Qv_Object_Data* data = Data_Of(object);
     if (!Is_Live(data)) [[unlikely]] return Get_On_Null_Object(object, key, flags);
     // The queue runs first when it has entries and is not blocked (as in
