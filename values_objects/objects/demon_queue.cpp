@@ -46,7 +46,14 @@ Qv_Demon_Queue::Run_Appender::Room Qv_Demon_Queue::Run_Appender::Grow(Data* data
   return Room{data->run_slots + data->run_count, data->run_slots + data->run_capacity};
 }
 
+void Qv_Demon_Queue::Sync_Running_Slot(Data* data) {
+  if (data->running_in_run && data->running != nullptr) {
+    data->running->slot = data->run_slots[data->running->run_next - 1];
+  }
+}
+
 void Qv_Demon_Queue::Split_Runs(Data* data) {
+  Sync_Running_Slot(data);
   ++data->changes;
   data->open_run = nullptr;
   Entry* from = data->first_run;
@@ -181,31 +188,55 @@ void Qv_Demon_Queue::Remove_Slot_Entries_Indexed(Data* data, const Qv_Slot_Recor
 template <typename Clear_Bit, typename Make_Call>
 [[gnu::always_inline]] inline void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry, const Clear_Bit& clear,
                                                            const Make_Call& call) {
-  do {
+  // The bit of each call leaves its slot once the call returned. While the
+  // calls run, the entry's slot field is left behind: Sync_Running_Slot
+  // writes it before other code looks at the entries, and the end here.
+  clear(entry->slot);
+  data->running_in_run = true;
+  for (;;) {
     // Calls one after another while no call splits the runs, removes an
     // entry or moves the run slots: only then do the entry's fields need a
     // look again.
     const std::uint32_t changes = data->changes;
     Qv_Slot_Record* const* const slots = data->run_slots;
     std::size_t next = entry->run_next;
-    Qv_Slot_Record* slot = entry->slot;
+    std::size_t end = entry->run_end;
+    bool changed = false;
     do {
-      // The bit of the call that returned leaves its slot.
-      clear(slot);
-      slot = slots[next++];
-      entry->slot = slot;
+      Qv_Slot_Record* slot = slots[next++];
       entry->run_next = static_cast<std::uint32_t>(next);
       call(slot);
-    } while (data->changes == changes && next != entry->run_end);
-    if (data->running == nullptr) return;
-  } while (entry->run_next != entry->run_end);
+      if (data->changes != changes) [[unlikely]] {
+        changed = true;
+        break;
+      }
+      clear(slots[next - 1]);
+      // Calls may have joined the run meanwhile.
+      if (next == end) end = entry->run_end;
+    } while (next != end);
+    if (!changed) break;
+    if (data->running == nullptr) {
+      // The entry was removed, and the bit of its call cleared with it.
+      data->running_in_run = false;
+      return;
+    }
+    clear(data->run_slots[entry->run_next - 1]);
+    if (entry->run_next == entry->run_end) break;
+  }
+  data->running_in_run = false;
+  entry->slot = data->run_slots[entry->run_next - 1];
 }
 
 void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
   const Qv_Slot_Demon procedure = entry->procedure;
+  const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
   if (entry->marks_object) [[unlikely]] {
     Run_Calls(
-        data, entry, [entry](Qv_Slot_Record*) { Clear_Queued_Bit(entry); },
+        data, entry,
+        [kept_bits](Qv_Slot_Record* slot) {
+          slot->queued_demon_bits &= kept_bits;
+          if (slot->object != nullptr) slot->object->queued_demon_bits &= kept_bits;
+        },
         [procedure](Qv_Slot_Record* slot) { procedure(Qv_Slot(slot)); });
     return;
   }
@@ -217,7 +248,6 @@ void Qv_Demon_Queue::Run_Calls(Data* data, Entry* entry) {
         [](Qv_Slot_Record* slot) { qv_objects::Validate_Slot_Demon(Qv_Slot(slot)); });
     return;
   }
-  const std::uint16_t kept_bits = static_cast<std::uint16_t>(~entry->bit);
   Run_Calls(
       data, entry, [kept_bits](Qv_Slot_Record* slot) { slot->queued_demon_bits &= kept_bits; },
       [procedure](Qv_Slot_Record* slot) { procedure(Qv_Slot(slot)); });
@@ -229,6 +259,9 @@ void Qv_Demon_Queue::Invoke() {
   // the queue data alive until the run ends.
   Qv_Demon_Queue keep(*this);
   Data* data = keep.data_;
+  // A demon that unblocked the queue while the calls of a run ran: the
+  // entry's call that runs now is its slot.
+  Sync_Running_Slot(data);
   ++data->block_count;
   {
     Qv_Context_Scope default_context(Qv_Default_Context);

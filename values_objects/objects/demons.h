@@ -262,6 +262,9 @@ class Qv_Demon_Queue {
     std::uint16_t block_count = 0;
     bool active = true;
     Entry* running = nullptr;  // the entry whose procedure runs; null once it is removed
+    // The running entry's run calls are running: the slot of its call is
+    // run_slots[run_next - 1], not yet in its slot field.
+    bool running_in_run = false;
     Slot_Index* by_slot = nullptr;  // never made while entries have runs
     // The slots of the entries' runs, in queue order; emptied with the queue.
     Qv_Slot_Record** run_slots = nullptr;
@@ -323,7 +326,10 @@ class Qv_Demon_Queue {
   }
   // Gives every call of the entries' runs an entry of its own right after
   // its run's entry, so that the queue can be searched entry by entry.
+  // Every search and removal of entries starts with it.
   static void Split_Runs(Data* data);
+  // Writes the slot of the running call of a run to its entry.
+  static void Sync_Running_Slot(Data* data);
   // Forgets the runs' slots once the queue is empty.
   static void Reset_Runs(Data* data) {
     data->run_count = 0;
