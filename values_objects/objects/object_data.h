@@ -280,16 +280,18 @@ inline void Call_Hook(Qv_Slot_Record* record, int reason) {
 }
 // Unlinks the nodes that were removed while the dependants were told.
 void Sweep_Dead_Dependants(Qv_Slot_Record* record);
+// The constraint of a dependant node removed while its slot's dependants
+// are told, until the telling ends: no formula, and its notices do
+// nothing, so that the tellings walk the list without a test of the nodes.
+Qv_Constraint* Removed_Dependant();
 // Tells every dependant of the record; nodes removed meanwhile stay linked
-// (with a null constraint) until the outermost telling ends, so the walk
+// (with Removed_Dependant) until the outermost telling ends, so the walk
 // never steps onto a freed node. Always inline: out of line, each notice
 // kind pays a call and the saving of registers per telling.
 template <typename Notice>
 [[gnu::always_inline]] inline void Tell_Dependants(Qv_Slot_Record* record, const Notice& notice) {
   ++record->notifying;
-  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
-    if (node->constraint != nullptr) notice(node->constraint);
-  }
+  for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) notice(node->constraint);
   if (--record->notifying == 0 && (record->flags & Dead_Dependants) != 0) Sweep_Dead_Dependants(record);
 }
 void Invalidate(Qv_Slot_Record* record, Qv_Constraint* constraint);
@@ -314,10 +316,8 @@ inline void Tell_Formula_Invalidated(Formula_Constraint* formula) {
 // chain, the next formula's slot is invalid already) hear nothing.
 inline Qv_Dependant_Node* First_Told_Of_Change(const Qv_Slot_Record* record) {
   Qv_Dependant_Node* first = record->dependants;
-  while (first != nullptr &&
-         (first->constraint == nullptr ||
-          (first->constraint->Is_Formula() &&
-           static_cast<Formula_Constraint*>(first->constraint)->Invalidation_Changes_Nothing()))) {
+  while (first != nullptr && first->constraint->Is_Formula() &&
+         static_cast<Formula_Constraint*>(first->constraint)->Invalidation_Changes_Nothing()) {
     first = first->next;
   }
   return first;
@@ -337,7 +337,6 @@ inline void Tell_Changed(Qv_Slot_Record* record, Qv_Constraint* cause, const Qv_
   ++record->notifying;
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr; node = node->next) {
     Qv_Constraint* dependant = node->constraint;
-    if (dependant == nullptr) continue;
     if (!dependant->Is_Formula()) {
       dependant->Changed(Qv_Slot(record), cause, old_value, new_value);
       continue;

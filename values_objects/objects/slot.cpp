@@ -53,7 +53,8 @@ Qv_Constraint* Qv_Constraint_Iterator::Get() const { return current_ != nullptr 
 void Qv_Dependency_Iterator::Move_Next() {
   current_ = started_ ? (current_ != nullptr ? current_->next : nullptr) : slot_.Record()->dependants;
   started_ = true;
-  while (current_ != nullptr && current_->constraint == nullptr) current_ = current_->next;  // removed meanwhile
+  // Nodes removed meanwhile are passed over.
+  while (current_ != nullptr && current_->constraint == qv_objects::Removed_Dependant()) current_ = current_->next;
 }
 
 Qv_Constraint* Qv_Dependency_Iterator::Get() const { return current_ != nullptr ? current_->constraint : nullptr; }

@@ -47,7 +47,7 @@ struct Qv_Constraint_Node {
 
 // A node of a slot's dependant list (doubly linked, newest first). A node
 // removed while the slot's dependants are being told of a change stays
-// linked with a null constraint until the telling ends.
+// linked with qv_objects::Removed_Dependant() until the telling ends.
 struct Qv_Dependant_Node {
   Qv_Constraint* constraint;
   Qv_Dependant_Node* previous;

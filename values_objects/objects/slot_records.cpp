@@ -49,11 +49,47 @@ void Unlink_Dependant(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
 
 }  // namespace
 
+namespace {
+
+// What a removed dependant node holds: a constraint that is no formula and
+// answers every notice with nothing.
+class Removed_Dependant_Mark final : public Qv_Constraint {
+ public:
+  Qv_ID_Tag ID() const override { return Qv_ZERO_ID; }
+  const char* Name() const override { return nullptr; }
+  void Print(std::ostream&) const override {}
+  void Destroy() override {}
+  bool Get(Qv_Slot, Qv_Value&, bool&) override { return false; }
+  void Invalidated(Qv_Slot, Qv_Constraint*) override {}
+  void Changed_In_Place(Qv_Slot, Qv_Constraint*) override {}
+  void Changed(Qv_Slot, Qv_Constraint*, const Qv_Value&, const Qv_Value&) override {}
+  void Slot_Event(const bool&, Qv_Slot) override {}
+  Qv_Constraint* Get_Prototype() override { return nullptr; }
+  bool Is_Instance_Of(Qv_Constraint*) override { return false; }
+  Qv_Constraint* Constraint_Added(Qv_Slot) override { return nullptr; }
+  Qv_Constraint* Dependency_Added(Qv_Slot) override { return nullptr; }
+  void Constraint_Removed(Qv_Slot) override {}
+  void Dependency_Removed(Qv_Slot) override {}
+  bool Is_Overridden_By(Qv_Slot, Qv_Constraint*) override { return false; }
+  Qv_Constraint* Create_Instance(Qv_Slot, Qv_Slot) override { return nullptr; }
+  Qv_Constraint* Copy(Qv_Slot, Qv_Slot) override { return nullptr; }
+  const char* Get_Name() override { return nullptr; }
+};
+
+}  // namespace
+
+Qv_Constraint* qv_objects::Removed_Dependant() {
+  // Lives for the whole run, like the pools.
+  static Qv_Constraint* const mark = new Removed_Dependant_Mark;
+  return mark;
+}
+
 void qv_objects::Sweep_Dead_Dependants(Qv_Slot_Record* record) {
   record->flags &= ~Dead_Dependants;
+  Qv_Constraint* const removed = Removed_Dependant();
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
     Qv_Dependant_Node* next = node->next;
-    if (node->constraint == nullptr) Unlink_Dependant(record, node);
+    if (node->constraint == removed) Unlink_Dependant(record, node);
     node = next;
   }
 }
@@ -200,7 +236,7 @@ void qv_objects::Free_Record(Qv_Slot_Record* record) {
 void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
     Qv_Dependant_Node* next = node->next;
-    if (node->constraint != nullptr) Remove_Dependency(record, node);
+    if (node->constraint != Removed_Dependant()) Remove_Dependency(record, node);
     node = next;
   }
 }
@@ -262,7 +298,7 @@ Qv_Dependant_Node* qv_objects::Link_Dependant(Qv_Slot_Record* record, Qv_Constra
 void qv_objects::Remove_Dependency(Qv_Slot_Record* record, Qv_Dependant_Node* node) {
   Qv_Constraint* constraint = node->constraint;
   if (record->notifying > 0) {
-    node->constraint = nullptr;
+    node->constraint = Removed_Dependant();
     record->flags |= Dead_Dependants;
   } else {
     Unlink_Dependant(record, node);

@@ -589,7 +589,6 @@ void Walk_Tellings(std::size_t base) {
     }
     Qv_Constraint* dependant = node->constraint;
     node = node->next;
-    if (dependant == nullptr) continue;
     if (dependant->Is_Formula()) [[likely]] {
       // The formula's notice in place: its last act, the invalidation of
       // its slot, leaves that slot's dependants to this walk.
@@ -651,7 +650,6 @@ void qv_objects::Tell_Changed_From(Qv_Slot_Record* record, Qv_Dependant_Node* no
   Invalidation_Memo memo;
   for (; node != nullptr; node = node->next) {
     Qv_Constraint* dependant = node->constraint;
-    if (dependant == nullptr) continue;
     if (dependant->Is_Formula()) [[likely]] {
       auto* formula = static_cast<Formula_Constraint*>(dependant);
       Qv_Slot_Record* slot = formula->Get_Slot().Record();
