@@ -268,13 +268,23 @@ Qv_Object& Qv_Object::operator=(Qv_Object&& other) noexcept {
   return *this;
 }
 
-Qv_Object& Qv_Object::operator=(const Qv_Value& value) {
+void Qv_Object::Check_Assigned_Value(const Qv_Value& value) const {
   if (value.Payload() != 0 && value.Type() != Qv_OBJECT_ID && value.Type() != Qv_ZERO_ID) {
     std::cerr << "** Quarvel_Error: " << "** Tried to assign Qv_Object " << *this
               << " with a non Qv_Object value " << value << std::endl;
     Qv_Abort_On_Object(*this, 0);
   }
+}
+
+Qv_Object& Qv_Object::operator=(const Qv_Value& value) {
+  Check_Assigned_Value(value);
   Qv_Object other(value);
+  return *this = std::move(other);
+}
+
+Qv_Object& Qv_Object::operator=(Qv_Value&& value) {
+  Check_Assigned_Value(value);
+  Qv_Object other(std::move(value));
   return *this = std::move(other);
 }
 

@@ -44,6 +44,8 @@ class Qv_Object : public Qv_Handle {
   Qv_Object& operator=(Qv_Object&& other) noexcept;
   // ZERO gives the null object; a value of another type stops.
   Qv_Object& operator=(const Qv_Value& value);
+  // The same, taking over the value's reference as the constructor does.
+  Qv_Object& operator=(Qv_Value&& value);
   // A shared reference is dropped inline; the last one out of line, with
   // the handle left without data first.
   ~Qv_Object() {
@@ -153,6 +155,9 @@ class Qv_Object : public Qv_Handle {
   // of the type and payload, then the fatal error. Taking them apart spares
   // the callers a copy of the value in memory.
   [[noreturn]] static void Refuse_Value(Qv_ID_Tag type, uintptr_t payload) noexcept;
+  // "** Tried to assign Qv_Object <this> with a non Qv_Object value <value>"
+  // and the object error, unless the value is null, ZERO or an object.
+  void Check_Assigned_Value(const Qv_Value& value) const;
   // The object data of a value for a new handle: null for a null payload,
   // else the data of an object value, with its count raised (Shared) or the
   // value's reference taken over (Taken); a value of another type is

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "values_objects/support/fatal_error.h"
 #include "values_objects/support/item_registry.h"
@@ -112,6 +113,50 @@ TEST_F(Handle_Test, ValuesCarryTheDataBothWays) {
 
   const Qv_Value null_value = Box();
   EXPECT_EQ(null_value.Type(), Qv_COUNTED_WRAPPER);
+}
+
+// Qv_Handle_Take_From_Value, as a handle class's rvalue paths call it.
+void Take(Box& box, Qv_Value&& value) {
+  Qv_Handle_Take_From_Value(box, std::move(value), Box_Type_ID(), Box_Traits::Class_Name);
+}
+
+TEST_F(Handle_Test, TakingFromAValueMovesItsReferenceIntoTheHandle) {
+  Box box(new Box_Data(5));
+  Qv_Value value = box;
+  Box taken;
+  Take(taken, std::move(value));
+  EXPECT_EQ(value.Type(), Qv_NO_VALUE_ID);
+  EXPECT_EQ(box.Get_Data()->Reference_Count(), 2);
+
+  Qv_Value again = box;
+  Take(taken, std::move(again));  // the same data: the handle's old reference goes
+  EXPECT_EQ(again.Type(), Qv_NO_VALUE_ID);
+  EXPECT_TRUE(Qv_Handle_Equal(taken, box));
+  EXPECT_EQ(box.Get_Data()->Reference_Count(), 2);
+
+  // A null payload leaves the value as it is and the handle without data.
+  Qv_Value null_value = Box();
+  Take(taken, std::move(null_value));
+  EXPECT_FALSE(Qv_Handle_Is_Set(taken));
+  EXPECT_EQ(null_value.Type(), Qv_COUNTED_WRAPPER);
+  EXPECT_EQ(box.Get_Data()->Reference_Count(), 1);
+
+  Qv_Value text("not a box");
+  EXPECT_EXIT(Take(taken, std::move(text)), testing::KilledBySignal(SIGABRT),
+              "^\\*\\* Tried to set a Test_Box with a non Test_Box wrapper: not a box\n");
+}
+
+TEST_F(Handle_Test, ATemporaryValueHoldingTheLastReferenceHandsItOver) {
+  {
+    Box box;
+    Take(box, Qv_Value(static_cast<Qv_Wrapper*>(new Box_Data(4))));
+    EXPECT_EQ(box.Get_Data()->Reference_Count(), 1);
+    Take(box, Qv_Value(static_cast<Qv_Wrapper*>(new Box_Data(6))));  // the first box's last reference goes
+    EXPECT_EQ(boxes_alive, 1);
+    EXPECT_EQ(box.Get_Data()->contents_, 6);
+    EXPECT_EQ(box.Get_Data()->Reference_Count(), 1);
+  }
+  EXPECT_EQ(boxes_alive, 0);
 }
 
 TEST_F(Handle_Test, NullPayloadsIncludingZeroGiveANullHandle) {

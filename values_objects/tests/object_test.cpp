@@ -320,6 +320,16 @@ TEST_F(Objects, AHandleTakingTheLastReferenceFromATemporaryOwnsTheObject) {
   }
   EXPECT_TRUE(Instance_Names(prototype).empty()) << "the last handle's drop destroys the instance";
 
+  // Assigned from a temporary value that holds the last reference.
+  Qv_Object assigned;
+  assigned = Qv_Value(prototype.Create("Assigned"));
+  EXPECT_EQ(assigned.Data()->Reference_Count(), 1);
+  assigned = Qv_Value(assigned);  // the same object
+  EXPECT_EQ(assigned.Data()->Reference_Count(), 1);
+  EXPECT_EQ(Instance_Names(prototype), std::vector<std::string>{"Assigned"});
+  assigned = Qv_Value::Empty(Qv_OBJECT_ID);
+  EXPECT_TRUE(Instance_Names(prototype).empty());
+
   // A temporary made of a temporary value: the instance lives as long as the handle.
   EXPECT_EQ(Qv_Object(Qv_Value(prototype.Create("Passing"))).Get_Name(), std::string("Passing"));
   EXPECT_TRUE(Instance_Names(prototype).empty());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "values_objects/support/copy_string.h"
 #include "values_objects/support/fatal_error.h"
@@ -81,6 +82,18 @@ TEST(String, AssignmentsFromTextsValuesAndStrings) {
   Qv_Value shared = keeper;
   EXPECT_EQ(shared.Type(), Qv_STRING_ID);
   EXPECT_EQ(shared.Counted_Data(), keeper.Data());
+}
+
+TEST(String, AStringTakesOverTheReferenceOfAValueMovedIn) {
+  Qv_String string = Qv_Value("first");
+  EXPECT_EQ(Count_Of(string), 1);
+  Qv_Value value = string;
+  string = std::move(value);  // the same data
+  EXPECT_EQ(value.Type(), Qv_NO_VALUE_ID);
+  EXPECT_EQ(Count_Of(string), 1);
+  string = Qv_Value("second");
+  EXPECT_EQ(string, "second");
+  EXPECT_EQ(Count_Of(string), 1);
 }
 
 TEST(String, AdoptedTextIsFreedWithTheData) {

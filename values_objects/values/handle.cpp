@@ -25,19 +25,33 @@ void Qv_Handle_Release(Qv_Handle& handle) {
   data->Release_Reference();
 }
 
-void Qv_Handle_Set_From_Value(Qv_Handle& handle, const Qv_Value& value, Qv_ID_Tag class_id,
-                              const char* class_name) {
-  if (value.Payload() == 0) {
-    Qv_Handle_Adopt(handle, nullptr);
-    return;
-  }
+namespace {
+
+// The data a handle of the class takes from the value: null for a null
+// payload; a value of another type stops.
+Qv_Wrapper* Checked_Data(const Qv_Value& value, Qv_ID_Tag class_id, const char* class_name) {
+  if (value.Payload() == 0) return nullptr;
   if (value.Type() != class_id) {
     std::cerr << "** Tried to set a " << class_name << " with a non " << class_name
               << " wrapper: " << value << std::endl;
     Qv_Fatal_Error();
   }
-  Qv_Wrapper* data = value.Counted_Data();
-  data->Add_Reference();
+  return value.Counted_Data();
+}
+
+}  // namespace
+
+void Qv_Handle_Set_From_Value(Qv_Handle& handle, const Qv_Value& value, Qv_ID_Tag class_id,
+                              const char* class_name) {
+  Qv_Wrapper* data = Checked_Data(value, class_id, class_name);
+  if (data != nullptr) data->Add_Reference();
+  Qv_Handle_Adopt(handle, data);
+}
+
+void Qv_Handle_Take_From_Value(Qv_Handle& handle, Qv_Value&& value, Qv_ID_Tag class_id,
+                               const char* class_name) {
+  Qv_Wrapper* data = Checked_Data(value, class_id, class_name);
+  if (data != nullptr) value.Take_Counted_Data();
   Qv_Handle_Adopt(handle, data);
 }
 

@@ -67,6 +67,10 @@ void Qv_Handle_Release(Qv_Handle& handle);
 // data is released).
 void Qv_Handle_Set_From_Value(Qv_Handle& handle, const Qv_Value& value, Qv_ID_Tag class_id,
                               const char* class_name);
+// The same, taking over the value's reference: a value with data is left as
+// the no value, one with a null payload as it is.
+void Qv_Handle_Take_From_Value(Qv_Handle& handle, Qv_Value&& value, Qv_ID_Tag class_id,
+                               const char* class_name);
 // Release by the destructor: data whose count is already 0 stops with
 // "** Tried to delete a <class> twice.".
 void Qv_Handle_Release_Checked(Qv_Handle& handle, const char* class_name);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 #include "values_objects/support/copy_string.h"
 
@@ -34,6 +35,8 @@ Qv_String::Qv_String(const Qv_String& other) : Qv_Handle() { Qv_Handle_Copy(*thi
 
 Qv_String::Qv_String(const Qv_Value& value) { *this = value; }
 
+Qv_String::Qv_String(Qv_Value&& value) { *this = std::move(value); }
+
 Qv_String::~Qv_String() { Qv_Handle_Release_Checked(*this, string_class_name); }
 
 Qv_String& Qv_String::operator=(const Qv_String& other) {
@@ -43,6 +46,11 @@ Qv_String& Qv_String::operator=(const Qv_String& other) {
 
 Qv_String& Qv_String::operator=(const Qv_Value& value) {
   Qv_Handle_Set_From_Value(*this, value, Qv_STRING_ID, string_class_name);
+  return *this;
+}
+
+Qv_String& Qv_String::operator=(Qv_Value&& value) {
+  Qv_Handle_Take_From_Value(*this, std::move(value), Qv_STRING_ID, string_class_name);
   return *this;
 }
 

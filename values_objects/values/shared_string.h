@@ -47,10 +47,12 @@ class Qv_String : public Qv_Handle {
   Qv_String(const Qv_String& other);
   // Checked: see Qv_Handle_Set_From_Value.
   Qv_String(const Qv_Value& value);
+  Qv_String(Qv_Value&& value);
   ~Qv_String();
 
   Qv_String& operator=(const Qv_String& other);
   Qv_String& operator=(const Qv_Value& value);
+  Qv_String& operator=(Qv_Value&& value);
   // Releases the old data, then holds a copy of the text (null stays null).
   Qv_String& operator=(const char* text);
 
