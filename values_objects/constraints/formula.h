@@ -113,6 +113,8 @@ class Formula_Constraint final : public Qv_Constraint {
   static constexpr std::uint16_t Lasting = 0x01;             // stays when the slot is set or given another constraint
   static constexpr std::uint16_t Keeps_Same_Origin = 0x02;   // not replaced by a formula of the same origin
   static constexpr std::uint16_t Ignores_Invalidation = 0x04;  // notices from read slots do not invalidate
+  // No stamp is issued as 0.
+  static constexpr std::uint32_t No_Home_Stamp = 0;
 
   static Qv_ID_Tag Type_ID();
   static bool Test(const Qv_Constraint* constraint);
@@ -121,7 +123,7 @@ class Formula_Constraint final : public Qv_Constraint {
 
   std::uint16_t Get_Flags() const { return flags_; }
   Qv_Formula_Result Result() const { return static_cast<Qv_Formula_Result>(result_); }
-  void Set_Flags(std::uint16_t flags) { flags_ = flags; }
+  void Set_Flags(std::uint16_t flags) { flags_ = static_cast<std::uint8_t>(flags); }
   // The slot the formula computes (null until it is put into one).
   Qv_Slot Get_Slot() const { return Qv_Slot(own_slot_); }
   // True when the formula ignores notices, has no slot yet, or its slot is
@@ -174,6 +176,8 @@ class Formula_Constraint final : public Qv_Constraint {
   }
   // True when the node is the formula's own node (the one in its first slot).
   bool Is_Own_Node(const Qv_Constraint_Node* node) const { return node == &constraint_node_; }
+  std::uint32_t Home_Stamp() const { return home_stamp_; }
+  void Set_Home_Stamp(std::uint32_t stamp) { home_stamp_ = stamp; }
   // True when the node is the formula's own, which is free again.
   bool Give_Back_Constraint_Node(const Qv_Constraint_Node* node) {
     if (node != &constraint_node_) return false;
@@ -235,15 +239,21 @@ class Formula_Constraint final : public Qv_Constraint {
   void Drop_Removal_Index();
 
   // The fields of the hot path (invalidation, validation and recording
-  // reads) come first; the result code is kept in a byte so that they share
-  // the word after the interface's formula mark. The invalidation reads the
-  // mark, the flags, the slot and the constraint node, one after another.
+  // reads) come first; the result code and the flags are kept in a byte
+  // each so that they share the word after the interface's formula mark
+  // with the home stamp. The invalidation reads the mark, the flags, the
+  // stamp, the slot and the constraint node, one after another.
   std::uint8_t result_;
-  bool removing_ = false;            // set while the formula takes its records out of dependant lists
-  bool first_record_in_use_ = false;  // first_record_ is on the dependency list
-  std::uint16_t flags_;
-  bool has_removal_index_ = false;  // Record_Of_Removed_Slot keeps an index of the records by slot
-  bool has_links_ = false;          // links_ rather than name_ is held
+  std::uint8_t flags_;  // the formula flags, which fit a byte
+  bool removing_ : 1 = false;             // set while the formula takes its records out of dependant lists
+  bool first_record_in_use_ : 1 = false;  // first_record_ is on the dependency list
+  bool has_removal_index_ : 1 = false;    // Record_Of_Removed_Slot keeps an index of the records by slot
+  bool has_links_ : 1 = false;            // links_ rather than name_ is held
+  // The stamp of the demon set, queue and active demons that the own
+  // slot's object was last found to have, so that the invalidation queues
+  // the slot's validation without reading the object (object_data.h, Home
+  // stamps); No_Home_Stamp until then and after the formula moves.
+  std::uint32_t home_stamp_ = No_Home_Stamp;
   Qv_Slot_Record* own_slot_ = nullptr;
   Qv_Constraint_Node constraint_node_{};  // its constraint is null while the node is free
   Qv_Generic_Procedure* procedure_;

@@ -33,7 +33,7 @@ constinit Qv_Slot_Record Qv_Formula_Dependency::lost_slot{
 Formula_Constraint::Formula_Constraint(const Qv_Formula_Data& formula, std::uint16_t flags)
     : Qv_Constraint(true),
       result_(static_cast<std::uint8_t>(formula.result)),
-      flags_(flags),
+      flags_(static_cast<std::uint8_t>(flags)),
       procedure_(formula.procedure),
       attached_(formula.attached),
       name_(formula.name) {
@@ -184,6 +184,7 @@ bool Formula_Constraint::Is_Instance_Of(Qv_Constraint* other) {
 
 Qv_Constraint* Formula_Constraint::Constraint_Added(Qv_Slot slot) {
   own_slot_ = slot.Record();
+  home_stamp_ = No_Home_Stamp;
   return this;
 }
 

@@ -108,6 +108,7 @@ Qv_Demon_Set Qv_Object::Get_Demons() const {
 void Qv_Object::Set_Demons(const Qv_Demon_Set& demons) const {
   Qv_Object_Data* data = qv_objects::Data_Of(*this);
   if (data == nullptr) Qv_Fatal_Error("** Set_Demons called on a NULL object.");
+  qv_objects::End_Home_Stamps();
   data->demons = demons;
 }
 

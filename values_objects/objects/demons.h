@@ -118,6 +118,8 @@ class Qv_Demon_Queue {
   Qv_Demon_Queue& operator=(const Qv_Demon_Queue& other);
   // The last holder drops the remaining entries (clearing their queued bits).
   ~Qv_Demon_Queue();
+  // The same for every handle of one queue.
+  const void* Identity() const { return data_; }
 
   // Appends an entry; nothing when the procedure is null or the queue is
   // inactive. Returns whether an entry was added. The caller records a

@@ -367,6 +367,28 @@ void Tell_Slot_Event(Qv_Slot_Record* record, bool inherited);
 // Clears the inherited flag and tells the dependants.
 void Stop_Inheriting(Qv_Slot_Record* record);
 
+// Home stamps: a stamp names one demon set and queue (a home) for as long
+// as no object changes its set or its demons' activity. An invalidation
+// walk takes the stamp of the home whose queue its memo appends to, and a
+// formula keeps the stamp under which its slot's object was found to have
+// that home, so that the next walk that holds the same stamp queues the
+// slot's validation without reading the object. Stamps only grow: every
+// change of an object's demon set or activity ends them all, and so does
+// a walk that takes the stamp of another home than the current one. Once
+// they run out, every walk takes No_Home, which no formula keeps.
+inline constexpr std::uint32_t No_Home = ~std::uint32_t{0};
+struct Home_Stamps {
+  std::uint32_t current = 1;     // Formula_Constraint::No_Home_Stamp is never issued
+  const void* demons = nullptr;  // the current stamp's home; null while none is named
+  const void* queue = nullptr;
+};
+extern Home_Stamps home_stamps;
+// Called before an object's demon set or activity changes: the next stamp
+// names the same home, whose objects are looked at afresh.
+inline void End_Home_Stamps() {
+  if (++home_stamps.current == 0) [[unlikely]] home_stamps.current = No_Home;
+}
+
 // Demons. Queues the demons of the table (count entries) that the record's
 // demon bits select and that are not waiting already; the record's object
 // has active demons.

@@ -211,6 +211,7 @@ void Call_Destroy_Demon(Qv_Object_Data* object) {
 void Deactivate_Parts(Qv_Object_Data* object) {
   for (Qv_Object_Data* part = object->first_part; part != nullptr; part = part->next_part) {
     bool was_active = part->Demons_Active();
+    End_Home_Stamps();
     part->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Object_Data::Demons_Active_Bit);
     part->queue.Delete_Object_Entries(part);
     if (was_active) Call_Destroy_Demon(part);
@@ -245,6 +246,7 @@ void Unlink_From_Prototype(Qv_Object_Data* object) {
 void qv_objects::Destroy_Contents(Qv_Object_Data* object) {
   if (object->Is_Destroyed()) Qv_Fatal_Error("** Object deleted twice");
   bool was_active = object->Demons_Active();
+  End_Home_Stamps();
   object->queued_demon_bits &= static_cast<std::uint16_t>(~Qv_Object_Data::Demons_Active_Bit);
   Detach_Part(object);
   object->queue.Delete_Object_Entries(object);

@@ -103,6 +103,7 @@ void qv_objects::Release_Record(Qv_Slot_Record* record) {
 }
 
 int qv_objects::hook_reason = Qv_Slot_Was_Set;
+Home_Stamps qv_objects::home_stamps;
 
 const Qv_Value& qv_objects::Missing_Slot_Error() {
   static const Qv_Value missing = Qv_Value::Empty(Qv_MISSING_SLOT_ERROR_ID);

@@ -398,11 +398,29 @@ constexpr std::uint32_t Memo_Bit_In_Both = Memo_Bit | Memo_Bit << 16;
 struct Invalidation_Memo {
   const void* demons = nullptr;  // the set's identity; null when nothing is kept
   Qv_Demon_Queue::Run_Appender run;
+  // The stamp of the set and the queue; No_Home while nothing is kept.
+  std::uint32_t home = No_Home;
   void Forget() {
     run.Close();
     demons = nullptr;
+    home = No_Home;
   }
 };
+
+// The stamp of the home, which becomes the current one.
+std::uint32_t Stamp_Of_Home(const void* demons, const void* queue) {
+  if (demons != home_stamps.demons || queue != home_stamps.queue) {
+    End_Home_Stamps();
+    home_stamps.demons = demons;
+    home_stamps.queue = queue;
+  }
+  return home_stamps.current;
+}
+
+// The formula's slot's object has the memo's home.
+void Keep_Home_Stamp(Formula_Constraint* formula, const Invalidation_Memo& memo) {
+  if (memo.home != No_Home) formula->Set_Home_Stamp(memo.home);
+}
 
 // Queue_Invalidation_Demons, and the memo afresh; the kept memo must be
 // forgotten first. Out of line, so that the walk's step keeps a small frame.
@@ -416,20 +434,34 @@ struct Invalidation_Memo {
   memo.run = object->queue.Append_To_Open_Run(demon->procedure, demon->bit);
   if (!memo.run.Is_Open()) return {};
   memo.demons = object->demons.Identity();
+  memo.home = Stamp_Of_Home(memo.demons, object->queue.Identity());
   return memo;
 }
 
-// Queue_Invalidation_Demons with the memo of the walk.
-[[gnu::always_inline]] inline void Queue_Invalidation_Demons_By_Memo(Qv_Slot_Record* record, Invalidation_Memo& memo) {
-  Qv_Object_Data* object = record->object;
-  if (object == nullptr || object->demons.Identity() != memo.demons || !memo.run.Appends_To(object->queue) ||
-      !object->Demons_Active()) [[unlikely]] {
-    // A slot that selects no invalidation demon at all, as a lazily read
-    // one, is passed over without the call.
-    if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
-    memo.Forget();
-    memo = Queue_Invalidation_Demons_Remembering(record);
-    return;
+// Whether the record's object has active demons, the memo's set and the
+// queue its run appends to.
+inline bool Object_Shares_Memo(const Qv_Slot_Record* record, const Invalidation_Memo& memo) {
+  const Qv_Object_Data* object = record->object;
+  return object != nullptr && object->demons.Identity() == memo.demons && memo.run.Appends_To(object->queue) &&
+         object->Demons_Active();
+}
+
+// Queue_Invalidation_Demons for the formula's slot with the memo of the
+// walk. The formula's stamp of the object's home stands for the tests of
+// the object when it is the memo's.
+[[gnu::always_inline]] inline void Queue_Invalidation_Demons_By_Memo(Qv_Slot_Record* record, Formula_Constraint* formula,
+                                                                    Invalidation_Memo& memo) {
+  if (formula->Home_Stamp() != memo.home || record->object == nullptr) [[unlikely]] {
+    if (!Object_Shares_Memo(record, memo)) {
+      // A slot that selects no invalidation demon at all, as a lazily read
+      // one, is passed over without the call.
+      if ((record->demon_bits & Qv_Demon_Set::Invalidation_Demon_Bits()) == 0) return;
+      memo.Forget();
+      memo = Queue_Invalidation_Demons_Remembering(record);
+      Keep_Home_Stamp(formula, memo);
+      return;
+    }
+    Keep_Home_Stamp(formula, memo);
   }
   // The slot's demon bits and queued bits, which lie side by side, are
   // tested in one word: the demon's bit set in the first, clear in the
@@ -501,7 +533,7 @@ struct Invalidation_Memo {
   // of the list clears the link.
   slot->invalid = slot->constraints;
   dependants = slot->dependants;
-  Queue_Invalidation_Demons_By_Memo(slot, memo);
+  Queue_Invalidation_Demons_By_Memo(slot, formula, memo);
   slot->flags |= Qv_Slot_Invalid;
   return true;
 }

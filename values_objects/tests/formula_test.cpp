@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,88 @@ const Lost_Inputs_Case lost_inputs_cases[] = {
     {"ReplacedFirstToLast", Positions(0, 38, 1), 1, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Orders, Lost_Inputs, testing::ValuesIn(lost_inputs_cases), quarvel_tests::Row_Name());
+
+// The formulas of a fan-out have their validations queued by the demons
+// their objects have at each change, also when the last change found
+// other demons there.
+std::vector<int> validated;  // Y of each follower whose formula ran
+std::vector<int> noted;      // Y of each follower whose invalidation a replacing demon noted
+
+int follow_x_of_other(const Qv_Object& self) {
+  validated.push_back(int(self.Get(K().Y)));
+  return int(self.Get_Slot_Object(K().OTHER).Get(K().X));
+}
+const Qv_Formula Follow_Formula(follow_x_of_other, "follow_x_of_other");
+
+struct Fan_Out_World {
+  Qv_Object input;
+  std::vector<Qv_Object> followers;
+  Qv_Demon_Set demons;  // the followers' set
+};
+
+void Note_Invalid(Qv_Slot slot) { noted.push_back(int(slot.Owning_Object().Get(K().Y))); }
+
+struct Fan_Out_Demons_Case {
+  const char* name;
+  void (*between)(Fan_Out_World& world);
+  std::vector<int> validated;  // by the two changes after it, sorted
+  std::vector<int> noted;
+};
+
+class Fan_Out_Demons : public Formulas, public testing::WithParamInterface<Fan_Out_Demons_Case> {};
+
+TEST_P(Fan_Out_Demons, QueueEachValidationByTheObjectsDemonsOfTheTime) {
+  Fan_Out_World fan_out;
+  fan_out.demons = prototype.Get_Demons().Duplicate();
+  prototype.Set_Demons(fan_out.demons);
+  fan_out.input = prototype.Create();
+  fan_out.input.Add(K().X, 0);
+  for (int i = 0; i < 4; ++i) {
+    Qv_Object follower = prototype.Create();
+    follower.Add(K().Y, i).Add(K().OTHER, fan_out.input).Add(K().SUM, Follow_Formula.Make_Constraint());
+    follower.Get(K().SUM);
+    fan_out.followers.push_back(follower);
+  }
+  // A first change leaves each formula with what it found of its object.
+  fan_out.input.Set(K().X, 1);
+  fan_out.input.Get(K().X);
+  validated.clear();
+  noted.clear();
+  GetParam().between(fan_out);
+  for (int value = 2; value <= 3; ++value) {
+    fan_out.input.Set(K().X, value);
+    fan_out.input.Get(K().X);
+  }
+  std::sort(validated.begin(), validated.end());
+  std::sort(noted.begin(), noted.end());
+  EXPECT_EQ(validated, GetParam().validated);
+  EXPECT_EQ(noted, GetParam().noted);
+  for (Qv_Object& follower : fan_out.followers) {
+    if (!follower.Valid()) continue;
+    EXPECT_EQ(int(follower.Get(K().SUM)), 3) << int(follower.Get(K().Y));
+    follower.Destroy();
+  }
+  fan_out.input.Destroy();
+}
+
+const Fan_Out_Demons_Case fan_out_demons_cases[] = {
+    {"Unchanged", [](Fan_Out_World&) {}, {0, 0, 1, 1, 2, 2, 3, 3}, {}},
+    {"OneObjectTakesASetThatNotesInvalidations",
+     [](Fan_Out_World& fan_out) {
+       Qv_Demon_Set noting = fan_out.demons.Duplicate();
+       noting.Install_Slot_Demon(1, Note_Invalid, Qv_Demon_On_Invalidation);
+       fan_out.followers[1].Set_Demons(noting);
+     },
+     {0, 0, 2, 2, 3, 3}, {1}},
+    {"EveryOtherObjectTakesASetOfItsOwn",
+     [](Fan_Out_World& fan_out) {
+       for (std::size_t i = 1; i < fan_out.followers.size(); i += 2) {
+         fan_out.followers[i].Set_Demons(fan_out.demons.Duplicate());
+       }
+     },
+     {0, 0, 1, 1, 2, 2, 3, 3}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, Fan_Out_Demons, testing::ValuesIn(fan_out_demons_cases), quarvel_tests::Row_Name());
 
 }  // namespace
 }  // namespace object_tests
