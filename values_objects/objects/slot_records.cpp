@@ -235,9 +235,10 @@ void qv_objects::Free_Record(Qv_Slot_Record* record) {
 
 
 void qv_objects::Remove_All_Dependants(Qv_Slot_Record* record) {
+  Qv_Constraint* const removed = Removed_Dependant();
   for (Qv_Dependant_Node* node = record->dependants; node != nullptr;) {
     Qv_Dependant_Node* next = node->next;
-    if (node->constraint != Removed_Dependant()) Remove_Dependency(record, node);
+    if (node->constraint != removed) Remove_Dependency(record, node);
     node = next;
   }
 }
